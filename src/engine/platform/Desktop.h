@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/Platform.h"
+
+/// What a Linux desktop gives the engine.
+namespace vantrel::Desktop {
+
+struct WindowOptions {
+    Int2 size{1280, 720};
+    bool isFullscreen = false;
+    bool isOffscreen = false;  ///< Gives a GL context without a display.
+};
+
+/// Throws when the display cannot be opened.
+std::unique_ptr<Window> OpenWindow(const WindowOptions& options);
+std::unique_ptr<Clock> SystemClock();
+Device DescribeDevice();
+
+/// The folder above the one that holds the running program.
+std::filesystem::path InstallFolder();
+/// vantrel/ in the XDG data folder.
+std::filesystem::path DefaultDataFolder();
+
+/// Keeps freed memory in the process, which spares a software rasteriser page faults in every frame.
+void TuneAllocator();
+
+}  // namespace vantrel::Desktop
