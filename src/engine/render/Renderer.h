@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/assets/Material.h"
+#include "engine/scene/Component.h"
+
+namespace vantrel {
+
+class DetailLevels;
+class DrawList;
+struct View;
+
+enum class ShadowCasting { Off, On, TwoSided };
+
+/// Base of every component that is drawn in the scene. A subclass that overrides `OnEnable` or `OnDisable` calls these.
+class Renderer : public Component {
+public:
+    /// One for each part of the mesh; a part without one is not drawn. In a file `material` sets the first.
+    std::vector<std::shared_ptr<Material>> materials;
+    /// Laid over the materials' values for this renderer alone. It then needs draws of its own.
+    ShaderValues overrides;
+    /// Multiplies the materials' colour, and costs nothing.
+    Color tint = Color::WHITE;
+    ShadowCasting shadows = ShadowCasting::On;
+    bool receivesShadows = true;
+
+    /// The first material, or null.
+    std::shared_ptr<Material> GetMaterial() const { return materials.empty() ? nullptr : materials[0]; }
+    void SetMaterial(std::shared_ptr<Material> material);
+    /// Replaces the first material by a copy for this renderer alone, unless it is that already. Throws without one.
+    Material& OwnMaterial();
+
+    virtual Bounds WorldBounds() const = 0;
+    /// Whether an enabled camera has it in view.
+    bool IsVisible() const;
+    /// Whether the layer, the bounds, the distance and the level of detail let `view` see it.
+    virtual bool IsSeenFrom(const View& view) const;
+    /// Adds what is to be drawn. What it adds must stay as it is until the next call.
+    virtual void Collect(DrawList& list) = 0;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool HasDetailLevels() const { return !_detailLevels.empty(); }
+
+private:
+    friend class DetailLevels;
+    friend class RendererSet;
+
+    /// The first of `materials`, as a field of its own.
+    struct FirstMaterial {
+        Renderer* renderer;
+    };
+    friend struct Codec<FirstMaterial>;
+
+    struct Membership {
+        Ref<DetailLevels> group;
+        uint32_t levels;  ///< A bit for each level that shows this renderer.
+    };
+
+    FirstMaterial _firstMaterial{this};
+    std::weak_ptr<Material> _ownMaterial;
+    std::vector<Membership> _detailLevels;
+    int _slot = -1;  ///< In the `RendererSet`.
+    bool _isWatched = false;
+    bool _wasVisible = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/CommandList.h"
+#include "engine/render/frame/View.h"
+
+namespace vantrel {
+
+/// One part of a mesh with one material. It borrows what it points to.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    int part = 0;
+    const Material* material = nullptr;
+    const ShaderValues* overrides = nullptr;
+    Mat4 matrix;
+    /// When there are any, it is drawn once for each of these instead.
+    std::span<const Mat4> instances;
+    Color tint = Color::WHITE;
+    /// In the world. Blended items are sorted by its centre; those with the same one keep their order.
+    Bounds bounds;
+    bool receivesShadows = true;
+    bool isTwoSided = false;
+    CommandList::Clip clip;
+};
+
+/// What the renderers give one view to draw.
+class DrawList {
+public:
+    enum class Purpose {
+        Picture,
+        Shadows,  ///< The view then has the camera's position and the sun's planes.
+    };
+
+    std::vector<DrawItem> items;
+
+    DrawList(const View& view, Purpose purpose) : _view(view), _purpose(purpose) {}
+
+    const View& GetView() const { return _view; }
+    bool IsForShadows() const { return _purpose == Purpose::Shadows; }
+
+    /// Adds each part of `mesh` with the renderer's material for it, and with its overrides, tint and shadow settings.
+    /// Returns the new items.
+    std::span<DrawItem> Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matrix, const Bounds& bounds);
+
+private:
+    const View& _view;
+    Purpose _purpose;
+};
+
+}  // namespace vantrel
