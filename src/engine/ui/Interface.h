@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/math/Math.h"
+#include "engine/scene/System.h"
+
+namespace vantrel {
+
+class Canvas;
+class CommandList;
+class PointerRouter;
+class Widget;
+
+/// Runs the canvases: hands them the fingers, arranges what has changed, and has them drawn.
+class Interface : public System {
+public:
+    /// At the start of each frame, while a pop-up can still keep a key from the game.
+    static inline Event<> onReadKeys;
+
+    Interface();
+    ~Interface() override;
+
+    static Interface& Current() { return Get<Interface>(); }
+
+    /// Arranges, at once, whatever would be arranged before the frame is drawn.
+    void UpdateLayouts();
+    /// The canvases that show on the screen and are drawn by themselves, from the back.
+    const std::vector<Ref<Canvas>>& ScreenLayers();
+
+    void Add(Canvas& canvas);
+    void QueueLayout(Widget& root);
+    void NoteReparented(Widget& widget);
+    /// Something that is drawn, or that affects what is drawn below it, has come, gone or changed places.
+    void NoteStructureChanged() { ++_structureVersion; }
+    int StructureVersion() const { return _structureVersion; }
+
+private:
+    void BeginFrame() override;
+    void AfterLateFrame() override { UpdateLayouts(); }
+
+    void FollowScreenSize();
+    void DrawLayers(CommandList& commands);
+
+    std::unique_ptr<PointerRouter> _pointers;
+    std::vector<Ref<Canvas>> _canvases, _screenLayers;
+    std::vector<Ref<Widget>> _reparented, _layoutQueue;
+    Subscription _drawing;
+    Int2 _screenSize;
+    int _structureVersion = 0;
+    int _sortedVersion = 0;
+};
+
+}  // namespace vantrel
