@@ -1,18 +1,18 @@
-#include "kit/touch_controls/InputRig.h"
+#include "kit/touch_controls/TouchRig.h"
 
 #include "engine/input/Input.h"
 
 namespace vantrel {
 
-REGISTER_TYPE(InputRig);
+REGISTER_TYPE(TouchRig);
 
-void InputRig::Describe(Fields& fields) {
+void TouchRig::Describe(Fields& fields) {
     fields("tiltDeadZone", tiltDeadZone);
     fields("tiltFullLock", tiltFullLock);
     fields("tiltSmoothing", tiltSmoothing);
 }
 
-void InputRig::SetSwitch(const std::string& name, bool isOn) {
+void TouchRig::SetSwitch(const std::string& name, bool isOn) {
     if (isOn) {
         _switches.insert(name);
     } else {
@@ -20,7 +20,7 @@ void InputRig::SetSwitch(const std::string& name, bool isOn) {
     }
 }
 
-void InputRig::Feed(ControlDemands& demands) {
+void TouchRig::Feed(ControlDemands& demands) {
     const std::optional<Vec3> gravity = Input::Acceleration();
     if (!gravity || !IsSwitchOn(TILT)) {
         _tilt = 0;

@@ -9,7 +9,7 @@ namespace vantrel {
 
 /// The top of a set of on-screen controls. It holds their named switches, and steers by the accelerometer while the
 /// switch "Tilt" is on.
-class InputRig : public VirtualControl {
+class TouchRig : public VirtualControl {
 public:
     static constexpr const char* TILT = "Tilt";
 
