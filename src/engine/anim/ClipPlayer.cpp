@@ -31,7 +31,8 @@ Vec4 ClipTrack::Evaluate(float time) const {
     if (next == keys.begin()) return next->value.channels;
     const ClipKey& last = *std::prev(next);
     if (next == keys.end()) return last.value.channels;
-    return Mix(last.value.channels, next->value.channels, ApplyEase(next->ease, InverseLerp(last.time, next->time, time)));
+    return Mix(last.value.channels, next->value.channels,
+               ApplyEase(next->ease, InverseLerp(last.time, next->time, time)));
 }
 
 void ClipCue::Describe(Fields& fields) {

@@ -55,7 +55,9 @@ bool Property::BindNode(Node& node) {
     return _channel < 3 && (_kind != Kind::Scale || _name == "scale");
 }
 
-Vec4 Property::Get() const { return _channel < 0 ? GetAll() : Vec4(GetAll()[_channel]); }
+Vec4 Property::Get() const {
+    return _channel < 0 ? GetAll() : Vec4(GetAll()[_channel]);
+}
 
 void Property::Set(Vec4 value) const {
     if (_channel < 0) return SetAll(value);
@@ -84,10 +86,10 @@ Vec4 Property::GetAll() const {
 void Property::SetAll(Vec4 value) const {
     Observable& target = *_target;
     switch (_kind) {
-    case Kind::Position: return static_cast<Node&>(target).SetLocalPosition(Vec3(value));
-    case Kind::Rotation: return static_cast<Node&>(target).SetLocalRotation(FromEuler(Vec3(value)));
-    case Kind::Scale: return static_cast<Node&>(target).SetLocalScale(Vec3(value));
-    case Kind::Field: break;
+        case Kind::Position: return static_cast<Node&>(target).SetLocalPosition(Vec3(value));
+        case Kind::Rotation: return static_cast<Node&>(target).SetLocalRotation(FromEuler(Vec3(value)));
+        case Kind::Scale: return static_cast<Node&>(target).SetLocalScale(Vec3(value));
+        case Kind::Field: break;
     }
     if (_type->id == typeid(float)) *static_cast<float*>(_address) = value.x;
     if (_type->id == typeid(Vec2)) *static_cast<Vec2*>(_address) = Vec2(value);
@@ -142,6 +144,8 @@ void Codec<PropertyValue>::Read(PropertyValue& field, const Value& value, Reader
     }
 }
 
-Value Codec<PropertyValue>::Write(const PropertyValue& field) { return WriteValue(field.channels); }
+Value Codec<PropertyValue>::Write(const PropertyValue& field) {
+    return WriteValue(field.channels);
+}
 
 }  // namespace vantrel

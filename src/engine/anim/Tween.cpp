@@ -153,7 +153,8 @@ Tween Tween::Scale(Node& node, Vec3 to, float seconds) {
 }
 
 Tween Tween::Move(Node& node, Vec3 to, float seconds) {
-    return Blend(node, to, seconds, [&node] { return node.LocalPosition(); }, [&node](Vec3 v) { node.SetLocalPosition(v); });
+    return Blend(
+        node, to, seconds, [&node] { return node.LocalPosition(); }, [&node](Vec3 v) { node.SetLocalPosition(v); });
 }
 
 Tween Tween::MoveInWorld(Node& node, Vec3 to, float seconds) {
@@ -186,10 +187,14 @@ Tween Tween::Tint(Component& component, Color to, float seconds) {
 }
 
 Tween Tween::Change(const Property& property, Vec4 to, float seconds) {
-    return Blend(*property.Target(), to, seconds, [property] { return property.Get(); }, [property](Vec4 v) { property.Set(v); });
+    return Blend(
+        *property.Target(), to, seconds, [property] { return property.Get(); },
+        [property](Vec4 v) { property.Set(v); });
 }
 
-Tween Tween::Series(Observable& target) { return Begin(target, 0); }
+Tween Tween::Series(Observable& target) {
+    return Begin(target, 0);
+}
 
 Tween Tween::AddStep(const Tween& step, bool isWithLast) const {
     const std::shared_ptr<TweenState> series = _state.lock(), added = step._state.lock();
@@ -202,15 +207,21 @@ Tween Tween::AddStep(const Tween& step, bool isWithLast) const {
     return *this;
 }
 
-Tween Tween::Then(const Tween& step) const { return AddStep(step, false); }
+Tween Tween::Then(const Tween& step) const {
+    return AddStep(step, false);
+}
 
-Tween Tween::With(const Tween& step) const { return AddStep(step, true); }
+Tween Tween::With(const Tween& step) const {
+    return AddStep(step, true);
+}
 
 Tween Tween::Then(std::function<void()> call) const {
     return IsRunning() ? Then(Begin(*_state.lock()->target, 0).WhenFinished(std::move(call))) : *this;
 }
 
-Tween Tween::Pause(float seconds) const { return IsRunning() ? Then(Begin(*_state.lock()->target, seconds)) : *this; }
+Tween Tween::Pause(float seconds) const {
+    return IsRunning() ? Then(Begin(*_state.lock()->target, seconds)) : *this;
+}
 
 Tween Tween::Eased(Ease ease) const {
     return Eased([ease](float t) { return ApplyEase(ease, t); });
@@ -253,7 +264,9 @@ void Tween::Stop() const {
     Edit([](TweenState& state) { state.isOver = true; });
 }
 
-void Tween::Finish() const { Edit(TweenRunner::Finish); }
+void Tween::Finish() const {
+    Edit(TweenRunner::Finish);
+}
 
 void Tween::StopAll(const Observable& target) {
     for (const auto& tween : TweenRunner::Of(target)) tween->isOver = true;

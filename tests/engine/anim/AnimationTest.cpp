@@ -73,7 +73,8 @@ TEST_F(Animation, OnlyUnscaledTweensRunInAPause) {
 
 TEST_F(Animation, StoppingLeavesTheValueAndFinishingEndsThePlay) {
     Tween::Move(*node, RIGHT, 1).Eased(Ease::Linear).WhenFinished([&] { lamp->Note(1); });
-    const Tween blink = Tween::Series(*lamp).Then(Tween::Fade(*lamp, 0.25f, 0.2f)).Then(Tween::Fade(*lamp, 1, 0.2f)).Repeat();
+    const Tween blink =
+        Tween::Series(*lamp).Then(Tween::Fade(*lamp, 0.25f, 0.2f)).Then(Tween::Fade(*lamp, 1, 0.2f)).Repeat();
     game.RunFrames(12);
     EXPECT_NEAR(lamp->color.a, 0.25f, 0.001f);
 
