@@ -56,6 +56,8 @@ public:
 
     /// Does what the player's program does after starting the engine.
     void Launch();
+    /// Makes the files of every pack available without a download.
+    void MountPacks();
     /// Shuts the engine down, so that errors on the way out can still be seen.
     void Stop();
 

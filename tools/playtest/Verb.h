@@ -13,6 +13,9 @@ class Arguments {
 public:
     explicit Arguments(std::vector<std::string> words) : _words(std::move(words)) {}
 
+    /// Words are split at spaces unless they are in double quotes; a word that starts with '#' starts a comment.
+    static std::vector<std::string> Split(std::string_view line);
+
     size_t Count() const { return _words.size(); }
     const std::string& Text(size_t index) const;
     float Number(size_t index) const;
@@ -34,7 +37,7 @@ struct Verb {
     static bool Register(std::initializer_list<Verb> verbs);
     /// In order of name.
     static const std::vector<Verb>& All();
-    /// Runs one line of a script. Words are split at spaces unless they are in double quotes; '#' starts a comment.
+    /// Runs one line of a script.
     static void RunLine(GameDriver& game, std::string_view line);
 };
 

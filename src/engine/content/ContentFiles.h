@@ -5,11 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/data/Value.h"
 
 /// The game's read-only files: the built-in data folder and the mounted packs, seen as one tree. Paths are relative,
 /// with forward slashes, and cannot leave it.
 namespace vantrel::ContentFiles {
+
+/// Raised with the path of each file that is read, so that the baker knows what a picture depends on.
+inline Event<const std::string&> onRead;
 
 /// A folder or a zip archive. Its files hide those of earlier mounts. Throws `DataError`.
 void Mount(const std::filesystem::path& location);

@@ -132,12 +132,15 @@ public:
     virtual Observable* Resolve(const Value& reference, bool (*fits)(Observable&));
 
     void Report(std::string problem);
+    /// Counts repeats too.
+    size_t ProblemCount() const { return _problemCount; }
     /// Throws all the problems as one `DataError`, if there are any.
     void Finish() const;
 
 private:
     Mode _mode;
     std::vector<std::string> _problems;
+    size_t _problemCount = 0;
 };
 
 /// The state of one deep copy.

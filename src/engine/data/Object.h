@@ -20,8 +20,11 @@ struct Type {
     uint32_t unusedCallbacks = 0;  ///< Of a component: those that it has turned out not to override.
 
     static Type* Named(std::string_view name);
+    static Type* Find(const std::type_info& id);
     /// Throws when the class has no `REGISTER_TYPE`.
     static Type& Of(const std::type_info& id);
+    /// For messages; works for any class.
+    static std::string NameOf(const std::type_info& id);
     /// In order of name.
     static std::vector<Type*> All();
     static bool Register(Type type);

@@ -72,6 +72,7 @@ public:
     /// A null value becomes a list or a map with the first entry.
     Value& Append(Value item);
     Value& Set(std::string_view key, Value item);
+    void Remove(std::string_view key);
 
     [[noreturn]] void Fail(std::string_view message) const;
 

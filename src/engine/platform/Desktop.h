@@ -22,6 +22,8 @@ Device DescribeDevice();
 std::filesystem::path InstallFolder();
 /// vantrel/ in the XDG data folder.
 std::filesystem::path DefaultDataFolder();
+/// vantrel/ in the XDG cache folder.
+std::filesystem::path CacheFolder();
 
 /// Keeps freed memory in the process, which spares a software rasteriser page faults in every frame.
 void TuneAllocator();

@@ -14,8 +14,10 @@ public:
     static void Send(Node& node, Callback callback, const Collision& collision);
     /// `TriggerEnter`, `TriggerStay` or `TriggerExit`.
     static void Send(Node& node, Callback callback, Collider& other);
-    /// Any of the others. `flag` is the argument of those that take one.
+    /// Visibility and application callbacks. `flag` is the argument of those that take one.
     static void Send(Node& node, Callback callback, bool flag = false);
+    /// `Moved`, `ParentChanged`, `ChildrenChanged` or `LayerChanged`.
+    static void NoteChange(Node& node, Callback callback);
 
 private:
     template <class Function>

@@ -140,7 +140,7 @@ private:
     Type* _type = nullptr;
     std::vector<Subscription> _subscriptions;
     std::vector<std::weak_ptr<RoutineTask>> _routines;
-    uint32_t _run = 0;  ///< Changes whenever it starts or stops running, which voids its places in the schedule.
+    uint32_t _passes = 0;  ///< A bit for each `Callback` in whose pass it has a place.
     bool _isEnabled = true;
     bool _isCreated = false;
     bool _isRunning = false;

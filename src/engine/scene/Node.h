@@ -23,7 +23,7 @@ enum class Keep { World, Local };
 /// An object of a scene: a name, a layer, a transform, children and components.
 class Node final : public Observable {
 public:
-    /// A new, active node under `parent`, or in the active scene.
+    /// A new, active node under `parent` and on its layer, or in the active scene.
     static Node& Create(std::string name, const Ref<Node>& parent = nullptr);
 
     const std::string& Name() const { return _name; }
@@ -200,8 +200,8 @@ private:
     /// Brings the subtree's active flags up to date, then runs the callbacks that follow from them.
     void RefreshActive();
     void RefreshActiveFlags(std::vector<Ref<Component>>& affected);
-    static void Reconcile(const std::vector<Ref<Component>>& components);
-    void MarkDying(std::vector<Ref<Component>>& components);
+    static void Reconcile(std::vector<Ref<Component>> components);
+    void RunDestroyCallbacks();
     void MarkSubtreeDestroyed();
 
     void MarkMoved();

@@ -1,0 +1,105 @@
+#include "engine/platform/Desktop.h"
+
+#include <chrono>
+#include <ctime>
+#include <random>
+#include <thread>
+
+#include <malloc.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace vantrel::Desktop {
+namespace {
+
+class RealClock : public Clock {
+public:
+    double Seconds() const override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+    }
+
+    DateTime Utc() const override {
+        const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        return DateTime::From({1970, 1, 1}) + Duration::FromSeconds(sinceEpoch.count());
+    }
+
+    Duration LocalOffset() const override {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return {local.tm_gmtoff * Duration::TICKS_PER_SECOND};
+    }
+
+    uint64_t RandomSeed() const override { return std::random_device()(); }
+
+    void Sleep(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+private:
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
+/// The first of the variables that is set and not empty.
+std::string Environment(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        if (value && *value) return value;
+    }
+    return "";
+}
+
+std::filesystem::path UserFolder(const char* variable, const char* belowHome) {
+    const std::filesystem::path named = Environment({variable});
+    return (named.is_absolute() ? named : std::filesystem::path(Environment({"HOME"})) / belowHome) / "vantrel";
+}
+
+std::string TimeZone() {
+    if (std::string zone = Environment({"TZ"}); !zone.empty()) return zone;
+    constexpr std::string_view FOLDER = "zoneinfo/";
+    std::error_code isNoLink;
+    const std::string link = std::filesystem::read_symlink("/etc/localtime", isNoLink);
+    const size_t folder = link.find(FOLDER);
+    return folder == link.npos ? "UTC" : link.substr(folder + FOLDER.size());
+}
+
+}  // namespace
+
+std::unique_ptr<Clock> SystemClock() {
+    return std::make_unique<RealClock>();
+}
+
+Device DescribeDevice() {
+    Device device{.region = "", .timeZone = TimeZone()};
+
+    // As in "es_MX.UTF-8"; "C" and "POSIX" name no language.
+    std::string locale = Environment({"LC_ALL", "LC_MESSAGES", "LANG"});
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    const size_t underscore = locale.find('_');
+    if (!locale.empty() && locale != "C" && locale != "POSIX") device.language = locale.substr(0, underscore);
+    if (underscore != locale.npos) device.region = locale.substr(underscore + 1);
+
+    utsname system{};
+    if (uname(&system) == 0) device.model = std::string(system.sysname) + " " + system.machine;
+    device.memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+    return device;
+}
+
+std::filesystem::path InstallFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+std::filesystem::path DefaultDataFolder() {
+    return UserFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::filesystem::path CacheFolder() {
+    return UserFolder("XDG_CACHE_HOME", ".cache");
+}
+
+void TuneAllocator() {
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 128 * MEGABYTE);
+    mallopt(M_TOP_PAD, 16 * MEGABYTE);
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+}
+
+}  // namespace vantrel::Desktop

@@ -1,0 +1,34 @@
+#include "engine/Engine.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/Desktop.h"
+#include "engine/scene/Scenes.h"
+
+int main(int argc, char** argv) {
+    using namespace vantrel;
+
+    std::string dataFolder = Desktop::DefaultDataFolder();
+    Desktop::WindowOptions window;
+    CommandLine options("vantrel", "Vantrel, an open-world car game.");
+    options.Option("--data-dir", dataFolder, "Where saves and downloaded packs are kept");
+    options.Option("--size", window.size, "The size of the window");
+    options.Flag("--fullscreen", window.isFullscreen, "Fill the screen");
+    if (const std::optional<int> exitCode = options.Parse(argc, argv)) return *exitCode;
+
+    try {
+        Desktop::TuneAllocator();
+        Platform platform{.clock = Desktop::SystemClock(),
+                          .window = Desktop::OpenWindow(window),
+                          .device = Desktop::DescribeDevice(),
+                          .installFolder = Desktop::InstallFolder(),
+                          .dataFolder = dataFolder};
+        platform.window->UseGraphics();
+
+        Engine engine(std::move(platform));
+        if (!Scenes::Load("Splash")) return 1;
+        engine.Run();
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vantrel: {}\n", error.what());
+        return 1;
+    }
+}
