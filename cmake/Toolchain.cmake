@@ -20,7 +20,9 @@ else()
     list(APPEND CODE_FLAGS -O2)
 endif()
 
-add_compile_options(${CODE_FLAGS} -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+add_compile_options(${CODE_FLAGS} -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Werror)
+# The standard library's own stable sort counts as deprecated, and glm's small vectors as costly to copy.
+add_compile_options(-Wno-missing-field-initializers -Wno-deprecated-declarations -Wno-range-loop-construct)
 add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
 
 find_program(CCACHE ccache)
