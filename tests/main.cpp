@@ -10,8 +10,9 @@ namespace vantrel {
 namespace {
 
 bool MatchesAny(const std::string& name, const std::string& patterns) {
-    return std::ranges::any_of(Strings::Split(patterns, ':'),
-                               [&](const std::string& pattern) { return fnmatch(pattern.c_str(), name.c_str(), 0) == 0; });
+    return std::ranges::any_of(Strings::Split(patterns, ':'), [&](const std::string& pattern) {
+        return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+    });
 }
 
 std::vector<std::string> SelectedTests() {

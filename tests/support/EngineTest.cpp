@@ -42,8 +42,9 @@ void EngineTest::Play(std::string_view script) {
 
 testing::AssertionResult IsNear(Vec3 actual, Vec3 expected, float tolerance) {
     if (Distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", actual.x, actual.y,
-                                                      actual.z, tolerance, expected.x, expected.y, expected.z);
+    return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", actual.x,
+                                                      actual.y, actual.z, tolerance, expected.x, expected.y,
+                                                      expected.z);
 }
 
 }  // namespace vantrel

@@ -23,7 +23,8 @@ void Oven::Write(const std::string& path, std::string bytes) {
     if (!std::ranges::all_of(Strings::Split(path, '/'), Files::IsPlainName)) {
         throw std::invalid_argument("'" + path + "' is not a path inside the game's data");
     }
-    if (!_outputs.emplace(path, std::move(bytes)).second) throw std::invalid_argument("'" + path + "' is written twice");
+    if (!_outputs.emplace(path, std::move(bytes)).second)
+        throw std::invalid_argument("'" + path + "' is written twice");
 }
 
 void Oven::WriteYaml(const std::string& path, const Value& document) {

@@ -34,6 +34,7 @@ private:
     std::string _scene;
 };
 
-REGISTER_COMMAND(SceneBench, "vantrel-bench", "scene", "The time to load a scene, and of a frame of it that is not drawn");
+REGISTER_COMMAND(SceneBench, "vantrel-bench", "scene",
+                 "The time to load a scene, and of a frame of it that is not drawn");
 
 }  // namespace vantrel

@@ -20,10 +20,10 @@ const Command::Entry* Find(std::string_view program, std::string_view name) {
 }
 
 std::string ListCommands(std::string_view program) {
-    std::ranges::sort(Entries(), {}, &Command::Entry::name);
     std::string list = "\n\nCommands:";
     for (const Command::Entry& entry : Entries()) {
-        if (entry.program == program && !entry.name.empty()) list += fmt::format("\n  {:<14}{}", entry.name, entry.description);
+        if (entry.program == program && !entry.name.empty())
+            list += fmt::format("\n  {:<14}{}", entry.name, entry.description);
     }
     return list + "\n";
 }
@@ -31,7 +31,7 @@ std::string ListCommands(std::string_view program) {
 }  // namespace
 
 bool Command::Register(Entry entry) {
-    Entries().push_back(entry);
+    Entries().insert(std::ranges::upper_bound(Entries(), entry.name, {}, &Entry::name), entry);
     return true;
 }
 

@@ -42,7 +42,8 @@ void RunInProcesses(size_t count, int width, const std::function<int(size_t)>& j
         int status = 0;
         const auto ended = running.extract(wait(&status));
         if (!ended) continue;
-        if (WIFSIGNALED(status)) fmt::print(stderr, "A process was ended by a signal: {}\n", strsignal(WTERMSIG(status)));
+        if (WIFSIGNALED(status))
+            fmt::print(stderr, "A process was ended by a signal: {}\n", strsignal(WTERMSIG(status)));
         onFinished(ended.mapped(), status == 0);
     }
 }

@@ -36,7 +36,8 @@ public:
             size_t end = first;
             while (end < _lines.size() && !Strings::Trim(_lines[end]).starts_with(RESTART)) ++end;
             bool hasPassed = false;
-            RunInProcesses(1, 1, [&](size_t) { return Play(first, end); }, [&](size_t, bool passed) { hasPassed = passed; });
+            RunInProcesses(
+                1, 1, [&](size_t) { return Play(first, end); }, [&](size_t, bool passed) { hasPassed = passed; });
             if (!hasPassed) return 1;
             if (end < _lines.size()) AdvanceClock(_lines[end]);
             first = end + 1;
@@ -57,7 +58,8 @@ private:
     std::optional<int> ReadScriptOptions() {
         std::vector<std::string> words{_script};
         for (std::string& line : _lines) {
-            if (line.starts_with("--")) std::ranges::move(Arguments::Split(std::exchange(line, "")), std::back_inserter(words));
+            if (line.starts_with("--"))
+                std::ranges::move(Arguments::Split(std::exchange(line, "")), std::back_inserter(words));
         }
         std::vector<const char*> arguments;
         for (const std::string& word : words) arguments.push_back(word.c_str());
@@ -117,7 +119,8 @@ const bool isRestartRegistered = Verb::Register({
 
 }  // namespace
 
-REGISTER_COMMAND(PlayCommand, "vantrel-playtest", "", "Plays a script in the real game, with no window, on a virtual clock.");
+REGISTER_COMMAND(PlayCommand, "vantrel-playtest", "",
+                 "Plays a script in the real game, with no window, on a virtual clock.");
 REGISTER_COMMAND(VerbsCommand, "vantrel-playtest", "verbs", "Lists what a script can say");
 
 }  // namespace vantrel

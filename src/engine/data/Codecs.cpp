@@ -38,19 +38,33 @@ std::string_view ClassKey(const Value& map) {
 
 }  // namespace
 
-void Codec<bool>::Read(bool& field, const Value& value, Reader&) { field = value.AsBool(); }
-Value Codec<bool>::Write(const bool& field) { return field; }
+void Codec<bool>::Read(bool& field, const Value& value, Reader&) {
+    field = value.AsBool();
+}
+Value Codec<bool>::Write(const bool& field) {
+    return field;
+}
 
-void Codec<float>::Read(float& field, const Value& value, Reader&) { field = value.AsFloat(); }
-Value Codec<float>::Write(const float& field) { return field; }
+void Codec<float>::Read(float& field, const Value& value, Reader&) {
+    field = value.AsFloat();
+}
+Value Codec<float>::Write(const float& field) {
+    return field;
+}
 
-void Codec<double>::Read(double& field, const Value& value, Reader&) { field = value.AsNumber(); }
-Value Codec<double>::Write(const double& field) { return field; }
+void Codec<double>::Read(double& field, const Value& value, Reader&) {
+    field = value.AsNumber();
+}
+Value Codec<double>::Write(const double& field) {
+    return field;
+}
 
 void Codec<std::string>::Read(std::string& field, const Value& value, Reader&) {
     field = value.IsNull() ? "" : value.AsText();
 }
-Value Codec<std::string>::Write(const std::string& field) { return field; }
+Value Codec<std::string>::Write(const std::string& field) {
+    return field;
+}
 
 void Codec<std::set<std::string>>::Read(std::set<std::string>& field, const Value& value, Reader&) {
     field.clear();
@@ -60,26 +74,48 @@ Value Codec<std::set<std::string>>::Write(const std::set<std::string>& field) {
     return Value::List({field.begin(), field.end()});
 }
 
-void Codec<Value>::Read(Value& field, const Value& value, Reader&) { field = value; }
-Value Codec<Value>::Write(const Value& field) { return field; }
+void Codec<Value>::Read(Value& field, const Value& value, Reader&) {
+    field = value;
+}
+Value Codec<Value>::Write(const Value& field) {
+    return field;
+}
 
-void Codec<DateTime>::Read(DateTime& field, const Value& value, Reader&) { field.ticks = value.AsInteger(); }
-Value Codec<DateTime>::Write(const DateTime& field) { return field.ticks; }
+void Codec<DateTime>::Read(DateTime& field, const Value& value, Reader&) {
+    field.ticks = value.AsInteger();
+}
+Value Codec<DateTime>::Write(const DateTime& field) {
+    return field.ticks;
+}
 
 void Codec<Int2>::Read(Int2& field, const Value& value, Reader& reader) {
     if (value.IsList()) codecs::CheckCount(value, 2);
     for (int i = 0; i < 2; ++i) reader.Read(field[i], value.IsList() ? value.Items()[i] : value);
 }
-Value Codec<Int2>::Write(const Int2& field) { return Value::List({field.x, field.y}); }
+Value Codec<Int2>::Write(const Int2& field) {
+    return Value::List({field.x, field.y});
+}
 
-void Codec<Vec2>::Read(Vec2& field, const Value& value, Reader&) { field = ReadVector<2>(value); }
-Value Codec<Vec2>::Write(const Vec2& field) { return WriteVector(field); }
+void Codec<Vec2>::Read(Vec2& field, const Value& value, Reader&) {
+    field = ReadVector<2>(value);
+}
+Value Codec<Vec2>::Write(const Vec2& field) {
+    return WriteVector(field);
+}
 
-void Codec<Vec3>::Read(Vec3& field, const Value& value, Reader&) { field = ReadVector<3>(value); }
-Value Codec<Vec3>::Write(const Vec3& field) { return WriteVector(field); }
+void Codec<Vec3>::Read(Vec3& field, const Value& value, Reader&) {
+    field = ReadVector<3>(value);
+}
+Value Codec<Vec3>::Write(const Vec3& field) {
+    return WriteVector(field);
+}
 
-void Codec<Vec4>::Read(Vec4& field, const Value& value, Reader&) { field = ReadVector<4>(value); }
-Value Codec<Vec4>::Write(const Vec4& field) { return WriteVector(field); }
+void Codec<Vec4>::Read(Vec4& field, const Value& value, Reader&) {
+    field = ReadVector<4>(value);
+}
+Value Codec<Vec4>::Write(const Vec4& field) {
+    return WriteVector(field);
+}
 
 void Codec<Quat>::Read(Quat& field, const Value& value, Reader&) {
     if (value.AsList().size() == 4) {
@@ -90,7 +126,9 @@ void Codec<Quat>::Read(Quat& field, const Value& value, Reader&) {
         field = FromEuler(ReadVector<3>(value));
     }
 }
-Value Codec<Quat>::Write(const Quat& field) { return WriteVector(Vec4(field.x, field.y, field.z, field.w)); }
+Value Codec<Quat>::Write(const Quat& field) {
+    return WriteVector(Vec4(field.x, field.y, field.z, field.w));
+}
 
 void Codec<Color>::Read(Color& field, const Value& value, Reader&) {
     if (value.IsList()) {
@@ -102,13 +140,17 @@ void Codec<Color>::Read(Color& field, const Value& value, Reader&) {
     if (!parsed) value.Fail("expected a colour: \"#RRGGBB\" in quotes, or a list of channels");
     field = *parsed;
 }
-Value Codec<Color>::Write(const Color& field) { return WriteVector(field.ToVector()); }
+Value Codec<Color>::Write(const Color& field) {
+    return WriteVector(field.ToVector());
+}
 
 void Codec<Rect>::Read(Rect& field, const Value& value, Reader&) {
     const Vec4 edges = ReadVector<4>(value);
     field = {{edges.x, edges.y}, {edges.z, edges.w}};
 }
-Value Codec<Rect>::Write(const Rect& field) { return WriteVector(Vec4(field.min, field.max)); }
+Value Codec<Rect>::Write(const Rect& field) {
+    return WriteVector(Vec4(field.min, field.max));
+}
 
 void Codec<Bounds>::Read(Bounds& field, const Value& value, Reader& reader) {
     Vec3 center, size;
@@ -143,7 +185,8 @@ void Codec<Curve>::Read(Curve& field, const Value& value, Reader&) {
 }
 Value Codec<Curve>::Write(const Curve& field) {
     Value list = Value::List();
-    for (const Curve::Key& key : field.Keys()) list.Append(WriteVector(Vec4(key.time, key.value, key.inSlope, key.outSlope)));
+    for (const Curve::Key& key : field.Keys())
+        list.Append(WriteVector(Vec4(key.time, key.value, key.inSlope, key.outSlope)));
     return list;
 }
 
@@ -183,7 +226,8 @@ Value WriteEnum(int value, const EnumNames& names) {
 }
 
 void CheckCount(const Value& list, size_t count) {
-    if (list.AsList().size() != count) list.Fail(fmt::format("expected {} entries, found {}", count, list.Items().size()));
+    if (list.AsList().size() != count)
+        list.Fail(fmt::format("expected {} entries, found {}", count, list.Items().size()));
 }
 
 Value KeyAsValue(const std::string& key, Source source) {

@@ -27,8 +27,8 @@ void Fields::Read(const Value& map, Reader& reader) const {
         } else if (reader.GetMode() == Reader::Authored) {
             std::vector<std::string> known;
             for (const Field& other : _fields) known.emplace_back(other.name);
-            reader.Report(
-                item.source.Describe(fmt::format("unknown field '{}' (known: {})", keys[i], Strings::Join(known, ", "))));
+            reader.Report(item.source.Describe(
+                fmt::format("unknown field '{}' (known: {})", keys[i], Strings::Join(known, ", "))));
         }
     }
 }
@@ -50,7 +50,8 @@ Value Fields::Write() const {
 
 void Fields::CopyFrom(const Fields& from, Copier& copier) const {
     if (from._fields.size() != _fields.size()) throw std::logic_error("Describe must always list the same fields");
-    for (size_t i = 0; i < _fields.size(); ++i) _fields[i].type->copy(_fields[i].address, from._fields[i].address, copier);
+    for (size_t i = 0; i < _fields.size(); ++i)
+        _fields[i].type->copy(_fields[i].address, from._fields[i].address, copier);
 }
 
 void Reader::Read(void* field, const FieldType& type, const Value& value) {

@@ -39,7 +39,8 @@ Type& Type::Of(const std::type_info& id) {
 }
 
 std::string Type::NameOf(const std::type_info& id) {
-    const std::unique_ptr<char, void (*)(void*)> spelled(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr), free);
+    const std::unique_ptr<char, void (*)(void*)> spelled(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
+                                                         free);
     const std::string name = spelled ? spelled.get() : id.name();
     return name.substr(name.rfind(':') + 1);
 }

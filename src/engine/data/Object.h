@@ -72,6 +72,6 @@ private:
 }  // namespace vantrel
 
 /// Goes in the .cpp file of every concrete `Object`, inside the namespace.
-#define REGISTER_TYPE(Class)                                                       \
-    [[maybe_unused]] static const bool isRegistered##Class = ::vantrel::Type::Register( \
-        {#Class, &typeid(Class), []() -> ::vantrel::Object* { return new Class(); }})
+#define REGISTER_TYPE(Class)                                 \
+    [[maybe_unused]] static const bool isRegistered##Class = \
+        ::vantrel::Type::Register({#Class, &typeid(Class), []() -> ::vantrel::Object* { return new Class(); }})

@@ -117,7 +117,8 @@ void Value::Fail(std::string_view message) const {
 
 void Value::FailExpecting(std::string_view expected) const {
     constexpr const char* FOUND[] = {"nothing", "a flag", "a number", "a number", "", "", "a list", "a map"};
-    const std::string found = IsText() ? fmt::format("'{}'", Strings::Cut(_text, 0, 60)) : FOUND[static_cast<int>(_kind)];
+    const std::string found =
+        IsText() ? fmt::format("'{}'", Strings::Cut(_text, 0, 60)) : FOUND[static_cast<int>(_kind)];
     Fail(fmt::format("expected {}, found {}", expected, found));
 }
 

@@ -91,7 +91,8 @@ private:
         while (Advance() != YAML_MAPPING_END_EVENT) {
             const Value keyValue = ParseValue(depth + 1);
             const std::string& key = keyValue.AsText();
-            if (map.Find(key) || (key == "<<" && !merged.IsNull())) keyValue.Fail(fmt::format("duplicate key '{}'", key));
+            if (map.Find(key) || (key == "<<" && !merged.IsNull()))
+                keyValue.Fail(fmt::format("duplicate key '{}'", key));
             Advance();
             Value item = ParseValue(depth + 1);
             if (key == "<<") {

@@ -81,7 +81,8 @@ void Write(const std::filesystem::path& file, std::string_view bytes) {
 
 std::filesystem::path MoveAside(const std::filesystem::path& file) {
     std::filesystem::path aside = file.string() + ".damaged";
-    for (int count = 2; access(aside.c_str(), F_OK) == 0; ++count) aside = fmt::format("{}.damaged{}", file.string(), count);
+    for (int count = 2; access(aside.c_str(), F_OK) == 0; ++count)
+        aside = fmt::format("{}.damaged{}", file.string(), count);
     if (rename(file.c_str(), aside.c_str()) != 0) Fail("move aside", file);
     return aside;
 }

@@ -68,7 +68,8 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -130,7 +131,8 @@ private:
     }
 
     void AddButton(Kind kind, const SDL_MouseButtonEvent& event) {
-        if (event.button == SDL_BUTTON_LEFT) _events.push_back({.kind = kind, .position = MouseToPixels(event.x, event.y)});
+        if (event.button == SDL_BUTTON_LEFT)
+            _events.push_back({.kind = kind, .position = MouseToPixels(event.x, event.y)});
     }
 
     void AddMotion(const SDL_MouseMotionEvent& event) {

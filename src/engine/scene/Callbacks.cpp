@@ -3,7 +3,8 @@
 namespace vantrel {
 
 bool Callbacks::IsWanted(const Node& node, Callback callback) {
-    return std::ranges::any_of(node._components, [callback](const auto& component) { return component->Uses(callback); });
+    return std::ranges::any_of(node._components,
+                               [callback](const auto& component) { return component->Uses(callback); });
 }
 
 template <class Function>

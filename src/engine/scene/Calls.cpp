@@ -1,6 +1,5 @@
 #include "engine/scene/Calls.h"
 
-
 namespace vantrel {
 namespace {
 

@@ -83,23 +83,59 @@ void Component::MarkUnused(Callback callback) {
     _type->unusedCallbacks |= 1u << static_cast<int>(callback);
 }
 
-void Component::OnPhysicsStep() { MarkUnused(Callback::PhysicsStep); }
-void Component::OnFrame() { MarkUnused(Callback::Frame); }
-void Component::OnLateFrame() { MarkUnused(Callback::LateFrame); }
-void Component::OnCollisionEnter(const Collision&) { MarkUnused(Callback::CollisionEnter); }
-void Component::OnCollisionStay(const Collision&) { MarkUnused(Callback::CollisionStay); }
-void Component::OnCollisionExit(const Collision&) { MarkUnused(Callback::CollisionExit); }
-void Component::OnTriggerEnter(Collider&) { MarkUnused(Callback::TriggerEnter); }
-void Component::OnTriggerStay(Collider&) { MarkUnused(Callback::TriggerStay); }
-void Component::OnTriggerExit(Collider&) { MarkUnused(Callback::TriggerExit); }
-void Component::OnBecameVisible() { MarkUnused(Callback::BecameVisible); }
-void Component::OnBecameInvisible() { MarkUnused(Callback::BecameInvisible); }
-void Component::OnMoved() { MarkUnused(Callback::Moved); }
-void Component::OnParentChanged() { MarkUnused(Callback::ParentChanged); }
-void Component::OnChildrenChanged() { MarkUnused(Callback::ChildrenChanged); }
-void Component::OnLayerChanged() { MarkUnused(Callback::LayerChanged); }
-void Component::OnApplicationPause(bool) { MarkUnused(Callback::ApplicationPause); }
-void Component::OnApplicationFocus(bool) { MarkUnused(Callback::ApplicationFocus); }
-void Component::OnApplicationQuit() { MarkUnused(Callback::ApplicationQuit); }
+void Component::OnPhysicsStep() {
+    MarkUnused(Callback::PhysicsStep);
+}
+void Component::OnFrame() {
+    MarkUnused(Callback::Frame);
+}
+void Component::OnLateFrame() {
+    MarkUnused(Callback::LateFrame);
+}
+void Component::OnCollisionEnter(const Collision&) {
+    MarkUnused(Callback::CollisionEnter);
+}
+void Component::OnCollisionStay(const Collision&) {
+    MarkUnused(Callback::CollisionStay);
+}
+void Component::OnCollisionExit(const Collision&) {
+    MarkUnused(Callback::CollisionExit);
+}
+void Component::OnTriggerEnter(Collider&) {
+    MarkUnused(Callback::TriggerEnter);
+}
+void Component::OnTriggerStay(Collider&) {
+    MarkUnused(Callback::TriggerStay);
+}
+void Component::OnTriggerExit(Collider&) {
+    MarkUnused(Callback::TriggerExit);
+}
+void Component::OnBecameVisible() {
+    MarkUnused(Callback::BecameVisible);
+}
+void Component::OnBecameInvisible() {
+    MarkUnused(Callback::BecameInvisible);
+}
+void Component::OnMoved() {
+    MarkUnused(Callback::Moved);
+}
+void Component::OnParentChanged() {
+    MarkUnused(Callback::ParentChanged);
+}
+void Component::OnChildrenChanged() {
+    MarkUnused(Callback::ChildrenChanged);
+}
+void Component::OnLayerChanged() {
+    MarkUnused(Callback::LayerChanged);
+}
+void Component::OnApplicationPause(bool) {
+    MarkUnused(Callback::ApplicationPause);
+}
+void Component::OnApplicationFocus(bool) {
+    MarkUnused(Callback::ApplicationFocus);
+}
+void Component::OnApplicationQuit() {
+    MarkUnused(Callback::ApplicationQuit);
+}
 
 }  // namespace vantrel

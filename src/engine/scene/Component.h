@@ -72,7 +72,7 @@ protected:
     /// Listens until this component is disabled. `handler` is a member function or anything callable, and takes all
     /// of the event's arguments or none.
     template <class Class, class Handler, class... Args>
-    void Listen(Event<Args...>& event, Handler Class::*handler) {
+    void Listen(Event<Args...>& event, Handler Class::* handler) {
         _subscriptions.push_back(event.Subscribe(static_cast<Class*>(this), handler));
     }
     template <class Handler, class... Args>

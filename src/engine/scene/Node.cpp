@@ -203,7 +203,8 @@ Quat Node::Rotation() const {
 Vec3 Node::WorldScale() const {
     if (!_parent) return _localScale;
     const Mat3 axes = glm::mat3_cast(Rotation());
-    return {Dot(axes[0], Vec3(_worldMatrix[0])), Dot(axes[1], Vec3(_worldMatrix[1])), Dot(axes[2], Vec3(_worldMatrix[2]))};
+    return {Dot(axes[0], Vec3(_worldMatrix[0])), Dot(axes[1], Vec3(_worldMatrix[1])),
+            Dot(axes[2], Vec3(_worldMatrix[2]))};
 }
 
 void Node::SetPosition(Vec3 position) {
@@ -224,8 +225,8 @@ void Node::LookAt(Vec3 point, Vec3 up) {
 }
 
 Mat4 Node::InverseWorldMatrix() const {
-    const Mat4 undo = Compose({}, {}, Reciprocal(_localScale)) * Compose({}, Inverse(_localRotation)) *
-                      Compose(-_localPosition);
+    const Mat4 undo =
+        Compose({}, {}, Reciprocal(_localScale)) * Compose({}, Inverse(_localRotation)) * Compose(-_localPosition);
     return _parent ? undo * _parent->InverseWorldMatrix() : undo;
 }
 

@@ -125,7 +125,8 @@ const Value& NodeBuilder::FillParameters(const Value& document, const Value* arg
     Value parameters = declared ? *declared : Value::Map();
     if (arguments) {
         for (const std::string& name : arguments->Keys()) {
-            if (!parameters.Find(name)) arguments->At(name).Fail(fmt::format("the template has no parameter '{}'", name));
+            if (!parameters.Find(name))
+                arguments->At(name).Fail(fmt::format("the template has no parameter '{}'", name));
             parameters.Set(name, arguments->At(name));
         }
     }

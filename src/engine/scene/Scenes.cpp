@@ -64,7 +64,8 @@ bool Scenes::Load(const std::string& name, LoadMode mode) {
     if (!state.active) SetActive(*scene);
 
     std::vector<Ref<Component>> components;
-    for (auto& root : top->_children) Node::Attach(std::move(root), nullptr, scene.get()).RefreshActiveFlags(components);
+    for (auto& root : top->_children)
+        Node::Attach(std::move(root), nullptr, scene.get()).RefreshActiveFlags(components);
     Node::Reconcile(std::move(components));
     onLoaded(*scene, mode);
     return true;

@@ -88,9 +88,9 @@ void Scheduler::RunPass(Callback callback) {
     Pass& pass = plan.passes[static_cast<int>(callback)];
     AdmitArrivals(pass);
 
-    void (Component::*const call)() = callback == Callback::Frame       ? &Component::OnFrame
-                                      : callback == Callback::LateFrame ? &Component::OnLateFrame
-                                                                        : &Component::OnPhysicsStep;
+    void (Component::* const call)() = callback == Callback::Frame       ? &Component::OnFrame
+                                       : callback == Callback::LateFrame ? &Component::OnLateFrame
+                                                                         : &Component::OnPhysicsStep;
     bool hasGaps = false;
     for (Place& place : pass.places) {
         Component* component = place.component.Get();

@@ -60,9 +60,10 @@ const std::vector<std::string>& ContentCheck::Run() {
     const Log::Observer outer = Log::SetObserver([this](Log::Level level, const std::string& line) {
         if (level != Log::Level::Info) Report(line);
     });
-    const Subscription references = Content::onReferenceRead.Subscribe([this](const ContentRef& reference, Source source) {
-        if (!reference.IsAvailable()) Report(source.Describe(fmt::format("no file '{}'", reference.path)));
-    });
+    const Subscription references =
+        Content::onReferenceRead.Subscribe([this](const ContentRef& reference, Source source) {
+            if (!reference.IsAvailable()) Report(source.Describe(fmt::format("no file '{}'", reference.path)));
+        });
 
     for (const std::string& path : ContentFiles::List("")) {
         if (path.ends_with(".yaml")) Attempt([&] { CheckFile(path); });
@@ -108,7 +109,8 @@ void ContentCheck::Report(std::string_view problems) {
 std::vector<std::string> ContentCheck::UnusedComponents() const {
     std::vector<std::string> unused;
     for (const Type* type : Type::All()) {
-        const bool isAdded = std::ranges::any_of(Node::TypesAddedByCode(), [type](auto* id) { return *id == *type->id; });
+        const bool isAdded =
+            std::ranges::any_of(Node::TypesAddedByCode(), [type](auto* id) { return *id == *type->id; });
         if (isAdded || _heldComponents.contains(type->name)) continue;
         if (dynamic_cast<Component*>(type->Create().get())) unused.push_back(type->name);
     }

@@ -33,7 +33,8 @@ void WaitUntil(GameDriver& game, const Arguments& arguments, const std::function
 void PrintTree(const Node& node, int depth) {
     std::vector<std::string> names;
     for (const Ref<Component>& component : node.All<Component>()) names.push_back(component->GetType().name);
-    fmt::print("{:{}}{}{} [{}]\n", "", 2 * depth, node.Name(), node.IsActiveSelf() ? "" : " (off)", Strings::Join(names, " "));
+    fmt::print("{:{}}{}{} [{}]\n", "", 2 * depth, node.Name(), node.IsActiveSelf() ? "" : " (off)",
+               Strings::Join(names, " "));
     for (const Ref<Node>& child : node.Children()) PrintTree(*child, depth + 1);
 }
 
@@ -45,7 +46,8 @@ const bool isRegistered = Verb::Register({
      [](GameDriver& game, const Arguments& a) { Hold(game, a.Text(0), 2 * game.GetOptions().frameDuration); }},
     {"key-down KEYS", "Holds keys until key-up.",
      [](GameDriver& game, const Arguments& a) { PostKeys(game, Kind::KeyDown, a.Text(0)); }},
-    {"key-up KEYS", "Lets go of keys.", [](GameDriver& game, const Arguments& a) { PostKeys(game, Kind::KeyUp, a.Text(0)); }},
+    {"key-up KEYS", "Lets go of keys.",
+     [](GameDriver& game, const Arguments& a) { PostKeys(game, Kind::KeyUp, a.Text(0)); }},
     {"background SECONDS", "Sends the game to the background and brings it back.",
      [](GameDriver& game, const Arguments& a) { game.SpendInBackground(a.Number(0)); }},
     {"resize WIDTH HEIGHT", "Resizes the window.",
@@ -65,7 +67,8 @@ const bool isRegistered = Verb::Register({
      [](GameDriver& game, const Arguments& a) { game.ExpectError(a.Text(0)); }},
     {"tree [PATH]", "Prints the nodes below a node, or all of them, with their components.",
      [](GameDriver&, const Arguments& a) {
-         const auto tops = a.Count() > 0 ? std::vector{Scenes::FindNode(a.Text(0), Inactive::Include)} : Scenes::Roots();
+         const auto tops =
+             a.Count() > 0 ? std::vector{Scenes::FindNode(a.Text(0), Inactive::Include)} : Scenes::Roots();
          for (const Ref<Node>& top : tops) {
              if (!top) throw PlayError("there is no such node");
              PrintTree(*top, 0);
