@@ -34,7 +34,8 @@ std::shared_ptr<Asset> AssetKind::LoadReferenced(const Value& path) const {
     const std::string problem = path.source.Describe(fmt::format("no file '{}'", path.AsText()));
     try {
         std::shared_ptr<Asset> standIn = Assets::Require(path.AsText(), *this);
-        Log::Warning("{}", problem);
+        // A name without an ending, such as that of a unit shape, is not meant to be a file.
+        if (path.AsText().find('.') != std::string::npos) Log::Warning("{}", problem);
         return standIn;
     } catch (const DataError&) {
         throw DataError(problem);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <variant>
 #include <vector>
 
@@ -22,7 +21,8 @@ public:
     void SetTarget(std::shared_ptr<RenderTarget> target);
     /// Clears the colour and the depth.
     void Clear(Color color);
-    /// Draws every part of a renderer, enabled or not, with `material`, or else with its own materials.
+    /// Draws every part of a renderer, enabled or not, with `material`, or else with its own materials. `matrix`
+    /// is applied on top of its place in the world.
     void DrawRenderer(Ref<Renderer> renderer, std::shared_ptr<Material> material = nullptr, const Mat4& matrix = {});
     void DrawMesh(std::shared_ptr<const Mesh> mesh, int part, std::shared_ptr<Material> material,
                   const Mat4& matrix = {}, ShaderValues overrides = {});
@@ -30,23 +30,6 @@ public:
     /// `destination` is the target from then on.
     void Blit(std::shared_ptr<Texture> source, std::shared_ptr<RenderTarget> destination,
               std::shared_ptr<Material> material = nullptr);
-
-    /// Confines the following draws to a rectangle, in pixels of the target.
-    void SetScissor(std::optional<Rect> pixels) { _clip.scissor = pixels; }
-
-    /// Masks of any shape nest. Draws in `Add` mode show nothing but deepen the mask, from `depth`, wherever their
-    /// shader does not discard; the same draws in `Remove` mode, with `depth` one more, undo that. Draws in `Inside`
-    /// mode show only where the mask has that depth. The target needs a depth plane.
-    enum class MaskMode { Off, Add, Inside, Remove };
-    void SetMask(MaskMode mode, int depth = 0) { _clip.maskMode = mode, _clip.maskDepth = depth; }
-
-    struct Clip {
-        std::optional<Rect> scissor;
-        MaskMode maskMode = MaskMode::Off;
-        int maskDepth = 0;
-
-        bool operator==(const Clip&) const = default;
-    };
 
 private:
     friend class CommandRecorder;
@@ -61,7 +44,6 @@ private:
         Ref<Renderer> renderer;
         std::shared_ptr<Material> material;
         Mat4 matrix;
-        Clip clip;
     };
     struct MeshCommand {
         std::shared_ptr<const Mesh> mesh;
@@ -69,15 +51,13 @@ private:
         std::shared_ptr<Material> material;
         Mat4 matrix;
         ShaderValues overrides;
-        Clip clip;
     };
     struct BlitCommand {
-        std::shared_ptr<Texture> source;
         std::shared_ptr<Material> material;
+        ShaderValues source;
     };
 
     std::vector<std::variant<TargetCommand, ClearCommand, RendererCommand, MeshCommand, BlitCommand>> _commands;
-    Clip _clip;
 };
 
 }  // namespace vantrel

@@ -27,6 +27,7 @@ public:
 
     /// -1 when it is too small to be shown.
     int LevelFor(const View& view) const;
+    int LevelAt(float screenHeight) const;
 
     void Describe(Fields& fields) override;
 

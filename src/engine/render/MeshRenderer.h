@@ -15,6 +15,11 @@ public:
     /// Replaces the mesh by a copy for this renderer alone, unless it is that already. Without one it makes one.
     Mesh& OwnMesh();
 
+    /// Adds the whole of `source` to `into`, where each of `intoMaterials` has one part. New materials are appended.
+    /// Returns the index of the first new vertex.
+    static uint32_t Merge(const MeshRenderer& source, const Mat4& matrix, Mesh& into,
+                          std::vector<std::shared_ptr<Material>>& intoMaterials);
+
     Bounds WorldBounds() const override;
     void Collect(DrawList& list) override;
 

@@ -32,6 +32,8 @@ public:
     /// Replaces the first material by a copy for this renderer alone, unless it is that already. Throws without one.
     Material& OwnMaterial();
 
+    bool HasDetailLevels() const { return !_detailLevels.empty(); }
+
     virtual Bounds WorldBounds() const = 0;
     /// Whether an enabled camera has it in view.
     bool IsVisible() const;
@@ -46,15 +48,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool HasDetailLevels() const { return !_detailLevels.empty(); }
-
 private:
     friend class DetailLevels;
     friend class RendererSet;
 
     /// The first of `materials`, as a field of its own.
     struct FirstMaterial {
-        Renderer* renderer;
+        std::vector<std::shared_ptr<Material>>* materials;
     };
     friend struct Codec<FirstMaterial>;
 
@@ -63,7 +63,7 @@ private:
         uint32_t levels;  ///< A bit for each level that shows this renderer.
     };
 
-    FirstMaterial _firstMaterial{this};
+    FirstMaterial _firstMaterial{&materials};
     std::weak_ptr<Material> _ownMaterial;
     std::vector<Membership> _detailLevels;
     int _slot = -1;  ///< In the `RendererSet`.

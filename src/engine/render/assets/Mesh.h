@@ -15,7 +15,7 @@ namespace vantrel {
 
 /// Triangles, readable and writable at any time. Seen from the front a triangle (a, b, c) runs clockwise: its normal is
 /// `Cross(b - a, c - a)`. Each list of vertex data is either empty or as long as `positions`.
-class Mesh : public Asset {
+class Mesh : public Asset, public std::enable_shared_from_this<Mesh> {
 public:
     using Indices = std::vector<uint32_t>;
 

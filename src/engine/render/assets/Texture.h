@@ -19,7 +19,7 @@ public:
     };
     enum class Edge { Repeat, Clamp };
 
-    Image image;  ///< Empty in a `RenderTarget`.
+    Image image;  ///< Empty in the subclasses.
     Filter filter = Filter::Mipmaps;
     Edge edge = Edge::Repeat;
 
@@ -35,6 +35,26 @@ public:
     void MarkChanged() { ++gpu.version; }
 
     GpuSlot gpu;
+};
+
+/// One byte for each pixel, which shaders read in the red channel. It suits an atlas that fills up bit by bit.
+class ByteTexture : public Texture {
+public:
+    std::vector<uint8_t> bytes;  ///< Row by row, from the bottom.
+
+    explicit ByteTexture(Int2 size);
+
+    Int2 Size() const override { return _size; }
+    /// Keeps each pixel at its x and y.
+    void Resize(Int2 size);
+    /// Cheaper than `MarkChanged`: only these rows are sent to the device again.
+    void MarkRowsChanged(int first, int count);
+    /// The first changed row and the one past the last, for the device.
+    Int2 TakeChangedRows() const;
+
+private:
+    Int2 _size;
+    mutable Int2 _changedRows;
 };
 
 /// A texture that cameras and command lists draw into. It starts transparent, and its colours are premultiplied by

@@ -4,10 +4,15 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/CommandList.h"
+#include "engine/math/Color.h"
 #include "engine/render/frame/View.h"
 
 namespace vantrel {
+
+class Material;
+class Mesh;
+class Renderer;
+class ShaderValues;
 
 /// One part of a mesh with one material. It borrows what it points to.
 struct DrawItem {
@@ -23,7 +28,10 @@ struct DrawItem {
     Bounds bounds;
     bool receivesShadows = true;
     bool isTwoSided = false;
-    CommandList::Clip clip;
+
+    bool IsLit() const;
+    /// Whether the two can be instances of one draw.
+    bool CanJoin(const DrawItem& other) const;
 };
 
 /// What the renderers give one view to draw.
@@ -32,22 +40,31 @@ public:
     enum class Purpose {
         Picture,
         Shadows,  ///< The view then has the camera's position and the sun's planes.
+        Command,  ///< One renderer was asked for by name.
     };
 
     std::vector<DrawItem> items;
 
     DrawList(const View& view, Purpose purpose) : _view(view), _purpose(purpose) {}
 
+    /// Takes the place of every renderer's own materials.
+    void UseMaterial(const Material* material) { _material = material; }
+
     const View& GetView() const { return _view; }
-    bool IsForShadows() const { return _purpose == Purpose::Shadows; }
+    Purpose GetPurpose() const { return _purpose; }
 
     /// Adds each part of `mesh` with the renderer's material for it, and with its overrides, tint and shadow settings.
     /// Returns the new items.
     std::span<DrawItem> Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matrix, const Bounds& bounds);
 
+    /// Puts the opaque items first, near to far with like ones together, and the blended ones after them, far to near.
+    /// Returns the number of opaque ones.
+    size_t Sort();
+
 private:
     const View& _view;
     Purpose _purpose;
+    const Material* _material = nullptr;
 };
 
 }  // namespace vantrel

@@ -1,0 +1,65 @@
+/*---
+isLit: true
+values: {_Tint: "#FFFFFF", _Gloss: 0.95, _Coat: 1}
+---*/
+// Colour under a clear coat.
+//   _Gloss, _Coat  How sharp the coat's reflections are, and how strong.
+//   _Metal         0 for solid paint, about 0.6 for metallic, 1 for a mirror finish in the paint's colour.
+//   _Pearl         The colour that it turns to at a grazing angle; its alpha is how far.
+//   _MainTex       A pattern in the paint, such as a carbon weave.
+//   _DecalTex      Laid over the paint and under the coat, premultiplied, at the first texture coordinates.
+#define SHINY
+#include "lib/MainTexture.glsl"
+#include "lib/Surface.glsl"
+
+uniform vec4 _Tint;
+uniform vec4 _Pearl;
+uniform float _Metal;
+uniform float _Coat;
+
+varying vec4 v_color;
+
+#ifdef HAS_DecalTex
+uniform sampler2D _DecalTex;
+varying vec2 v_decalUv;
+#endif
+
+#ifdef VERTEX
+
+void main() {
+    v_color = VertexColor();
+#ifdef HAS_DecalTex
+    v_decalUv = a_uv;
+#endif
+    PassMainTexture();
+    PassSurface(WorldPosition(), WorldNormal());
+}
+
+#else
+
+void main() {
+    Shine shine = ShineHere();
+    vec3 color = _Tint.rgb * MainTexture().rgb;
+    float metal = _Metal;
+#ifdef HAS_Pearl
+    color = mix(color, _Pearl.rgb, _Pearl.a * sqrt(sqrt(shine.grazing)));
+#endif
+#ifdef HAS_DecalTex
+    vec4 decal = texture(_DecalTex, v_decalUv);
+    color = color * (1.0 - decal.a) + decal.rgb;
+    metal *= 1.0 - decal.a;
+#endif
+
+    float sun = SunVisibility();
+    float openness = v_color.a;
+    vec3 diffuse = DiffuseLight(sun, openness);
+    // Flakes are tiny mirrors at scattered angles: they brighten round the sun's highlight and darken away from it.
+    vec3 flakes = diffuse * 0.25 + shine.surroundings * (0.55 * openness) +
+                  u_sunlight.rgb * (shine.broad * 1.5 * sun * Saturate(v_facing.x * 3.0));
+    vec3 paint = ToLight(color * v_color.rgb) * mix(diffuse * 0.85, flakes, metal);
+
+    float mirroring = (0.055 + 0.7 * shine.grazing) * _Coat;
+    o_color = vec4(Finished(mix(paint, Reflected(shine, sun, openness), mirroring)), 1.0);
+}
+
+#endif

@@ -1,0 +1,106 @@
+// The light on a surface. The vertex stage calls `PassSurface`. Define SHINY first to have `ShineHere` too.
+#include "lib/Common.glsl"
+
+varying vec3 v_offset;  // From the camera.
+varying vec2 v_facing;  // How much it faces the sun, and the sky.
+
+#ifdef SHADOWED
+varying vec3 v_shadowPlace;
+#endif
+
+#ifdef SHINY
+uniform sampler2D u_reflections;
+uniform float _Gloss;
+
+struct Shine {
+    vec3 surroundings;  // The light that a perfect mirror of this gloss would show.
+    float highlight;    // The same of the sun, as a factor.
+    float grazing;      // 0 seen squarely, 1 seen edge on.
+    float broad;        // A wide lobe round the highlight, 0 to 1.
+};
+
+Shine ShineOf(vec3 normal, vec3 offset) {
+    vec3 ray = normalize(mix(offset, u_cameraForward.xyz, u_cameraForward.w));
+    float squareness = -dot(normal, ray);
+    vec3 mirrored = ray + 2.0 * squareness * normal;
+    vec2 place = mirrored.xz * inversesqrt(8.0 * max(1.0 + mirrored.y, 0.0) + 0.001) + 0.5;
+    float roughness = 1.0 - _Gloss;
+    vec3 picture = textureLod(u_reflections, place, roughness * 7.0).rgb;
+
+    // The GGX lobe, with the angle taken between the mirrored ray and the sun.
+    float away = 0.5 * (1.0 - dot(mirrored, u_towardsSun.xyz));
+    float width = Square(Square(roughness)) + 0.0002;
+    float edge = 1.0 - Saturate(abs(squareness));
+    return Shine(FromDisplay(picture) * u_sunlight.w, 0.25 * width / Square(away + width),
+                 Square(Square(edge)), Square(0.12 / (away + 0.12)));
+}
+
+#ifdef PER_VERTEX
+varying vec3 v_surroundings;
+varying vec3 v_shine;
+#else
+varying vec3 v_normal;
+#endif
+#endif
+
+#ifdef VERTEX
+
+void PassSurface(vec3 world, vec3 normal) {
+    gl_Position = ToClip(world);
+    v_offset = world - u_camera.xyz;
+    v_facing = vec2(dot(normal, u_towardsSun.xyz), normal.y * 0.5 + 0.5);
+#ifdef SHADOWED
+    vec3 lifted = v_offset + normal * (u_towardsSun.w * 1.2);
+    v_shadowPlace = (u_toShadowMap * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+#endif
+#if defined(SHINY) && defined(PER_VERTEX)
+    Shine shine = ShineOf(normal, v_offset);
+    v_surroundings = shine.surroundings;
+    v_shine = vec3(min(shine.highlight, 20.0), shine.grazing, shine.broad);
+#elif defined(SHINY)
+    v_normal = normal;
+#endif
+}
+
+#else
+
+#ifdef SHADOWED
+uniform highp sampler2DShadow u_shadowMap;
+#endif
+
+// 0 in shadow, 1 in the sun. Shadows fade out towards the edges of their map.
+float SunVisibility() {
+#ifdef SHADOWED
+    vec3 fromMiddle = abs(v_shadowPlace - 0.5);
+    float fade = Saturate(max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z) * 12.0 - 5.0);
+    return max(texture(u_shadowMap, v_shadowPlace), fade);
+#else
+    return 1.0;
+#endif
+}
+
+vec3 AmbientLight() { return mix(u_ambientBelow.rgb, u_ambientAbove.rgb, v_facing.y); }
+
+// What a matt white surface would send back. A crease keeps some of its sunlight.
+vec3 DiffuseLight(float sun, float openness) {
+    return AmbientLight() * openness + u_sunlight.rgb * (sun * max(v_facing.x, 0.0) * (0.4 + 0.6 * openness));
+}
+
+#ifdef SHINY
+Shine ShineHere() {
+#ifdef PER_VERTEX
+    return Shine(v_surroundings, v_shine.x, v_shine.y, v_shine.z);
+#else
+    return ShineOf(normalize(v_normal), v_offset);
+#endif
+}
+
+// The light that `shine` reflects before Fresnel's share is taken.
+vec3 Reflected(Shine shine, float sun, float openness) {
+    return shine.surroundings * openness + u_sunlight.rgb * (shine.highlight * sun * Saturate(v_facing.x * 6.0));
+}
+#endif
+
+vec3 Finished(vec3 light) { return Hazed(ToDisplay(max(light, 0.0)), v_offset); }
+
+#endif

@@ -1,0 +1,112 @@
+#include "engine/render/frame/RendererSet.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/assets/Mesh.h"
+#include "engine/scene/Callbacks.h"
+
+namespace vantrel {
+namespace {
+
+/// A listener can join a node after its renderer, so a few of the unwatched are asked again in each frame.
+constexpr size_t RECONSIDERED_EACH_FRAME = 32;
+
+bool WantsVisibility(const Node& node) {
+    return Callbacks::IsWanted(node, Callback::BecameInvisible) || Callbacks::IsWanted(node, Callback::BecameVisible);
+}
+
+Bounds BoundsOfInstances(const Mesh& mesh, std::span<const Mat4> matrices) {
+    Bounds origins;
+    float largestScaleSquared = 0;
+    for (const Mat4& matrix : matrices) {
+        origins.Include(Vec3(matrix[3]));
+        largestScaleSquared = std::max(
+            {largestScaleSquared, LengthSquared(matrix[0]), LengthSquared(matrix[1]), LengthSquared(matrix[2])});
+    }
+    const Bounds& local = mesh.LocalBounds();
+    return origins.Grown((Length(local.Center()) + Length(local.HalfSize())) * std::sqrt(largestScaleSquared));
+}
+
+}  // namespace
+
+void RendererSet::Add(Renderer& renderer) {
+    renderer._slot = static_cast<int>(_renderers.size());
+    _renderers.push_back(&renderer);
+    Watch(renderer);
+}
+
+void RendererSet::Remove(Renderer& renderer) {
+    if (renderer._slot < 0) return;
+    _renderers[renderer._slot] = _renderers.back();
+    _renderers.back()->_slot = renderer._slot;
+    _renderers.pop_back();
+    renderer._slot = -1;
+}
+
+void RendererSet::AddInstances(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
+                               std::span<const Mat4> matrices, int layer) {
+    _instances.push_back({std::move(mesh), std::move(material), _matrices.size(), matrices.size(), layer});
+    _matrices.insert(_matrices.end(), matrices.begin(), matrices.end());
+}
+
+void RendererSet::ForgetInstances() {
+    _instances.clear();
+    _matrices.clear();
+}
+
+void RendererSet::Collect(DrawList& list) const {
+    const View& view = list.GetView();
+    if (view.layers == LayerSet()) return;
+    const bool isForShadows = list.GetPurpose() == DrawList::Purpose::Shadows;
+
+    for (size_t i = 0; i < _renderers.size(); ++i) {
+        Renderer& renderer = *_renderers[i];
+        if (isForShadows && renderer.shadows == ShadowCasting::Off) continue;
+        if (renderer.IsSeenFrom(view)) RunGuarded(&renderer, [&] { renderer.Collect(list); });
+    }
+    if (isForShadows) return;
+
+    for (const Instances& instances : _instances) {
+        if (!view.layers.Contains(instances.layer)) continue;
+        const auto matrices = std::span(_matrices).subspan(instances.first, instances.count);
+        const Bounds bounds = BoundsOfInstances(*instances.mesh, matrices);
+        if (!view.Sees(bounds, instances.layer)) continue;
+        list.items.push_back({.mesh = instances.mesh.get(),
+                              .material = instances.material.get(),
+                              .instances = matrices,
+                              .bounds = bounds});
+    }
+}
+
+void RendererSet::Watch(Renderer& renderer) {
+    if (renderer._isWatched || !WantsVisibility(renderer.GetNode())) return;
+    renderer._isWatched = true;
+    renderer._wasVisible = false;
+    _watched.emplace_back(renderer);
+}
+
+void RendererSet::ReportVisibility(const std::vector<Ref<Camera>>& cameras) {
+    for (size_t i = 0; i < std::min(RECONSIDERED_EACH_FRAME, _renderers.size()); ++i) {
+        Watch(*_renderers[_nextToReconsider++ % _renderers.size()]);
+    }
+    std::erase_if(_watched, [](const Ref<Renderer>& renderer) {
+        return !renderer || !(renderer->_isWatched = renderer->IsRunning() && WantsVisibility(renderer->GetNode()));
+    });
+    if (_watched.empty()) return;
+
+    std::vector<View> views;
+    for (const Ref<Camera>& camera : cameras) views.push_back(View::Of(*camera));
+
+    std::vector<Ref<Renderer>> changed;
+    for (const Ref<Renderer>& renderer : _watched) {
+        const bool isVisible = std::ranges::any_of(views, [&](const View& view) { return renderer->IsSeenFrom(view); });
+        if (std::exchange(renderer->_wasVisible, isVisible) != isVisible) changed.push_back(renderer);
+    }
+    for (const Ref<Renderer>& renderer : changed) {
+        if (!renderer) continue;
+        Callbacks::Send(renderer->GetNode(),
+                        renderer->_wasVisible ? Callback::BecameVisible : Callback::BecameInvisible);
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/frame/Pass.h"
+
+namespace vantrel {
+
+class Camera;
+class RendererSet;
+
+/// Culls and sorts what the camera sees, with the shadows that fall on it. `sky` goes between the opaque and the
+/// blended items, where it costs only the pixels that are left.
+Pass MakeScenePass(const Camera& camera, const View& view, const RendererSet& renderers, std::optional<DrawItem> sky);
+
+}  // namespace vantrel

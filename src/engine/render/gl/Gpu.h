@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Rendering.h"
+#include "engine/render/frame/Pass.h"
+#include "engine/render/gl/GpuShader.h"
+
+namespace vantrel {
+
+class StockAssets;
+
+/// Carries passes out with OpenGL ES 3.0. The context must be current for every call but the destructor.
+class Gpu {
+public:
+    Rendering::Statistics statistics;
+
+    explicit Gpu(StockAssets& stock);
+
+    void Execute(const Pass& pass, const ShaderValues& globals);
+    /// As they are stored, premultiplied.
+    Image ReadPixels(const RenderTarget& target);
+    void CopyToWindow(const RenderTarget& target);
+    void FreeUnused();
+
+private:
+    /// What holds for all the draws into one target.
+    struct Job {
+        const Pass& pass;
+        const ShaderValues& globals;
+        const Shader* replacementShader;
+        bool isShadowMap = false;
+    };
+
+    void DrawShadowMap(const Pass& pass, const ShaderValues& globals);
+    void RefreshReflections(const SceneLight& light);
+
+    Int2 BindTarget(const RenderTarget* target);
+    void ResolveLastTarget();
+    void Clear(std::optional<Color> color);
+    void SendFrame(const Pass& pass, Int2 targetSize);
+
+    void DrawItems(const Job& job, std::span<const DrawItem> items);
+    void DrawInstances(const Job& job, const DrawItem& item);
+    const std::string& MacrosFor(const Job& job, const DrawItem& item);
+    void SendValues(Program& program, std::initializer_list<const ShaderValues*> sources);
+    void SetState(const Job& job, const DrawItem& item);
+    GpuTexture& Refreshed(const Texture& texture);
+    void BindTexture(int unit, const Texture& texture);
+
+    StockAssets& _stock;
+    GpuStore _store;
+    GLuint _frameUniforms = 0, _instanceBuffer = 0;
+    const Texture _white{Image({1, 1}, Color::WHITE), Texture::Filter::Nearest};
+    const Shader _missingShader;
+
+    std::shared_ptr<RenderTarget> _shadowMap, _reflections;
+    std::optional<SceneLight> _reflectedLight;
+    const GpuTexture* _unresolved = nullptr;
+
+    std::vector<InstanceData> _instances;
+    std::string _macros;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,190 @@
+#include "engine/render/gl/GpuObjects.h"
+
+#include "engine/core/Log.h"
+
+namespace vantrel {
+namespace {
+
+void SetSampling(const Texture& texture) {
+    const GLint magnification = texture.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint edge = texture.edge == Texture::Edge::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const bool hasMipmaps = texture.filter == Texture::Filter::Mipmaps;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnification);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : magnification);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GLint IntegerState(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+}  // namespace
+
+GpuStore::~GpuStore() {
+    for (const std::shared_ptr<GpuObject>& object : _objects) object->isLost = true;
+}
+
+void GpuStore::DeleteUnused() {
+    std::erase_if(_objects, [](const std::shared_ptr<GpuObject>& object) {
+        if (object.use_count() > 1) return false;
+        object->Delete();
+        return true;
+    });
+}
+
+InstanceData InstanceData::Of(const Mat4& matrix, Color tint) {
+    const Mat4 rows = glm::transpose(matrix);
+    return {{rows[0], rows[1], rows[2]}, tint.ToVector()};
+}
+
+void GpuMesh::Bind(const Mesh& mesh, GLuint instanceBuffer) {
+    if (!_layout) {
+        glGenVertexArrays(1, &_layout);
+        glGenBuffers(1, &_vertices);
+        glGenBuffers(1, &_indices);
+        glBindVertexArray(_layout);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        for (GLuint i = 0; i < sizeof(InstanceData) / sizeof(Vec4); ++i) {
+            glEnableVertexAttribArray(FIRST_OF_INSTANCE + i);
+            glVertexAttribPointer(FIRST_OF_INSTANCE + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                                  reinterpret_cast<const void*>(i * sizeof(Vec4)));
+            glVertexAttribDivisor(FIRST_OF_INSTANCE + i, 1);
+        }
+    }
+    glBindVertexArray(_layout);
+    if (std::exchange(version, mesh.gpu.version) != mesh.gpu.version) Upload(mesh);
+}
+
+void GpuMesh::Upload(const Mesh& mesh) {
+    parts.clear();
+    if (!mesh.IsWellFormed()) {
+        Log::Error("The mesh \"{}\" is not well formed", mesh.AssetPath().empty() ? mesh.name : mesh.AssetPath());
+        return;
+    }
+
+    const std::span<const std::byte> lists[] = {
+        std::as_bytes(std::span(mesh.positions)), std::as_bytes(std::span(mesh.normals)),
+        std::as_bytes(std::span(mesh.colors)),    std::as_bytes(std::span(mesh.uvs)),
+        std::as_bytes(std::span(mesh.uvs2)),      std::as_bytes(std::span(mesh.extras))};
+    std::vector<std::byte> vertices;
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    for (GLuint attribute = POSITION; attribute <= EXTRA; ++attribute) {
+        const std::span<const std::byte> list = lists[attribute];
+        if (list.empty()) {
+            glDisableVertexAttribArray(attribute);
+            continue;
+        }
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, static_cast<GLint>(list.size() / mesh.positions.size() / sizeof(float)),
+                              GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(vertices.size()));
+        vertices.insert(vertices.end(), list.begin(), list.end());
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STATIC_DRAW);
+
+    Mesh::Indices indices;
+    for (const Mesh::Indices& part : mesh.parts) {
+        parts.push_back({indices.size() * sizeof(uint32_t), static_cast<GLsizei>(part.size())});
+        indices.insert(indices.end(), part.begin(), part.end());
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void GpuMesh::Delete() {
+    glDeleteVertexArrays(1, &_layout);
+    glDeleteBuffers(1, &_vertices);
+    glDeleteBuffers(1, &_indices);
+}
+
+void GpuTexture::Refresh(const Texture& texture) {
+    const auto* byteTexture = dynamic_cast<const ByteTexture*>(&texture);
+    const Int2 changedRows = byteTexture ? byteTexture->TakeChangedRows() : Int2();
+    if (version == texture.gpu.version && changedRows.x == changedRows.y) return;
+
+    if (!name) glGenTextures(1, &name);
+    glActiveTexture(UPLOAD_UNIT);
+    glBindTexture(GL_TEXTURE_2D, name);
+    const bool isWhole = std::exchange(version, texture.gpu.version) != texture.gpu.version;
+    _size = texture.Size();
+
+    if (byteTexture) {
+        if (isWhole) glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _size.x, _size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        UploadRows(*byteTexture, isWhole ? Int2(0, _size.y) : changedRows);
+    } else if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) {
+        if (!framebuffer) CreatePlanes(target->GetLayout());
+        if (target->GetLayout().planes == RenderTarget::Planes::Depth) return;
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.image.pixels.data());
+    }
+    SetSampling(texture);
+}
+
+void GpuTexture::UploadRows(const ByteTexture& texture, Int2 rows) const {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, _size.x, rows.y - rows.x, GL_RED, GL_UNSIGNED_BYTE,
+                    texture.bytes.data() + static_cast<size_t>(rows.x) * _size.x);
+}
+
+void GpuTexture::CreatePlanes(const RenderTarget::Layout& layout) {
+    const GLint outer = IntegerState(GL_DRAW_FRAMEBUFFER_BINDING);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+
+    if (layout.planes == RenderTarget::Planes::Depth) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, _size.x, _size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                     nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, name, 0);
+        // Depth cannot be filtered unless it is compared.
+        SetSampling(Texture({}, Texture::Filter::Nearest, Texture::Edge::Clamp));
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+
+        const int samples = layout.samples > 1 ? std::min(layout.samples, IntegerState(GL_MAX_SAMPLES)) : 0;
+        if (samples > 0) {
+            _resolved = framebuffer;
+            glGenFramebuffers(1, &framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            _colorSamples = AddRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+        }
+        if (layout.planes == RenderTarget::Planes::ColorAndDepth) {
+            _depth = AddRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+        }
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("The device cannot draw into a target of {}x{} pixels", _size.x, _size.y);
+    }
+
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (IsMultisampled()) Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, outer);
+}
+
+GLuint GpuTexture::AddRenderbuffer(GLenum attachment, GLenum format, int samples) const {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+void GpuTexture::Resolve() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GpuTexture::Delete() {
+    glDeleteTextures(1, &name);
+    for (const GLuint buffer : {framebuffer, _resolved}) glDeleteFramebuffers(1, &buffer);
+    for (const GLuint buffer : {_colorSamples, _depth}) glDeleteRenderbuffers(1, &buffer);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/assets/Shader.h"
+#include "engine/render/gl/GpuObjects.h"
+
+namespace vantrel {
+
+/// A shader compiled with one set of macros.
+struct Program {
+    /// The engine's own textures have fixed units; those of materials follow.
+    enum Unit { SHADOW_MAP, REFLECTIONS, FIRST_OF_MATERIAL };
+
+    struct Uniform {
+        ShaderName name;
+        GLint location;
+        GLenum type;
+        int unit;   ///< Of a sampler.
+        Vec4 sent;  ///< What the device has, of a number or a vector.
+    };
+
+    GLuint name = 0;
+    GLint instanceLocation = -1;
+    std::vector<Uniform> uniforms;  ///< Those that materials set.
+};
+
+/// The programs of one shader, each compiled when it is first drawn with.
+class GpuShader : public GpuObject {
+public:
+    /// `macros` are names, each followed by a space. A program that does not compile is logged and drawn in magenta.
+    Program& WithMacros(const Shader& shader, const std::string& macros);
+    void Delete() override;
+
+private:
+    Program Build(const Shader& shader, const std::string& definitions);
+
+    std::map<std::string, Program*> _byMacros;
+    /// By the macros that the source mentions, so that the others cost no compiling.
+    std::map<std::string, Program> _programs;
+    bool _hasReportedFailure = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,156 @@
+#include "engine/render/terrain/TerrainPatches.h"
+
+#include <bit>
+
+namespace vantrel {
+namespace {
+
+/// Selections after which a patch that none of them reached is forgotten.
+constexpr int PATIENCE = 1000;
+/// However flat it is, a patch splits when the camera is within this share of its width, as light and grain are held
+/// by its vertices.
+constexpr float NEAR_SHARE = 0.35f;
+
+/// Repeats the edge from `from` to `to`, which has the outside on its left, lower down.
+void AddSkirt(Mesh& mesh, uint32_t from, uint32_t to, float depth) {
+    const auto below = static_cast<uint32_t>(mesh.positions.size());
+    for (const uint32_t top : {from, to}) {
+        mesh.positions.push_back(mesh.positions[top] - UP * depth);
+        mesh.normals.push_back(mesh.normals[top]);
+        mesh.colors.push_back(mesh.colors[top]);
+    }
+    mesh.AppendTriangles(0, {from, below, to, to, below, below + 1});
+}
+
+}  // namespace
+
+TerrainPatches::TerrainPatches(const HeightField& field, const std::vector<TerrainLayer>& layers)
+    : _field(field), _layers(layers) {
+    const auto coarsestStep = std::bit_ceil(static_cast<unsigned>((field.CellCount() + CELLS - 1) / CELLS));
+    _root = MakePatch({}, static_cast<int>(coarsestStep), 0);
+}
+
+TerrainPatches::Patch TerrainPatches::MakePatch(Int2 corner, int step, float parentError) const {
+    Patch patch{.corner = corner, .step = step, .overshoots = Grid<float>(CELLS), .holes = Grid<uint8_t>(CELLS, 1)};
+    for (int z = 0; z < CELLS; ++z) {
+        for (int x = 0; x < CELLS; ++x) MeasureCell(patch, {x, z});
+    }
+    patch.error += std::ranges::max(patch.overshoots.values);
+    patch.skirtDepth = 2 * parentError + _field.CellSize().x * static_cast<float>(step) / 2;
+    patch.bounds.min.y -= patch.error + patch.skirtDepth;
+    return patch;
+}
+
+void TerrainPatches::MeasureCell(Patch& patch, Int2 cell) const {
+    const Int2 low = patch.corner + cell * patch.step;
+    const Int2 high = glm::min(low + patch.step, _field.CellCount());
+    if (low.x >= high.x || low.y >= high.y) return;
+
+    const auto heightOf = [&](int x, int z) { return _field.heights.At(x, z) * _field.size.y; };
+    const float near = heightOf(low.x, low.y), right = heightOf(high.x, low.y);
+    const float ahead = heightOf(low.x, high.y), far = heightOf(high.x, high.y);
+    float& overshoot = patch.overshoots.At(cell.x, cell.y);
+    bool hasGround = false, hasHole = false;
+    for (int z = low.y; z <= high.y; ++z) {
+        for (int x = low.x; x <= high.x; ++x) {
+            const Vec2 share = Vec2(Int2(x, z) - low) / Vec2(high - low);
+            const float beyond = share.x + share.y - 1;
+            const float drawn = beyond <= 0 ? right * share.x + ahead * share.y - near * beyond
+                                            : right * (1 - share.y) + ahead * (1 - share.x) + far * beyond;
+            const Vec3 point = _field.Point(x, z);
+            patch.bounds.Include(point);
+            overshoot = std::max(overshoot, drawn - point.y);
+            patch.error = std::max(patch.error, point.y - drawn);
+            if (x < high.x && z < high.y) (_field.IsHole(x, z) ? hasHole : hasGround) = true;
+        }
+    }
+    patch.holes.At(cell.x, cell.y) = !hasGround;
+    if (hasHole && hasGround)
+        patch.error = std::max(patch.error, _field.CellSize().x * static_cast<float>(patch.step) / 2);
+}
+
+void TerrainPatches::Select(const View& view, Vec3 origin, float tolerance, const Visitor& visit) {
+    if (++_visit % PATIENCE == 0) DropUnvisited(_root);
+    Select(_root, {view, origin, tolerance, visit});
+}
+
+void TerrainPatches::Select(Patch& patch, const Selection& selection) {
+    const View& view = selection.view;
+    const Bounds bounds{patch.bounds.min + selection.origin, patch.bounds.max + selection.origin};
+    if (!view.Contains(bounds)) return;
+    patch.lastVisit = _visit;
+
+    const Vec3 nearest = bounds.ClosestPoint(view.position);
+    const bool isTooCoarse = view.ScreenHeight(nearest, patch.error) > selection.tolerance ||
+                             (!view.isOrthographic && Distance(nearest, view.position) < bounds.Size().x * NEAR_SHARE);
+    if (patch.step > 1 && isTooCoarse) {
+        if (patch.children.empty()) Split(patch);
+        for (Patch& child : patch.children) Select(child, selection);
+        return;
+    }
+    if (!patch.mesh) patch.mesh = MakeMesh(patch);
+    selection.visit(*patch.mesh, bounds);
+}
+
+void TerrainPatches::Split(Patch& patch) const {
+    const int step = patch.step / 2;
+    for (const Int2& quarter : {Int2(0, 0), Int2(1, 0), Int2(0, 1), Int2(1, 1)}) {
+        const Int2 corner = patch.corner + quarter * step * CELLS;
+        if (std::max(corner.x, corner.y) < _field.CellCount())
+            patch.children.push_back(MakePatch(corner, step, patch.error));
+    }
+}
+
+void TerrainPatches::DropUnvisited(Patch& patch) const {
+    if (_visit - patch.lastVisit > PATIENCE) {
+        patch.children.clear();
+        patch.mesh = nullptr;
+    }
+    for (Patch& child : patch.children) DropUnvisited(child);
+}
+
+std::shared_ptr<Mesh> TerrainPatches::MakeMesh(const Patch& patch) const {
+    auto mesh = std::make_shared<Mesh>();
+    for (int z = 0; z <= CELLS; ++z) {
+        for (int x = 0; x <= CELLS; ++x) AddVertex(*mesh, patch, {x, z});
+    }
+    for (int z = 0; z < CELLS; ++z) {
+        for (int x = 0; x < CELLS; ++x) {
+            if (patch.holes.At(x, z)) continue;
+            const uint32_t near = z * (CELLS + 1) + x, right = near + 1, ahead = near + CELLS + 1, far = ahead + 1;
+            mesh->AppendTriangles(0, {near, ahead, right, right, ahead, far});
+            if (x == 0) AddSkirt(*mesh, near, ahead, patch.skirtDepth);
+            if (z == CELLS - 1) AddSkirt(*mesh, ahead, far, patch.skirtDepth);
+            if (x == CELLS - 1) AddSkirt(*mesh, far, right, patch.skirtDepth);
+            if (z == 0) AddSkirt(*mesh, right, near, patch.skirtDepth);
+        }
+    }
+    return mesh;
+}
+
+/// Its colour holds the weights of the four grains.
+void TerrainPatches::AddVertex(Mesh& mesh, const Patch& patch, Int2 point) const {
+    float overshoot = 0;
+    for (int z = std::max(point.y - 1, 0); z <= std::min(point.y, CELLS - 1); ++z) {
+        for (int x = std::max(point.x - 1, 0); x <= std::min(point.x, CELLS - 1); ++x) {
+            overshoot = std::max(overshoot, patch.overshoots.At(x, z));
+        }
+    }
+    const Int2 index = glm::min(patch.corner + point * patch.step, _field.CellCount());
+    const Vec3 position = _field.Point(index.x, index.y);
+    mesh.positions.push_back(position - UP * overshoot);
+
+    const int reach = std::max(patch.step / 2, 1);
+    mesh.normals.push_back(
+        Normalize(Cross(_field.Point(index.x, index.y + reach) - _field.Point(index.x, index.y - reach),
+                        _field.Point(index.x + reach, index.y) - _field.Point(index.x - reach, index.y))));
+
+    Vec4 grains;
+    for (size_t layer = 0; layer < _layers.size(); ++layer) {
+        grains[static_cast<int>(_layers[layer].grain)] += _field.WeightAt(GroundPlane(position), layer);
+    }
+    grains /= std::max(Dot(grains, Vec4(1)), 0.001f);
+    mesh.colors.push_back({grains.x, grains.y, grains.z, grains.w});
+}
+
+}  // namespace vantrel

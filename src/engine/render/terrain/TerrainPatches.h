@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/assets/Mesh.h"
+#include "engine/render/frame/View.h"
+#include "engine/render/terrain/Terrain.h"
+
+namespace vantrel {
+
+/// The ground as a tree of square patches, all of the same few cells, each level half as coarse as the one above. They
+/// are made when first seen. A coarse patch is lowered until it is nowhere above the true ground, so that it cannot
+/// break through a road, and skirts hide the steps between neighbours.
+class TerrainPatches {
+public:
+    using Visitor = std::function<void(const Mesh& mesh, const Bounds& worldBounds)>;
+
+    /// It borrows both.
+    TerrainPatches(const HeightField& field, const std::vector<TerrainLayer>& layers);
+
+    /// Visits the patches in view, at the detail that it calls for. `origin` is the field's corner in the world.
+    void Select(const View& view, Vec3 origin, float tolerance, const Visitor& visit);
+
+private:
+    static constexpr int CELLS = 16;
+
+    struct Patch {
+        Int2 corner;  ///< In cells of the field.
+        int step = 1;
+        Bounds bounds;
+        float error = 0;  ///< Metres.
+        float skirtDepth = 0;
+        Grid<float> overshoots;  ///< How far each cell would rise above the ground.
+        Grid<uint8_t> holes;     ///< The cells without any ground.
+        std::shared_ptr<Mesh> mesh;
+        std::vector<Patch> children;
+        int lastVisit = 0;
+    };
+
+    struct Selection {
+        const View& view;
+        Vec3 origin;
+        float tolerance;
+        const Visitor& visit;
+    };
+
+    Patch MakePatch(Int2 corner, int step, float parentError) const;
+    void MeasureCell(Patch& patch, Int2 cell) const;
+    void Select(Patch& patch, const Selection& selection);
+    void Split(Patch& patch) const;
+    void DropUnvisited(Patch& patch) const;
+
+    std::shared_ptr<Mesh> MakeMesh(const Patch& patch) const;
+    void AddVertex(Mesh& mesh, const Patch& patch, Int2 point) const;
+
+    const HeightField& _field;
+    const std::vector<TerrainLayer>& _layers;
+    Patch _root;
+    int _visit = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,260 @@
+#include "engine/content/Assets.h"
+#include "engine/render/DetailLevels.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/StaticBatch.h"
+#include "engine/scene/Template.h"
+#include "tests/engine/render/RenderTest.h"
+#include "tools/playtest/Pictures.h"
+
+namespace vantrel {
+
+using Drawing = RenderTest;
+
+constexpr Vec3 AHEAD{0, 0, 5}, AHEAD_LEFT{-3, 0, 5}, AHEAD_RIGHT{3, 0, 5};
+
+TEST_F(Drawing, ShowsXToTheRightAndYUpwardsInSceneAndTexture) {
+    AddQuad(RED, AHEAD_RIGHT);
+    AddQuad(GREEN, {0, 3, 5});
+    Image texels({2, 2}, Color::WHITE);
+    texels.Set(0, 0, BLUE);
+    AddQuad(Color::WHITE, {-3, -3, 5})
+        .GetMaterial()
+        ->Set(Material::MAIN_TEXTURE, std::make_shared<Texture>(texels, Texture::Filter::Nearest));
+
+    const Image picture = TakePicture(game);
+    EXPECT_TRUE(IsColor(picture.Get(51, 32), RED));
+    EXPECT_TRUE(IsColor(picture.Get(32, 51), GREEN));
+    EXPECT_TRUE(IsColor(picture.Get(9, 9), BLUE));
+    EXPECT_TRUE(IsColor(picture.Get(9, 16), Color::WHITE));
+    EXPECT_TRUE(IsNear(camera.WorldToScreen(AHEAD_RIGHT), {51.2f, 32, 5}));
+    EXPECT_TRUE(IsNear(camera.RayThroughScreen({51.2f, 32}).direction, Normalize(AHEAD_RIGHT)));
+}
+
+TEST_F(Drawing, ShowsOnlyFrontsEvenWhenMirrored) {
+    // The other copy shares the mesh and the material, so the two must not be drawn as instances of one draw.
+    MeshRenderer& quad = AddQuad(RED, AHEAD);
+    AddShape("Quad", quad.GetMaterial(), AHEAD_LEFT);
+    const struct {
+        float yaw;
+        Vec3 scale;
+        Sides sides;
+        bool isSeen;
+    } cases[] = {
+        {0, {2, 2, 2}, Sides::Front, true},   {180, {2, 2, 2}, Sides::Front, false},
+        {180, {2, 2, 2}, Sides::Both, true},  {0, {-2, 2, 2}, Sides::Front, true},
+        {0, {2, 2, -2}, Sides::Front, false}, {0, {-2, -2, 2}, Sides::Front, true},
+    };
+    for (const auto& c : cases) {
+        quad.GetNode().SetRotation(FromEuler(0, c.yaw, 0));
+        quad.GetNode().SetLocalScale(c.scale);
+        quad.GetMaterial()->sides = c.sides;
+        EXPECT_TRUE(IsColor(SeenAt(AHEAD), c.isSeen ? RED : Color::BLACK)) << &c - cases;
+    }
+}
+
+TEST_F(Drawing, LeavesOutMaskedLayersAndWhatLiesBeyondTheirDistance) {
+    AddQuad(RED, AHEAD_LEFT).GetNode().SetLayer(3);
+    AddQuad(GREEN, AHEAD_RIGHT).GetNode().SetLayer(4);
+    camera.layers = ~LayerSet::Only(3);
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_LEFT), Color::BLACK));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_RIGHT), GREEN));
+
+    camera.layers = LayerSet::All();
+    camera.cullDistances[4] = 4;
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_LEFT), RED));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_RIGHT), Color::BLACK));
+}
+
+TEST_F(Drawing, DrawsCamerasInOrderOfDepth) {
+    AddQuad(RED, AHEAD, {8, 2, 1});
+    AddQuad(GREEN, {0, 0, 9}).GetNode().SetLayer(1);
+    camera.layers = LayerSet::Only(0);
+    Camera& second = AddCamera();
+    second.layers = LayerSet::Only(1);
+    second.clearing = Camera::Clearing::Depth;
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), GREEN));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_LEFT), RED));
+
+    second.clearing = Camera::Clearing::Nothing;
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), RED));
+
+    second.clearing = Camera::Clearing::Depth;
+    second.depth = -1;
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), RED));
+}
+
+TEST_F(Drawing, BlendsFromFarToNear) {
+    AddQuad(RED.WithAlpha(0.5f), {0, 0, 4});
+    AddQuad(GREEN.WithAlpha(0.5f), {0, 0, 5});
+    AddQuad(BLUE, {0, 0, 6});
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), {0.5f, 0.25f, 0.25f}));
+}
+
+TEST_F(Drawing, TakesAValueFromTheRendererThenTheMaterialThenTheGlobals) {
+    MeshRenderer& left = AddQuad(RED, AHEAD_LEFT);
+    MeshRenderer& right = AddShape("Quad", left.GetMaterial(), AHEAD_RIGHT);
+    MeshRenderer& middle = AddShape("Quad", left.GetMaterial(), AHEAD);
+    Rendering::Globals().Set(Material::MAIN_COLOR, BLUE);
+    left.overrides.Set(Material::MAIN_COLOR, GREEN);
+    right.OwnMaterial().values.Remove(Material::MAIN_COLOR);
+
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_LEFT), GREEN));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), RED));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_RIGHT), BLUE));
+
+    middle.OwnMesh().Transform(Compose(UP * 50.f));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), Color::BLACK));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_LEFT), GREEN));
+}
+
+TEST_F(Drawing, DrawsLikeRenderersAsOneAndCullsThoseOutOfView) {
+    const std::shared_ptr<Material> white = Flat(Color::WHITE);
+    AddShape("Quad", white, AHEAD_LEFT).tint = RED;
+    AddShape("Quad", white, AHEAD_RIGHT).tint = GREEN;
+    AddShape("Quad", white, {0, 0, -5});
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_LEFT), RED));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_RIGHT), GREEN));
+    EXPECT_EQ(Rendering::LastStatistics().draws, 1);
+    EXPECT_EQ(Rendering::LastStatistics().triangles, 4);
+
+    const Mat4 matrices[] = {Compose({0, 3, 5}), Compose({0, -3, 5})};
+    Rendering::DrawInstances(Assets::Require<Mesh>("shapes/Quad"), Flat(BLUE), matrices);
+    EXPECT_TRUE(IsColor(Rendering::CaptureScreen().Get(32, 12), BLUE));
+    EXPECT_TRUE(IsColor(SeenAt({0, -3, 5}), Color::BLACK));
+}
+
+TEST_F(Drawing, AStaticBatchFollowsItsMembers) {
+    Node& root = Node::Create("Root");
+    const std::shared_ptr<Material> red = Flat(RED);
+    MeshRenderer& quad = AddShape("Quad", red, AHEAD_LEFT, {-2, 2, 2});
+    MeshRenderer& box = AddShape("Box", red, {3, 0, 6});
+    MeshRenderer& ball = AddShape("Sphere", red, {3, 3, 6});
+    for (MeshRenderer* member : {&quad, &box, &ball}) member->GetNode().SetParent(root);
+    root.SetPosition({0, 0.1f, 0});
+    StaticBatch::Combine(root);
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_LEFT), RED));
+    EXPECT_EQ(Rendering::LastStatistics().draws, 2);  // One on each side of x = 0.
+
+    box.GetNode().SetActive(false);
+    ball.SetMaterial(Flat(GREEN));
+    EXPECT_TRUE(IsColor(SeenAt({3, 0, 6}), Color::BLACK));
+    EXPECT_TRUE(IsColor(SeenAt({3, 3, 6}), GREEN));
+    box.GetNode().SetActive(true);
+    EXPECT_TRUE(IsColor(SeenAt({3, 0, 6}), RED));
+}
+
+TEST_F(Drawing, PicksTheLevelOfDetailBySizeOnScreen) {
+    MeshRenderer& fine = AddQuad(RED, AHEAD);
+    MeshRenderer& coarse = AddQuad(GREEN, AHEAD);
+    fine.GetNode().Add<DetailLevels>().SetLevels({{0.3f, {fine}}, {0.1f, {coarse}}});
+    for (const auto& [distance, color] : {std::pair(3.f, RED), {4.f, GREEN}, {9.f, GREEN}, {11.f, Color::BLACK}}) {
+        camera.GetNode().SetPosition(AHEAD - FORWARD * distance);
+        EXPECT_TRUE(IsColor(SeenAt(AHEAD), color)) << distance;
+    }
+}
+
+TEST_F(Drawing, TheSunThrowsShadowsAwayFromItself) {
+    Node::Create("Sun").Add<Sun>().GetNode().SetRotation(FromEuler(45, 90, 0));
+    camera.GetNode().SetPose({0, 8, 0}, FromEuler(90, 0, 0));
+    AddShape("Plane", Material::Named("Matte"), {}, Vec3(30));
+    MeshRenderer& box = AddShape("Box", Material::Named("Matte"), {0, 3, 0});
+
+    const Color lit = SeenAt({-3, 0, 0}), shaded = SeenAt({3, 0, 0});
+    EXPECT_LT(shaded.r, lit.r - 0.2f);
+    EXPECT_GT(lit.r, lit.b);
+    EXPECT_GT(shaded.b, shaded.r);
+
+    box.shadows = ShadowCasting::Off;
+    EXPECT_TRUE(IsColor(SeenAt({3, 0, 0}), lit));
+}
+
+TEST_F(Drawing, ReflectionsFollowTheSkyAndTheirIntensity) {
+    Environment& environment = Node::Create("Environment").Add<Environment>();
+    environment.cloudCover = 0;
+    AddShape("Sphere", Material::Named("Chrome"), AHEAD, Vec3(6));
+    constexpr Vec3 UPPER{0, 2.2f, 5};
+    for (const Color sky : {RED, GREEN}) {
+        environment.zenith = environment.horizon = sky * 0.8f;
+        EXPECT_TRUE(IsColor(SeenAt(UPPER), (sky * 0.8f).WithAlpha(1), 0.2f));
+    }
+    environment.reflectionIntensity = 0;
+    EXPECT_LT(SeenAt(UPPER).g, 0.25f);
+}
+
+TEST_F(Drawing, EveryBaseMaterialCompilesInEveryLight) {
+    Instantiate(Assets::Require<Template>("templates/lighting/Night.yaml"));
+    camera.clearing = Camera::Clearing::Sky;
+    for (const char* name : {"Matte", "Lamp", "Foliage", "CarPaint", "Glass", "ContactShadow", "Smoke", "Spark"}) {
+        AddShape("Box", Material::Named(name), AHEAD);
+    }
+    TakePicture(game);
+    Sun::Current()->isPerPixel = false;
+    TakePicture(game);
+}
+
+TEST_F(Drawing, WhatIsBrokenIsLoggedAndShownInMagenta) {
+    WriteContent("shaders/Broken.glsl", "void main() { nonsense }");
+    WriteContent("textures/Broken.png", "\x89PNG and no more");
+    WriteContent("models/Broken.glb", "glTF and no more of it than this");
+    for (const char* name :
+         {"shaders/Broken.glsl", "shaders/Absent.glsl", "textures/Broken.png", "models/Broken.glb"}) {
+        game.ExpectError(name);
+    }
+
+    AddShape("Quad", std::make_shared<Material>(Shader::Named("Broken")), AHEAD_LEFT);
+    AddShape("Quad", std::make_shared<Material>(Shader::Named("Absent")), AHEAD_RIGHT);
+    AddQuad(Color::WHITE, {0, 3, 5}, Vec3(4))
+        .GetMaterial()
+        ->Set("_MainTex", Assets::Load<Texture>("textures/Broken.png"));
+    AddQuad(Color::WHITE, {0, -3, 5}).mesh = Assets::Load<Mesh>("models/Broken.glb#Body");
+    Instantiate(Assets::Load<Template>("models/Broken.glb"), {0, 0, 4}, {});
+
+    for (const Vec3& point : {AHEAD_LEFT, AHEAD_RIGHT, Vec3(0.25f, 3.25f, 5), Vec3(0, -3, 5), AHEAD}) {
+        EXPECT_TRUE(IsColor(SeenAt(point), MAGENTA)) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(Drawing, SurvivesAnyScreenSizeAndAntiAliasing) {
+    AddQuad(RED, AHEAD, Vec3(8));
+    for (const auto& [size, samples] : {std::pair(Int2(1, 1), 0), {{200, 3}, 4}, {{30, 90}, 64}, {{64, 64}, 0}}) {
+        game.Resize(size);
+        Rendering::SetAntiAliasing(samples);
+        const Image picture = TakePicture(game);
+        ASSERT_EQ(picture.size, size);
+        EXPECT_TRUE(IsColor(picture.Get(size.x / 2, size.y / 2), RED)) << size.x;
+    }
+}
+
+namespace {
+
+class VisibilityLog : public Component {
+public:
+    std::string seen;
+
+private:
+    void OnBecameVisible() override { seen += '+'; }
+    void OnBecameInvisible() override { seen += '-'; }
+};
+REGISTER_TYPE(VisibilityLog);
+
+}  // namespace
+
+TEST_F(Drawing, ReportsVisibilityInFramesThatAreNotShown) {
+    MeshRenderer& quad = AddQuad(RED, AHEAD);
+    const auto turnTo = [&](float yaw) {
+        camera.GetNode().SetRotation(FromEuler(0, yaw, 0));
+        game.RunFrames(3);
+    };
+    // The listener joins only after the engine has learnt that nothing on the node cares.
+    turnTo(0);
+    turnTo(180);
+    VisibilityLog& log = quad.GetNode().Add<VisibilityLog>();
+    turnTo(0);
+    EXPECT_TRUE(quad.IsVisible());
+    turnTo(180);
+    EXPECT_EQ(log.seen, "+-");
+    EXPECT_FALSE(quad.IsVisible());
+}
+
+}  // namespace vantrel

@@ -1,0 +1,129 @@
+#include "engine/content/Assets.h"
+#include "engine/render/CommandList.h"
+#include "engine/render/frame/RenderSystem.h"
+#include "tests/engine/render/RenderTest.h"
+#include "tools/playtest/Pictures.h"
+
+namespace vantrel {
+namespace {
+
+class Targets : public RenderTest {
+protected:
+    static std::shared_ptr<RenderTarget> MakeTarget() {
+        return std::make_shared<RenderTarget>(RenderTarget::Layout{{8, 8}});
+    }
+    static Color Middle(const RenderTarget& target) { return target.ReadPixels().Get(4, 4); }
+
+    /// Lists that last for one frame, which is not shown.
+    void RunForOneFrame(std::initializer_list<CommandList> lists) {
+        for (const CommandList& list : lists)
+            camera.AddCommands(Camera::Stage::BeforeScene, std::make_shared<CommandList>(list));
+        game.RunFrames();
+        camera.RemoveAllCommands();
+    }
+
+    static CommandList Filling(std::shared_ptr<RenderTarget> target, Color color) {
+        CommandList list;
+        list.SetTarget(std::move(target));
+        list.Clear(color);
+        return list;
+    }
+};
+
+TEST_F(Targets, ListsRunInOrderAndTheirResultsOutlastFramesThatAreNotShown) {
+    const std::shared_ptr<RenderTarget> target = MakeTarget();
+    MeshRenderer& hidden = AddQuad(Color::WHITE, {0, 0, 5}, Vec3(20));
+    hidden.GetNode().SetActive(false);
+    const std::shared_ptr<Material> paint = Flat(GREEN.WithAlpha(0.5f));
+    CommandList painting;
+    painting.SetTarget(target);
+    painting.DrawRenderer(hidden, paint);
+    RunForOneFrame({Filling(target, RED), painting});
+
+    paint->Set(Material::MAIN_COLOR, BLUE);
+    hidden.GetNode().Destroy();
+    game.RunFrames(100);
+    AddQuad(Color::WHITE, {0, 0, 5}).GetMaterial()->Set(Material::MAIN_TEXTURE, target);
+    EXPECT_TRUE(IsColor(SeenAt({0, 0, 5}), {0.5f, 0.5f, 0}));
+}
+
+TEST_F(Targets, WaitingWorkIsDroppedOnlyWhenNothingCanSeeIt) {
+    const std::shared_ptr<RenderTarget> scratchTarget = MakeTarget(), copy = MakeTarget();
+    CommandList copying;
+    copying.Blit(scratchTarget, copy);
+    RunForOneFrame({Filling(scratchTarget, RED), copying});
+    for (int frame = 0; frame < 500; ++frame)
+        RunForOneFrame({Filling(scratchTarget, GREEN), Filling(MakeTarget(), BLUE)});
+
+    EXPECT_LT(System::Get<RenderSystem>().WaitingPassCount(), 50u);
+    EXPECT_TRUE(IsColor(Middle(*copy), RED));
+    EXPECT_TRUE(IsColor(Middle(*scratchTarget), GREEN));
+}
+
+TEST_F(Targets, ACameraDrawsOnDemandWhatIsThereAtThatMoment) {
+    MeshRenderer& quad = AddQuad(RED, {0, 0, 5}, Vec3(4));
+    const std::shared_ptr<RenderTarget> target = camera.target = MakeTarget();
+    camera.SetEnabled(false);
+    camera.Render();
+    camera.GetNode().DestroyNow();
+    quad.GetNode().SetPosition({0, 0, -5});
+    game.RunFrames(2);
+    EXPECT_TRUE(IsColor(Middle(*target), RED));
+}
+
+TEST_F(Targets, HooksCanRouteThePictureThroughAPooledTargetUnderTheOverlay) {
+    AddQuad(Color::WHITE, {0, 3, 5}, {10, 3, 1});
+    WriteContent("shaders/KeepGreen.glsl", R"(#include "lib/Blit.glsl"
+        #ifndef VERTEX
+        void main() { o_color = texture(_MainTex, v_uv) * vec4(0, 1, 0, 1); }
+        #endif)");
+    const auto filter = std::make_shared<Material>(Shader::Named("KeepGreen"));
+    std::set<const RenderTarget*> borrowed;
+    const Subscription before = camera.onBeforeDrawing.Subscribe([&] {
+        camera.target = RenderTarget::Borrow({{32, 32}, RenderTarget::Planes::ColorAndDepth, 4});
+        borrowed.insert(camera.target.get());
+    });
+    const Subscription after = camera.onAfterDrawing.Subscribe(
+        [&] { Rendering::Blit(std::exchange(camera.target, nullptr), nullptr, filter); });
+    const Subscription overlay = Rendering::onDrawOverlay.Subscribe([&](CommandList& list) {
+        list.DrawMesh(Assets::Require<Mesh>("shapes/Quad"), 0, Flat(RED), Compose({10, 51, 0}, {}, Vec3(8)));
+    });
+
+    const Image picture = TakePicture(game);
+    EXPECT_TRUE(IsColor(picture.Get(32, 51), GREEN));
+    EXPECT_TRUE(IsColor(picture.Get(32, 12), Color::BLACK));
+    EXPECT_TRUE(IsColor(picture.Get(10, 51), RED));
+    EXPECT_EQ(borrowed.size(), 1u);
+}
+
+TEST_F(Targets, AReplacementShaderFillsADepthTargetThatOtherShadersRead) {
+    AddQuad(RED, {-3, 0, 5});
+    AddQuad(RED.WithAlpha(0.5f), {3, 0, 5});
+    Camera& depthCamera = AddCamera();
+    depthCamera.isOrthographic = true;
+    depthCamera.nearClip = 0;
+    depthCamera.farClip = 20;
+    depthCamera.depth = -1;
+    depthCamera.replacementShader = Shader::Named("engine/ShadowCaster");
+    depthCamera.target = std::make_shared<RenderTarget>(RenderTarget::Layout{{64, 64}, RenderTarget::Planes::Depth});
+    const Subscription after = camera.onAfterDrawing.Subscribe([&] { Rendering::Blit(depthCamera.target, nullptr); });
+
+    EXPECT_NEAR(SeenAt({-3, 0, 5}).r, 0.25f, 0.01f);
+    EXPECT_EQ(SeenAt({3, 0, 5}).r, 1);
+}
+
+TEST_F(Targets, AByteTextureShowsRowsThatChangeAndKeepsItsPixelsWhenItGrows) {
+    const auto atlas = std::make_shared<ByteTexture>(Int2(3, 2));
+    atlas->filter = Texture::Filter::Nearest;
+    AddQuad(Color::WHITE, {0, 0, 5}, Vec3(10)).GetMaterial()->Set(Material::MAIN_TEXTURE, atlas);
+    EXPECT_TRUE(IsColor(SeenAt({0, 2, 5}), Color::BLACK));
+
+    atlas->bytes[4] = 255;
+    atlas->MarkRowsChanged(1, 1);
+    EXPECT_TRUE(IsColor(SeenAt({0, 2, 5}), RED));
+    atlas->Resize({6, 4});
+    EXPECT_TRUE(IsColor(SeenAt({-2.5f, -1, 5}), RED));
+}
+
+}  // namespace
+}  // namespace vantrel

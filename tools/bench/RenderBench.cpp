@@ -1,0 +1,103 @@
+#include <chrono>
+
+#include "engine/content/Assets.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/assets/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "tools/command/Command.h"
+#include "tools/playtest/Pictures.h"
+
+namespace vantrel {
+namespace {
+
+/// Props along the road, each with a material of its own so that each is a draw. Every fourth is a ball of car paint.
+void AddProps(int count) {
+    for (int i = 0; i < count; ++i) {
+        const bool isBall = i % 4 == 0;
+        Node& node = Node::Create("Prop");
+        node.SetPosition({static_cast<float>(i % 7 - 3) * 3.3f + 1, 0.7f, 8 + static_cast<float>(i) * 0.9f});
+        node.SetLocalScale(Vec3(1.4f));
+        MeshRenderer& renderer = node.Add<MeshRenderer>();
+        renderer.mesh = Assets::Require<Mesh>(isBall ? "shapes/Sphere" : "shapes/Cylinder");
+        renderer.SetMaterial(Material::Named(isBall ? "CarPaint" : "Matte"));
+        renderer.OwnMaterial().Set(Material::MAIN_COLOR,
+                                   Color::FromHsv(Wrap(static_cast<float>(i) * 0.37f, 1), 0.6f, 0.7f));
+    }
+}
+
+template <class Function>
+double MedianMilliseconds(int count, Function function) {
+    std::vector<double> times;
+    for (int i = 0; i < std::max(count, 1); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        function();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+class RenderBench : public Command {
+public:
+    void Declare(CommandLine& options) override {
+        options.Option("--size", _size, "Of the screen");
+        options.Option("--frames", _frames, "How many to measure");
+        options.Option("--props", _props, "How many to add to the landscape; the default fills the budget of a stage");
+        options.Option("--samples", _samples, "Of anti-aliasing");
+        options.Option("--picture", _picture, "A PNG file to write the view to");
+        options.Flag("--no-shadows", _hasNoShadows, "Switch the sun's shadows off");
+    }
+
+    int Run() override {
+        GameDriver game({.size = _size});
+        SetUpScene();
+        game.RunFor(2);
+        const double unshown = MedianMilliseconds(_frames, [&] { game.RunFrames(); });
+
+        const Image picture = TakePicture(game);
+        if (!_picture.empty()) Files::Write(_picture, picture.EncodePng());
+
+        // Reading a pixel that was drawn last waits for the whole frame.
+        const auto lastDrawn = std::make_shared<RenderTarget>(RenderTarget::Layout());
+        const double shown = MedianMilliseconds(_frames, [&] {
+            game.RunShownFrame();
+            Rendering::Blit(nullptr, lastDrawn);
+            lastDrawn->ReadPixels();
+        });
+
+        const Rendering::Statistics drawn = Rendering::LastStatistics();
+        fmt::print("triangles: {}\ndraws: {}\nshadow_triangles: {}\nshadow_draws: {}\n", drawn.triangles, drawn.draws,
+                   drawn.shadowTriangles, drawn.shadowDraws);
+        fmt::print("frame_ms: {:.2f}\nfps: {:.1f}\nunshown_frame_ms: {:.4f}\n", shown, 1000 / shown, unshown);
+        return game.Problems().empty() ? 0 : 1;
+    }
+
+private:
+    void SetUpScene() const {
+        Instantiate(Assets::Require<Template>("templates/samples/Showcase.yaml"));
+        Instantiate(Assets::Require<Template>("templates/lighting/Day.yaml"));
+        Sun::Current()->castsShadows = !_hasNoShadows;
+        Rendering::SetAntiAliasing(_samples);
+        AddProps(_props);
+        Node::Create("Camera").Add<Camera>().GetNode().SetPose({0, 2.4f, -9}, FromEuler(6, 0, 0));
+    }
+
+    Int2 _size{1280, 720};
+    int _frames = 100;
+    int _props = 200;
+    int _samples = 0;
+    std::string _picture;
+    bool _hasNoShadows = false;
+};
+
+}  // namespace
+
+REGISTER_COMMAND(RenderBench, "vantrel-bench", "render",
+                 "The time to draw a landscape with about as much in view as a stage");
+
+}  // namespace vantrel
