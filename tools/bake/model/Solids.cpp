@@ -88,7 +88,11 @@ Shape Lathe(const Outline& profile, int sides, float crease, float degrees) {
             ring.emplace_back(point.x * std::sin(angle), point.y, point.x * std::cos(angle));
         }
     }
-    return Sheet(rows, crease);
+    Shape shape = Stitch(rows);
+    std::vector<float> along{0};
+    for (size_t i = 1; i < profile.size(); ++i) along.push_back(along.back() + Distance(profile[i - 1], profile[i]));
+    for (size_t i = 0; i < shape.vertices.size(); ++i) shape.vertices[i].uv.y = along[i / (sides + 1)] / along.back();
+    return shape.SmoothNormals(crease);
 }
 
 Shape Sweep(const Outline& section, std::span<const Vec3> path, std::span<const float> scales, Vec3 up, Ends ends,

@@ -17,7 +17,7 @@ Shape Loft(const std::vector<std::vector<Vec3>>& rings, Ends ends = Ends::Capped
 Shape Sheet(const std::vector<std::vector<Vec3>>& rows, float crease = CREASE);
 
 /// Turns (radius, height) points about y. A rising stretch faces away from the axis, so a solid is drawn from its
-/// bottom, round its outside, to its top.
+/// bottom, round its outside, to its top. u runs round and v along the profile's length, 0 to 1.
 Shape Lathe(const Outline& profile, int sides, float crease = CREASE, float degrees = 360);
 
 /// Draws a section along a path without twisting. It starts with its y towards `up`. `scales` is spread evenly over
