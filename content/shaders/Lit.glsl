@@ -7,6 +7,7 @@ values: {_Tint: "#FFFFFF"}
 //   _Gloss     0 to 1. Without it the surface is matt, which is much cheaper.
 //   _Metal     0 to 1; needs _Gloss.
 //   _Emission  The colour of its own light, which may exceed 1. The texture and the vertex colours multiply it.
+//   _VertexGain  Brightens vertex colours that were darkened to stand for shade, as those of brakes are.
 // The keyword LEAFY lets sunlight wrap round and shine through, as it does in a crown of leaves.
 #ifdef HAS_Gloss
 #define SHINY
@@ -17,6 +18,7 @@ values: {_Tint: "#FFFFFF"}
 
 uniform vec4 _Tint;
 uniform float _Metal;
+uniform float _VertexGain;
 uniform vec3 _Emission;
 
 varying vec4 v_color;
@@ -25,6 +27,9 @@ varying vec4 v_color;
 
 void main() {
     v_color = VertexColor();
+#ifdef HAS_VertexGain
+    v_color *= _VertexGain;
+#endif
     PassMainTexture();
     PassSurface(SwayedPosition(), WorldNormal());
 #ifdef LEAFY

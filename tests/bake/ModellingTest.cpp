@@ -13,7 +13,8 @@ namespace {
 /// Negative for a shape that is inside out, and off for one with a hole.
 float Volume(const Shape& shape) {
     float volume = 0;
-    for (const auto& triangle : shape.triangles) volume += Dot(shape.Center(triangle) + 1.f, shape.AreaNormal(triangle));
+    for (const auto& triangle : shape.triangles)
+        volume += Dot(shape.Center(triangle) + 1.f, shape.AreaNormal(triangle));
     return volume / 6;
 }
 
@@ -75,7 +76,8 @@ TEST(Modelling, ACutKeepsItsCornersAndThinLinesThroughSimplifying) {
     Shape sheet = Solids::Grid({1, 1}, {40, 40});
     const auto drawing = Read<Figure>(R"(
         outline: [[-0.31, -0.21], [0.09, -0.21], [0.09, 0.09], [-0.31, 0.09]]
-        plus: [{line: [[-0.4, 0.312], [0.4, 0.312]], widths: [0.008]}])").Compile();
+        plus: [{line: [[-0.4, 0.312], [0.4, 0.312]], widths: [0.008]}])")
+                             .Compile();
     Cut(sheet, [&](Vec3 p) { return drawing(GroundPlane(p)); }, 1);
     Simplify(sheet, {.triangles = 60});
 
@@ -111,7 +113,8 @@ TEST(Modelling, ADesignDarkensWhatItsOtherNodesCover) {
           - name: Top
             position: [0, 0.1, 0]
             parts: [{type: BoxPart, size: [2, 0.05, 2]}, {type: SpherePart, material: Metal, position: [1, 1, 0], mirror: true}]
-    )").Build();
+    )")
+                                .Build();
 
     for (size_t i = 0; i < table.mesh->positions.size(); ++i) {
         EXPECT_NEAR(table.mesh->colors[i].a, table.mesh->positions[i] == Vec3() ? 0.25f : 1, 0.06f);

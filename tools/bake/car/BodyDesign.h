@@ -22,7 +22,7 @@ struct BodyZone : Figure {
     enum class View { Side, Front, Rear, Top };
 
     View view = View::Side;
-    float wrap = 0;  ///< From an end: how much the drawing's x gains for each metre back along the flank.
+    float wrap = 0;             ///< From an end: how much the drawing's x gains for each metre back along the flank.
     std::optional<Vec2> range;  ///< Along the axis of the view. By default the part of the car that faces it.
 
     void Describe(Fields& fields);
@@ -41,11 +41,11 @@ struct BodyDent : BodyZone {
 struct BodyDetail : BodyZone {
     std::string slot = Slot::TRIM;
     std::optional<Color> color;
-    float depth = 0;  ///< Negative stands proud.
+    float depth = 0;    ///< Negative stands proud.
     std::string cover;  ///< A slot that closes the hollow, such as a lens.
     float frame = 0;    ///< The width of a band around it.
     std::string frameSlot = Slot::TRIM;
-    std::vector<std::string> over;  ///< The slots that it may replace. By default any flush panel.
+    std::vector<std::string> over;    ///< The slots that it may replace. By default any flush panel.
     std::vector<BodyDetail> details;  ///< Inside it, seen from the same side.
 
     void Describe(Fields& fields);
@@ -67,8 +67,8 @@ struct BodyAxle {
 
 /// The nose, the tail, or a window that closes the cabin.
 struct BodyEnd {
-    Profile profile;  ///< z by height, on the centre line.
-    Vec2 sweep;       ///< How far it falls back: by x squared, and by x to the fourth.
+    Profile profile;      ///< z by height, on the centre line.
+    Vec2 sweep;           ///< How far it falls back: by x squared, and by x to the fourth.
     float corner = 0.2f;  ///< The radius where it meets the flank or, for a window, the roof.
 
     float Setback(float x) const { return x * x * (sweep.x + sweep.y * x * x); }
@@ -80,8 +80,8 @@ struct BodyCabin {
     BodyEnd screen, back;
     Profile roof;  ///< Height by z.
     float crown = 0.1f;
-    Profile plan;    ///< Half the width by z.
-    Profile tumble;  ///< How far the side leans in, by height.
+    Profile plan;          ///< Half the width by z.
+    Profile tumble;        ///< How far the side leans in, by height.
     float edge = 0.08f;    ///< The radius of the pillars and roof rails.
     float fillet = 0.03f;  ///< Where it stands on the body.
     bool isOpen = false;   ///< Only the windscreen and its frame are built.
@@ -93,7 +93,7 @@ struct BodyCabin {
     Figure sideWindows;  ///< Seen from the side and the rear. They only limit the glass, which keeps off the pillars.
     Figure backWindow;
 
-    Vec2 room{-1.3f, 0.45f};       ///< From the rear bulkhead to the dashboard.
+    Vec2 room{-1.3f, 0.45f};         ///< From the rear bulkhead to the dashboard.
     Vec3 hip{0.36f, 0.45f, -0.25f};  ///< Of whoever sits on the right.
     bool hasBench = false;
     Color upholstery{0.2f, 0.2f, 0.22f};
@@ -127,11 +127,11 @@ struct BodyDesign {
     Profile flare;  ///< The share by which the flank is drawn out to the lip, by distance from the arch.
 
     BodyEnd nose, tail;
-    Profile floor;  ///< Height by z.
-    Profile plan;   ///< Half the width by z.
-    Profile flank;  ///< How far the side falls in, by height.
-    Profile rise;   ///< Lifts the flank's profile, by z.
-    Profile deck;   ///< Height of the hood, belt and boot on the centre line, by z.
+    Profile floor;        ///< Height by z.
+    Profile plan;         ///< Half the width by z.
+    Profile flank;        ///< How far the side falls in, by height.
+    Profile rise;         ///< Lifts the flank's profile, by z.
+    Profile deck;         ///< Height of the hood, belt and boot on the centre line, by z.
     float crown = 0.08f;  ///< The deck drops by this times x squared.
     Profile wings;        ///< How far the outer deck stands above that, by z.
     Vec2 wingSpan{0.3f, 0.7f};
@@ -141,10 +141,11 @@ struct BodyDesign {
 
     std::vector<BodyDent> dents;
     std::vector<BodyDetail> details;
-    ModelParts parts;  ///< Their materials are slots.
+    ModelParts parts;      ///< Their materials are slots.
     Vec2 mirror{0.5f, 1};  ///< z and height.
     std::optional<BodyPopUp> popUp;
-    std::optional<Vec3> spoilerLift;  ///< The built-in spoiler is retractile: how far up and back, and how far it tilts.
+    std::optional<Vec3>
+        spoilerLift;  ///< The built-in spoiler is retractile: how far up and back, and how far it tilts.
     BodyMounts mounts;
 
     void Describe(Fields& fields);

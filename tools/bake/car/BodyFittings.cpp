@@ -14,8 +14,8 @@ Shape BuildTub(const BodyForm& form) {
     const BodyCabin& cabin = form.Design().cabin;
     const float floor = cabin.hip.y - 0.16f;
     const Field tub = [&](Vec3 p) {
-        const float walls = Intersect(std::abs(p.x) - cabin.plan(p.z) + 0.07f,
-                                      std::max(cabin.room.x - p.z, p.z - cabin.room.y), 0.1f);
+        const float walls =
+            Intersect(std::abs(p.x) - cabin.plan(p.z) + 0.07f, std::max(cabin.room.x - p.z, p.z - cabin.room.y), 0.1f);
         return Intersect(form.Lower(p) + 0.015f, -Intersect(walls, floor - p.y, 0.05f), 0.05f);
     };
     Shape shape = MeshField(tub, form.HalfBounds(), 0.035f);
@@ -61,7 +61,8 @@ void AddInterior(ShapesByMaterial& slots, const BodyForm& form) {
     Vec3 binnacle{-cabin.hip.x, 0, cabin.room.y + 0.06f};
     binnacle.y = -form.AboveDeck(binnacle) - 0.025f;
     Shape dash = Solids::Box({0.36f, 0.12f, 0.2f}, 0.04f).Move(binnacle);
-    dash.Append(Solids::Box({0.2f, 0.24f, 1.1f}, 0.04f).Turn({-8, 0, 0}).Move({0, cabin.hip.y - 0.02f, cabin.room.y - 0.5f}));
+    dash.Append(
+        Solids::Box({0.2f, 0.24f, 1.1f}, 0.04f).Turn({-8, 0, 0}).Move({0, cabin.hip.y - 0.02f, cabin.room.y - 0.5f}));
 
     Shape& trim = slots[Slot::TRIM];
     trim.Append(BuildTub(form)).Append(seats.Tint(cabin.upholstery)).Append(dash.Tint(DASHBOARD));
@@ -88,13 +89,15 @@ void AddMirrors(ShapesByMaterial& slots, const BodyForm& form) {
     // Each housing has a top corner of the atlas, outside the body's circle.
     for (const float side : {-1.f, 1.f}) {
         Shape own = Shape(housing).Scale({side, 1, 1});
-        for (Shape::Vertex& vertex : own.vertices) vertex.uv = Vec2(side < 0 ? 0.01f : 0.87f, 0.87f) + vertex.uv * 0.12f;
+        for (Shape::Vertex& vertex : own.vertices)
+            vertex.uv = Vec2(side < 0 ? 0.01f : 0.87f, 0.87f) + vertex.uv * 0.12f;
         slots[Slot::MIRRORS].Append(own);
     }
     Shape glass = Solids::Loft({ring(0.91f, -0.034f), ring(0, -0.033f)}).Transform(pose).Tint({0.6f, 0.65f, 0.7f});
     slots[Slot::CHROME].Append(glass.AddMirrorImage());
 
-    const Vec3 arm[] = {foot - RIGHT * 0.02f, foot + Vec3(0.06f, 0.008f, -0.005f), center - Vec3(0.02f, 0.03f, -0.005f)};
+    const Vec3 arm[] = {foot - RIGHT * 0.02f, foot + Vec3(0.06f, 0.008f, -0.005f),
+                        center - Vec3(0.02f, 0.03f, -0.005f)};
     Shape stalk = Solids::Sweep(Oval({0.06f, 0.026f}, 6), arm, {}, UP, Solids::Ends::Open, 80);
     slots[Slot::GLOSS].Append(stalk.Tint(DefaultColor(Slot::GLOSS)).AddMirrorImage());
 }
@@ -102,8 +105,10 @@ void AddMirrors(ShapesByMaterial& slots, const BodyForm& form) {
 void AddExhausts(ShapesByMaterial& slots, const BodyForm& form) {
     const BodyMounts& mounts = form.Design().mounts;
     constexpr float RADIUS = 0.042f;
-    Shape pipe = Solids::Lathe({{0, -0.4f}, {RADIUS * 0.8f, -0.4f}, {RADIUS, -0.1f}, {RADIUS, 0.025f}, {RADIUS * 0.85f, 0.03f}}, 14);
-    pipe.Append(Solids::Lathe({{RADIUS * 0.85f, 0.03f}, {RADIUS * 0.8f, -0.04f}, {0, -0.04f}}, 14).Tint({0.05f, 0.05f, 0.05f}));
+    Shape pipe = Solids::Lathe(
+        {{0, -0.4f}, {RADIUS * 0.8f, -0.4f}, {RADIUS, -0.1f}, {RADIUS, 0.025f}, {RADIUS * 0.85f, 0.03f}}, 14);
+    pipe.Append(
+        Solids::Lathe({{RADIUS * 0.85f, 0.03f}, {RADIUS * 0.8f, -0.04f}, {0, -0.04f}}, 14).Tint({0.05f, 0.05f, 0.05f}));
     pipe.Turn({-90, 0, 0}).Move(BumperEdge(form, -mounts.exhaustX, -1) - UP * RADIUS);
     slots[Slot::EXHAUST].Append(mounts.hasTwinExhausts ? pipe.AddMirrorImage() : pipe);
 }
@@ -125,8 +130,12 @@ Shape BuildCollider(const BodyForm& form) {
     const BodyDesign& design = form.Design();
     const float waist = design.deck(0) - 0.2f, roofHeight = design.cabin.roof(0) - 0.05f;
     const float nose = form.Probe({0, 0.45f, 4}, -FORWARD).z, tail = form.Probe({0, 0.55f, -4}, FORWARD).z;
-    const float stations[] = {tail, design.rear.z - 0.35f, design.cabin.back.profile(roofHeight),
-                              design.cabin.screen.profile(roofHeight), design.front.z + 0.35f, nose};
+    const float stations[] = {tail,
+                              design.rear.z - 0.35f,
+                              design.cabin.back.profile(roofHeight),
+                              design.cabin.screen.profile(roofHeight),
+                              design.front.z + 0.35f,
+                              nose};
     std::vector<std::vector<Vec3>> rings;
     for (const float z : stations) {
         const bool isEnd = z == nose || z == tail;
@@ -135,7 +144,12 @@ Shape BuildCollider(const BodyForm& form) {
         const float bottom = std::max(design.floor(z), CLEARANCE) + (isEnd ? CHAMFER : 0);
         const float side = isEnd ? 0.55f : design.plan(z), middle = Clamp(waist, bottom + 0.05f, top - 0.05f);
         const float roof = side * 0.65f;
-        rings.push_back({{side, bottom, z}, {side, middle, z}, {roof, top, z}, {-roof, top, z}, {-side, middle, z}, {-side, bottom, z}});
+        rings.push_back({{side, bottom, z},
+                         {side, middle, z},
+                         {roof, top, z},
+                         {-roof, top, z},
+                         {-side, middle, z},
+                         {-side, bottom, z}});
     }
     std::ranges::sort(rings, {}, [](const std::vector<Vec3>& ring) { return ring[0].z; });
     Shape hull = Solids::Loft(rings);

@@ -142,10 +142,11 @@ Field BodyForm::Region(const BodyZone& zone, const Figure& figure, float reach) 
     const Vec2 facing = zone.view == Front  ? Vec2(_noseZ - 0.75f, 9)
                         : zone.view == Rear ? Vec2(-9, _tailZ + 0.75f)
                                             : Vec2(0.5f, 9);
-    return [this, &zone, axis, reach, range = zone.range.value_or(facing), drawing = figure.Compile(reach)](Vec3 point) {
-        const float outOfRange = std::max(range.x - point[axis], point[axis] - range.y);
-        return outOfRange > reach ? outOfRange : std::max(outOfRange, drawing(InView(zone, point)));
-    };
+    return
+        [this, &zone, axis, reach, range = zone.range.value_or(facing), drawing = figure.Compile(reach)](Vec3 point) {
+            const float outOfRange = std::max(range.x - point[axis], point[axis] - range.y);
+            return outOfRange > reach ? outOfRange : std::max(outOfRange, drawing(InView(zone, point)));
+        };
 }
 
 Vec3 BodyForm::Probe(Vec3 origin, Vec3 direction) const {

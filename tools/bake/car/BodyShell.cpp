@@ -79,7 +79,8 @@ private:
         };
         if (cabin.isOpen) {
             const int rim = AddPatch({.slot = Slot::GLOSS});
-            const int opening = AddPatch({.slot = Slot::GLASS, .relief = {.depth = 0.03f, .wallPatch = rim, .isHole = true}});
+            const int opening =
+                AddPatch({.slot = Slot::GLASS, .relief = {.depth = 0.03f, .wallPatch = rim, .isHole = true}});
             const auto aboveCockpit = [&](Vec3 p) {
                 return std::max({0.012f - _form.AboveDeck(p), _form.Cabin(p) - 0.05f, cabin.pillar - windows(p)});
             };
@@ -94,14 +95,16 @@ private:
         if (_design.bed) Cut(_skin, [this](Vec3 p) { return _form.Bed(p) - 0.045f; }, AddPatch({.slot = Slot::TRIM}));
     }
 
-    void CutDetail(const BodyDetail& detail, const BodyZone& zone, const BodyDetail* lamp, const PatchFilter& mayReplace) {
+    void CutDetail(const BodyDetail& detail, const BodyZone& zone, const BodyDetail* lamp,
+                   const PatchFilter& mayReplace) {
         const bool isFine = !detail.line.empty() || detail.stroke > 0 || detail.slot == Slot::HOOD;
         if (!_isFull && (isFine || detail.cover == Slot::LID)) return;
         const Field region = _form.Region(zone, detail);
         const int first = static_cast<int>(_patches.size());
         const PatchFilter mayReplaceOrIsOwn = [&](int patch) { return patch >= first || mayReplace(patch); };
         if (!_isFull) {
-            CutPatch(region, 0, AddPatch({detail.cover.empty() ? detail.slot : detail.cover, detail.color}), mayReplace);
+            CutPatch(region, 0, AddPatch({detail.cover.empty() ? detail.slot : detail.cover, detail.color}),
+                     mayReplace);
             return;
         }
 
@@ -112,11 +115,16 @@ private:
             CutPatch(region, detail.frame, AddPatch({detail.frameSlot, color, relief, lamp ? cover : ""}), mayReplace);
         }
         const bool isPanel = detail.depth == 0 && !isFine && (IsPainted(detail.slot) || detail.slot == Slot::TRIM);
-        const int patch = AddPatch({detail.slot, detail.color, {detail.depth}, cover, isPanel || detail.slot == Slot::HOOD});
+        const int patch =
+            AddPatch({detail.slot, detail.color, {detail.depth}, cover, isPanel || detail.slot == Slot::HOOD});
         _patches[patch].relief.wallPatch = detail.depth < 0 || detail.slot == Slot::CHROME ? patch : _shadowPatch;
         CutPatch(region, 0, patch, mayReplaceOrIsOwn);
         for (const BodyDetail& inner : detail.details) {
-            CutDetail(inner, zone, lamp ? lamp : cover.empty() ? nullptr : &detail, [patch](int old) { return old >= patch; });
+            CutDetail(inner, zone,
+                      lamp            ? lamp
+                      : cover.empty() ? nullptr
+                                      : &detail,
+                      [patch](int old) { return old >= patch; });
         }
     }
 
@@ -130,7 +138,8 @@ private:
             if (vertex.position.x < 0.0002f) vertex.position.x = 0;
             vertex.normal = _form.NormalAt(vertex.position);
         }
-        Simplify(_skin, _isFull ? SimplifySettings{triangles, 0.12f, 0.6f, longestEdge} : SimplifySettings{triangles, 0.03f, 0.3f});
+        Simplify(_skin, _isFull ? SimplifySettings{triangles, 0.12f, 0.6f, longestEdge}
+                                : SimplifySettings{triangles, 0.03f, 0.3f});
     }
 
     /// What is seen of the body through its windows.
@@ -151,7 +160,9 @@ private:
                 std::array edge{_skin.vertices[corners[i]].position, _skin.vertices[corners[(i + 1) % 3]].position};
                 if (std::ranges::any_of(edge, [this](Vec3 p) { return p.y > _design.floor(p.z) + 0.0005f; })) continue;
                 for (Vec3& end : edge) end.x -= patch == _archPatch ? WHEEL_WELL_DEPTH : 0;
-                const auto corner = [&](Vec3 p, float outwards) { return floor.Add({{p.x * outwards, p.y, p.z}, -UP}); };
+                const auto corner = [&](Vec3 p, float outwards) {
+                    return floor.Add({{p.x * outwards, p.y, p.z}, -UP});
+                };
                 const std::array quad{corner(edge[1], 1), corner(edge[0], 1), corner(edge[0], -1), corner(edge[1], -1)};
                 floor.AddQuad(quad[0], quad[1], quad[2], quad[3]);
             }
@@ -180,7 +191,8 @@ private:
         }
         for (auto& [slot, cover] : covers) {
             cover.SetPatch(0).Weld();
-            if (slot != Slot::LID) Simplify(cover, {.triangles = std::max(static_cast<int>(cover.triangles.size()) / 4, 120)});
+            if (slot != Slot::LID)
+                Simplify(cover, {.triangles = std::max(static_cast<int>(cover.triangles.size()) / 4, 120)});
             _slots[slot].Append(cover);
         }
     }

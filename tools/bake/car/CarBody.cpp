@@ -13,13 +13,26 @@ constexpr float TYRE_INSET = 0.01f;  ///< From the lip of the arch.
 constexpr float WIDE_KIT_AMOUNT = 0.06f;
 
 const OrderedMap<std::string, std::string> MATERIAL_OF_SLOT{
-    {Slot::PAINT, "car/Gloss"},         {Slot::PAINT2, "car/Gloss"},       {Slot::HOOD, "car/Gloss"},
-    {Slot::MIRRORS, "car/Gloss"},       {Slot::LID, "car/Gloss"},          {Slot::SPOILER, "car/Gloss"},
-    {Slot::GLASS, "car/Window"},        {Slot::TRIM, "car/Trim"},          {Slot::POD, "car/Trim"},
-    {Slot::SPOILER_TRIM, "car/Trim"},   {Slot::GLOSS, "car/GlossTrim"},    {Slot::CHROME, "car/Brightwork"},
-    {Slot::EXHAUST, "car/Brightwork"},  {Slot::GRILLE, "car/Grille"},      {Slot::HEAD_LENS, "car/lamps/HeadLens"},
-    {Slot::BEAM, "car/lamps/Beam"},     {Slot::TAIL_LENS, "car/lamps/TailLens"}, {Slot::POSITION, "car/lamps/Tail"},
-    {Slot::BRAKE, "car/lamps/Tail"},    {Slot::REVERSE, "car/lamps/Beam"},
+    {Slot::PAINT, "car/Gloss"},
+    {Slot::PAINT2, "car/Gloss"},
+    {Slot::HOOD, "car/Gloss"},
+    {Slot::MIRRORS, "car/Gloss"},
+    {Slot::LID, "car/Gloss"},
+    {Slot::SPOILER, "car/Gloss"},
+    {Slot::GLASS, "car/Window"},
+    {Slot::TRIM, "car/Trim"},
+    {Slot::POD, "car/Trim"},
+    {Slot::SPOILER_TRIM, "car/Trim"},
+    {Slot::GLOSS, "car/GlossTrim"},
+    {Slot::CHROME, "car/Brightwork"},
+    {Slot::EXHAUST, "car/Brightwork"},
+    {Slot::GRILLE, "car/Grille"},
+    {Slot::HEAD_LENS, "car/lamps/HeadLens"},
+    {Slot::BEAM, "car/lamps/Beam"},
+    {Slot::TAIL_LENS, "car/lamps/TailLens"},
+    {Slot::POSITION, "car/lamps/Tail"},
+    {Slot::BRAKE, "car/lamps/Tail"},
+    {Slot::REVERSE, "car/lamps/Beam"},
 };
 
 ShapesByMaterial PartsOf(const BodyDesign& design) {
@@ -43,7 +56,8 @@ public:
         Shade();
 
         ModelNode root{.name = _body.name};
-        for (const std::string& slot : {Slot::PAINT, Slot::PAINT2, Slot::GLASS, Slot::TRIM, Slot::GLOSS, Slot::CHROME, Slot::GRILLE}) {
+        for (const std::string& slot :
+             {Slot::PAINT, Slot::PAINT2, Slot::GLASS, Slot::TRIM, Slot::GLOSS, Slot::CHROME, Slot::GRILLE}) {
             AddRenderer(root, slot);
         }
         root.children.push_back(PaintedPart("CarModelHood", Slot::HOOD));
@@ -86,7 +100,8 @@ private:
 
     void Shade() {
         Shape solid;
-        for (const std::string& slot : {Slot::PAINT, Slot::PAINT2, Slot::HOOD, Slot::LID, Slot::TRIM, Slot::GLOSS, Slot::GRILLE}) {
+        for (const std::string& slot :
+             {Slot::PAINT, Slot::PAINT2, Slot::HOOD, Slot::LID, Slot::TRIM, Slot::GLOSS, Slot::GRILLE}) {
             solid.Append(_slots[slot]);
         }
         const RayCaster occluders(solid);
@@ -100,7 +115,8 @@ private:
 
     void AddRenderer(ModelNode& parent, const std::string& slot, const Mat4& toParent = {}) const {
         if (!Has(slot)) return;
-        parent.children.push_back(ToNode(slot, {{*MATERIAL_OF_SLOT.Find(slot), Shape(*_slots.Find(slot)).Transform(toParent)}}));
+        parent.children.push_back(
+            ToNode(slot, {{*MATERIAL_OF_SLOT.Find(slot), Shape(*_slots.Find(slot)).Transform(toParent)}}));
     }
 
     Value PaintGroup(std::initializer_list<std::string> slots, const Value& paint) const {
@@ -132,13 +148,15 @@ private:
         for (const std::string& slot : {Slot::POD, Slot::HEAD_LENS, Slot::BEAM}) AddRenderer(unit, slot, toUnit);
 
         const Shape& beams = _slots[Slot::BEAM];
-        const Vec3 lamp = beams.Select([&](const auto& triangle) { return beams.Center(triangle).x > 0.45f; }).GetBounds().Center();
+        const Vec3 lamp =
+            beams.Select([&](const auto& triangle) { return beams.Center(triangle).x > 0.45f; }).GetBounds().Center();
         for (const float side : {-1.f, 1.f}) {
             ModelNode& glow = unit.children.emplace_back(side < 0 ? "Left glow" : "Right glow");
             glow.position = TransformPoint(toUnit, lamp * Vec3(side, 1, 1));
             glow.rotation = Inverse(open);
-            glow.extras = MapOf({{"active", false},
-                                 {"BillboardLight", MapOf({{"lightType", "White"}, {"scale", 0.7f}, {"offset", 0.3f}})}});
+            glow.extras =
+                MapOf({{"active", false},
+                       {"BillboardLight", MapOf({{"lightType", "White"}, {"scale", 0.7f}, {"offset", 0.3f}})}});
         }
         unit.extras.Set("CarModelHeadlight", lights);
         return unit;
@@ -180,10 +198,13 @@ private:
         ModelNode unit{.name = "Built-in spoiler"};
         const Bounds bounds = _slots[Slot::SPOILER].GetBounds();
         ModelNode wing{.name = "Wing", .position = bounds.Center()};
-        for (const std::string& slot : {Slot::SPOILER, Slot::SPOILER_TRIM}) AddRenderer(wing, slot, Compose(-wing.position));
-        Value spoiler = MapOf({{"bounds", WriteValue(bounds)}, {"paintGroup", PaintGroup({Slot::SPOILER}, _body.paint1)}});
+        for (const std::string& slot : {Slot::SPOILER, Slot::SPOILER_TRIM})
+            AddRenderer(wing, slot, Compose(-wing.position));
+        Value spoiler =
+            MapOf({{"bounds", WriteValue(bounds)}, {"paintGroup", PaintGroup({Slot::SPOILER}, _body.paint1)}});
         if (const auto lift = _body.spoilerLift) {
-            unit.children.push_back({"Wing raised", wing.position + Vec3(0, lift->x, -lift->y), FromEuler(lift->z, 0, 0)});
+            unit.children.push_back(
+                {"Wing raised", wing.position + Vec3(0, lift->x, -lift->y), FromEuler(lift->z, 0, 0)});
             spoiler.Set("isRetractile", true);
             spoiler.Set("retractileFromPivot", "Wing");
             spoiler.Set("retractileToPivot", "Wing raised");
@@ -222,22 +243,25 @@ private:
     }
 
     static Value WheelsPosition(const BodyAxle& axle) {
-        return MapOf({{"offsetY", axle.WheelRadius()},
-                      {"offsetZ", axle.z},
-                      {"spacingX", 2 * (axle.archX - TYRE_INSET)},
-                      {"minWheelDiametersInches", axle.diameters.x},
-                      {"maxWheelDiametersInches", axle.diameters.y},
-                      {"minTireWidthMM", axle.widths.x},
-                      {"maxTireWidthMM", axle.widths.y},
-                      {"defaultWheelSize", MapOf({{"diameterInches", axle.wheel[0]}, {"widthMM", axle.wheel[1]}, {"aspectRatio", axle.wheel[2]}})},
-                      {"maxWheelSpacers", 0.04f},
-                      {"archOffsetX", axle.archX},
-                      {"archOffsetY", axle.WheelRadius() + axle.ArchRadius()}});
+        return MapOf(
+            {{"offsetY", axle.WheelRadius()},
+             {"offsetZ", axle.z},
+             {"spacingX", 2 * (axle.archX - TYRE_INSET)},
+             {"minWheelDiametersInches", axle.diameters.x},
+             {"maxWheelDiametersInches", axle.diameters.y},
+             {"minTireWidthMM", axle.widths.x},
+             {"maxTireWidthMM", axle.widths.y},
+             {"defaultWheelSize",
+              MapOf({{"diameterInches", axle.wheel[0]}, {"widthMM", axle.wheel[1]}, {"aspectRatio", axle.wheel[2]}})},
+             {"maxWheelSpacers", 0.04f},
+             {"archOffsetX", axle.archX},
+             {"archOffsetY", axle.WheelRadius() + axle.ArchRadius()}});
     }
 
     Value WideKitPosition(const BodyAxle& axle) const {
-        Value targets = Present({Slot::PAINT, Slot::PAINT2, Slot::HOOD, Slot::TRIM, Slot::GLOSS, Slot::CHROME, Slot::GRILLE,
-                                 Slot::GLASS, Slot::TAIL_LENS, Slot::POSITION, Slot::BRAKE, Slot::REVERSE});
+        Value targets =
+            Present({Slot::PAINT, Slot::PAINT2, Slot::HOOD, Slot::TRIM, Slot::GLOSS, Slot::CHROME, Slot::GRILLE,
+                     Slot::GLASS, Slot::TAIL_LENS, Slot::POSITION, Slot::BRAKE, Slot::REVERSE});
         if (!_body.popUp && Has(Slot::HEAD_LENS)) targets.Append(Slot::HEAD_LENS);
         // The centres stand outside the body, so that the reach ends sooner towards the middle of the car.
         constexpr float STAND_OFF = 0.12f;
@@ -261,7 +285,8 @@ private:
                                                {"maxSpoilerWidth", mounts.spoilerSpan}}));
 
         const auto muffler = [&](float side) {
-            return MapOf({{"position", WriteValue(BumperEdge(_form, side * mounts.exhaustX, -1))}, {"alignment", "Top"}});
+            return MapOf(
+                {{"position", WriteValue(BumperEdge(_form, side * mounts.exhaustX, -1))}, {"alignment", "Top"}});
         };
         bodywork.Set("defaultMuffler", Slot::EXHAUST);
         bodywork.Set("leftMufflerPosition", muffler(-1));
@@ -271,8 +296,9 @@ private:
         const Vec3 chin = BumperEdge(_form, 0, 1);
         const float splitterZ = _body.front.z + _body.front.ArchRadius() + 0.01f;
         const float splitterX = _form.Probe({2, chin.y, splitterZ + 0.02f}, -RIGHT).x + 0.015f;
-        bodywork.Set("splitterPosition",
-                     MapOf({{"y", chin.y}, {"z", splitterZ}, {"width", 2 * splitterX}, {"length", chin.z + 0.07f - splitterZ}}));
+        bodywork.Set(
+            "splitterPosition",
+            MapOf({{"y", chin.y}, {"z", splitterZ}, {"width", 2 * splitterX}, {"length", chin.z + 0.07f - splitterZ}}));
 
         const float diffuserX = mounts.exhaustX - 0.12f;
         const Vec3 valance = BumperEdge(_form, diffuserX * 0.6f, -1);
@@ -280,7 +306,9 @@ private:
 
         // The plate is flat, so it rests on whichever of its rows stands furthest out.
         constexpr Vec2 PLATE{0.46f, 0.115f};
-        const auto tailAt = [&](float row) { return _form.Probe({0, mounts.plateY + row * PLATE.y / 2, -4}, FORWARD).z; };
+        const auto tailAt = [&](float row) {
+            return _form.Probe({0, mounts.plateY + row * PLATE.y / 2, -4}, FORWARD).z;
+        };
         const float top = tailAt(1), bottom = tailAt(-1), plateZ = std::min((top + bottom) / 2, tailAt(0)) - 0.002f;
         bodywork.Set("licensePlatePosition", MapOf({{"width", PLATE.x},
                                                     {"aspectRatio", PLATE.y / PLATE.x},
@@ -290,7 +318,8 @@ private:
 
     Value Bodywork() {
         const auto parent = [](bool isSecond) { return isSecond ? "PaintGroupBodywork2" : "PaintGroupBodywork1"; };
-        const Bounds paint = Shape(_slots[Slot::PAINT]).Append(_slots[Slot::PAINT2]).Append(_slots[Slot::GLASS]).GetBounds();
+        const Bounds paint =
+            Shape(_slots[Slot::PAINT]).Append(_slots[Slot::PAINT2]).Append(_slots[Slot::GLASS]).GetBounds();
         const float waist = _body.deck(0) * 0.65f;
         Value bodywork = MapOf({
             {"cameraOnBoard1", "Hood camera"},
@@ -313,7 +342,8 @@ private:
             {"paintGroup1", PaintGroup({Slot::PAINT, Slot::LID}, _body.paint1)},
             {"paintGroup2", PaintGroup({Slot::PAINT2}, _body.paint2)},
             {"windowGroup", MapOf({{"renderers", Present({Slot::GLASS})}})},
-            {"decalCameraPosition", MapOf({{"decalCameraSideY", waist}, {"decalCameraFrontY", waist}, {"decalCameraRearY", waist + 0.1f}})},
+            {"decalCameraPosition",
+             MapOf({{"decalCameraSideY", waist}, {"decalCameraFrontY", waist}, {"decalCameraRearY", waist + 0.1f}})},
             {"collider", MapOf({{"colliders", Value::List({"Collider"})}})},
             {"shadowBounds", WriteValue(Bounds{{paint.min.x, 0, paint.min.z}, paint.max})},
         });
@@ -331,7 +361,8 @@ private:
 Shape SimpleWheel(const BodyAxle& axle) {
     const float radius = axle.WheelRadius(), rim = radius * 0.62f, half = static_cast<float>(axle.wheel[1]) / 2000;
     Shape wheel = Solids::Lathe({{radius, -half}, {radius, half}, {rim, half}}, 12).Tint({0.1f, 0.1f, 0.11f});
-    return wheel.Append(Solids::Lathe({{rim, half}, {0, half - 0.03f}}, 12).Tint({0.65f, 0.66f, 0.7f})).Turn({0, 0, -90});
+    return wheel.Append(Solids::Lathe({{rim, half}, {0, half - 0.03f}}, 12).Tint({0.65f, 0.66f, 0.7f}))
+        .Turn({0, 0, -90});
 }
 
 }  // namespace

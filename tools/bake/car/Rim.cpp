@@ -23,9 +23,11 @@ Shape BuildSector(const Rim& rim) {
     for (int ring = 0; ring <= RINGS; ++ring) {
         const float radius = Mix(CAP_RADIUS * 0.9f, FACE_RADIUS, static_cast<float>(ring) / RINGS);
         for (int step = 0; step <= steps; ++step) {
-            const float angle = (static_cast<float>(step) / static_cast<float>(steps) - 0.5f) * 2 * PI / static_cast<float>(rim.count);
+            const float angle =
+                (static_cast<float>(step) / static_cast<float>(steps) - 0.5f) * 2 * PI / static_cast<float>(rim.count);
             const Vec3 outwards{std::sin(angle), 0, std::cos(angle)};
-            const int v = sector.Add({outwards * radius - UP * rim.dish(radius), Normalize(UP + outwards * rim.dish.Slope(radius))});
+            const int v = sector.Add(
+                {outwards * radius - UP * rim.dish(radius), Normalize(UP + outwards * rim.dish.Slope(radius))});
             if (ring > 0 && step > 0) sector.AddQuad(v - steps - 2, v - 1, v, v - steps - 1);
         }
     }
@@ -34,8 +36,11 @@ Shape BuildSector(const Rim& rim) {
 
 Shape BuildFace(const Rim& rim) {
     const float turn = 360.f / static_cast<float>(rim.count);
-    const auto allRound = [&](const Figure& figure) { return Figure{.plus = {figure}, .count = rim.count, .turn = turn}.Compile(); };
-    const Figure::Distances spokes = allRound(rim.spoke), openings = allRound(rim.openings), inlay = allRound(rim.inlay);
+    const auto allRound = [&](const Figure& figure) {
+        return Figure{.plus = {figure}, .count = rim.count, .turn = turn}.Compile();
+    };
+    const Figure::Distances spokes = allRound(rim.spoke), openings = allRound(rim.openings),
+                            inlay = allRound(rim.inlay);
 
     Shape face = BuildSector(rim);
     Cut(face, [&](Vec3 p) { return inlay(GroundPlane(p)); }, Inlay);
@@ -63,11 +68,13 @@ ModelNode Rim::Build() const {
     const float back = -WIDTH / RADIUS, seat = -dish(FACE_RADIUS) - 0.01f, center = -dish(CAP_RADIUS);
     slots[lipSlot].Append(Solids::Lathe({{1.05f, -0.03f}, {1.04f, 0.02f}, {0.995f, 0.02f}, {0.965f, seat}}, SIDES, 75));
     slots["Trim"].Append(Solids::Lathe({{0.97f, seat}, {0.92f, back}, {0, back}}, SIDES / 2).Tint({0.3f, 0.3f, 0.32f}));
-    slots[lipSlot].Append(Solids::Lathe({{CAP_RADIUS, center - 0.02f}, {CAP_RADIUS * 0.9f, center + 0.025f}, {0, center + 0.035f}}, 12));
+    slots[lipSlot].Append(
+        Solids::Lathe({{CAP_RADIUS, center - 0.02f}, {CAP_RADIUS * 0.9f, center + 0.025f}, {0, center + 0.035f}}, 12));
     if (nuts > 0) {
         constexpr float CIRCLE = 0.215f;
         Shape nut = Solids::Lathe({{0.04f, -0.02f}, {0.036f, 0.012f}, {0, 0.012f}}, 6).Tint({0.16f, 0.16f, 0.17f});
-        nut.Move({0, -dish(CIRCLE), -CIRCLE}).Repeat(nuts, Compose({}, FromEuler(0, 360.f / static_cast<float>(nuts), 0)));
+        nut.Move({0, -dish(CIRCLE), -CIRCLE})
+            .Repeat(nuts, Compose({}, FromEuler(0, 360.f / static_cast<float>(nuts), 0)));
         slots["Trim"].Append(nut);
     }
 

@@ -8,12 +8,12 @@ namespace vantrel {
 
 /// A rim, drawn face on in units of its radius. Its slots are "Paint", "Paint2" and "Trim".
 struct Rim {
-    int count = 5;        ///< How often the drawing goes round.
-    Figure spoke;         ///< One of them, pointing up.
-    Figure openings;      ///< Cut through whatever is solid.
-    Figure inlay;         ///< Wears the second paint.
-    float hub = 0.3f;     ///< Solid within this radius.
-    float ring = 0.93f;   ///< Solid beyond it.
+    int count = 5;       ///< How often the drawing goes round.
+    Figure spoke;        ///< One of them, pointing up.
+    Figure openings;     ///< Cut through whatever is solid.
+    Figure inlay;        ///< Wears the second paint.
+    float hub = 0.3f;    ///< Solid within this radius.
+    float ring = 0.93f;  ///< Solid beyond it.
     float fillet = 0.03f;
     Profile dish;         ///< How far the face lies behind the lip, by radius.
     float depth = 0.11f;  ///< Of the spokes.

@@ -82,7 +82,8 @@ Distances Figure::Compile(float reach) const {
         placement = Placement(Vec2(shrink), 0, turn, step) * placement;
     }
     if (mirror) {
-        for (int i = 0; i < count; ++i) copies.emplace_back(copies[i].first * Placement({-1, 1}, 0, 0, {}), copies[i].second);
+        for (int i = 0; i < count; ++i)
+            copies.emplace_back(copies[i].first * Placement({-1, 1}, 0, 0, {}), copies[i].second);
     }
 
     return [pieces, copies, grown = grow, band = stroke, holes = CompileAll(minus, reach),

@@ -15,8 +15,8 @@ struct Figure {
 
     std::vector<Corner> outline;
     std::vector<Corner> line;
-    std::vector<float> widths;  ///< Of the line, spread evenly over its length.
-    float rounding = 0;         ///< For the corners that name none.
+    std::vector<float> widths;   ///< Of the line, spread evenly over its length.
+    float rounding = 0;          ///< For the corners that name none.
     std::optional<Vec3> circle;  ///< x, y and radius.
     std::vector<Figure> plus;
 

@@ -25,7 +25,8 @@ ModelNode BuildNode(const ModelDesign& design, const Mat4& parentToModel, const 
     node.rotation = design.rotation;
     node.isDrawn = design.isDrawn;
     node.extras = design.extras;
-    for (const ModelDesign& child : design.children) node.children.push_back(BuildNode(child, toModel, occluders, settings));
+    for (const ModelDesign& child : design.children)
+        node.children.push_back(BuildNode(child, toModel, occluders, settings));
     return node;
 }
 

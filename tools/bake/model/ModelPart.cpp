@@ -61,7 +61,8 @@ public:
 
 private:
     Shape BuildSolid() const override {
-        return topRadius ? Solids::Cone(radius, *topRadius, height, sides) : Solids::Cylinder(radius, height, sides, bevel);
+        return topRadius ? Solids::Cone(radius, *topRadius, height, sides)
+                         : Solids::Cylinder(radius, height, sides, bevel);
     }
 };
 
@@ -204,7 +205,8 @@ private:
         std::vector<std::vector<Vec3>> rings;
         for (const Vec2& point : outline.empty() ? Oval(Vec2(1), sides, squareness) : Points(true)) {
             std::vector<Vec3> rail;
-            for (const Section& section : sections) rail.push_back(section.at + section.turn * Vec3(point * section.size, 0));
+            for (const Section& section : sections)
+                rail.push_back(section.at + section.turn * Vec3(point * section.size, 0));
             rail = Spline(rail, sectionSteps);
             rings.resize(rail.size());
             for (size_t i = 0; i < rail.size(); ++i) rings[i].push_back(rail[i]);

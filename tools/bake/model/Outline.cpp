@@ -61,7 +61,8 @@ std::vector<Vec3> Spline(std::span<const Vec3> points, int steps) {
         const Vec3 d = i + 2 < points.size() ? points[i + 2] : 2.f * c - b;
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps);
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+            curve.push_back(b +
+                            0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
         }
     }
     curve.push_back(points.back());
@@ -101,7 +102,9 @@ std::vector<std::array<int, 3>> Triangulate(const Outline& outline) {
     std::vector<std::array<int, 3>> triangles;
     while (left.size() >= 3) {
         const size_t count = left.size();
-        const auto earAt = [&](size_t i) { return std::array{left[(i + count - 1) % count], left[i], left[(i + 1) % count]}; };
+        const auto earAt = [&](size_t i) {
+            return std::array{left[(i + count - 1) % count], left[i], left[(i + 1) % count]};
+        };
         size_t best = 0;
         float shortest = std::numeric_limits<float>::max();
         for (size_t i = 0; i < count; ++i) {

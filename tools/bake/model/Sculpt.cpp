@@ -126,7 +126,8 @@ std::vector<int> LongestOpenEdge(const Shape& shape) {
     std::vector<int> longest;
     while (!next.empty()) {
         std::vector<int> loop;
-        for (auto link = next.extract(next.begin()); link; link = next.extract(link.mapped())) loop.push_back(link.key());
+        for (auto link = next.extract(next.begin()); link; link = next.extract(link.mapped()))
+            loop.push_back(link.key());
         if (loop.size() > longest.size()) longest = loop;
     }
     return longest;
@@ -167,7 +168,9 @@ std::vector<double> SolveMeans(const Weights& weights, const std::vector<double>
         }
         return result;
     };
-    const auto dot = [](const Column& a, const Column& b) { return std::inner_product(a.begin(), a.end(), b.begin(), 0.0); };
+    const auto dot = [](const Column& a, const Column& b) {
+        return std::inner_product(a.begin(), a.end(), b.begin(), 0.0);
+    };
 
     Column x = fixed, residual = apply(x);
     for (size_t i = 0; i < count; ++i) residual[i] = fixed[i] - residual[i];
@@ -351,9 +354,11 @@ void Unwrap(Shape& shape) {
     for (const int vertex : edge) weights[vertex].clear();
     for (int axis = 0; axis < 2; ++axis) {
         std::vector<double> fixed(shape.vertices.size());
-        for (size_t i = 0; i < edge.size(); ++i) fixed[edge[i]] = std::cos((2 * along[i] / along.back() - axis / 2.0) * PI);
+        for (size_t i = 0; i < edge.size(); ++i)
+            fixed[edge[i]] = std::cos((2 * along[i] / along.back() - axis / 2.0) * PI);
         const std::vector<double> solved = SolveMeans(weights, fixed);
-        for (size_t i = 0; i < solved.size(); ++i) shape.vertices[i].uv[axis] = static_cast<float>(0.5 + 0.495 * solved[i]);
+        for (size_t i = 0; i < solved.size(); ++i)
+            shape.vertices[i].uv[axis] = static_cast<float>(0.5 + 0.495 * solved[i]);
     }
 }
 

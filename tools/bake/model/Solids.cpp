@@ -82,10 +82,11 @@ Shape Sheet(const Rows& rows, float crease) {
 Shape Lathe(const Outline& profile, int sides, float crease, float degrees) {
     Rows rows;
     for (const Vec2& point : profile) {
+        const float radius = point.x < 1e-5f ? 0 : point.x;
         std::vector<Vec3>& ring = rows.emplace_back();
         for (int i = 0; i <= sides; ++i) {
             const float angle = Wrap(degrees * Share(i, sides), 360) * DEG_TO_RAD;
-            ring.emplace_back(point.x * std::sin(angle), point.y, point.x * std::cos(angle));
+            ring.emplace_back(radius * std::sin(angle), point.y, radius * std::cos(angle));
         }
     }
     Shape shape = Stitch(rows);
@@ -135,7 +136,7 @@ Shape Box(Vec3 size, float bevel) {
     bevel = std::min({bevel, half.x * 0.95f, half.y * 0.95f, half.z * 0.95f});
     const auto ring = [&](float inset, float z) {
         const float x = half.x - inset, y = half.y - inset, cut = bevel - inset;
-        return std::vector<Vec3>{{x, y - cut, z},  {x - cut, y, z},  {cut - x, y, z}, {-x, y - cut, z},
+        return std::vector<Vec3>{{x, y - cut, z},  {x - cut, y, z},  {cut - x, y, z},  {-x, y - cut, z},
                                  {-x, cut - y, z}, {cut - x, -y, z}, {x - cut, -y, z}, {x, cut - y, z}};
     };
     return Loft({ring(bevel, -half.z), ring(0, bevel - half.z), ring(0, half.z - bevel), ring(bevel, half.z)});
