@@ -13,7 +13,8 @@ using BakedSounds = EngineTest;
 std::vector<float> AcrossTheSeam(const Sound& sound, const std::vector<int16_t>& samples) {
     const int64_t frames = std::ssize(samples) / sound.Channels(), reach = sound.SampleRate() / 20;
     std::vector<float> seam;
-    for (int64_t i = -reach; i < reach; ++i) seam.push_back(static_cast<float>(samples[(i + frames) % frames * sound.Channels()]) / 32768);
+    for (int64_t i = -reach; i < reach; ++i)
+        seam.push_back(static_cast<float>(samples[(i + frames) % frames * sound.Channels()]) / 32768);
     return seam;
 }
 
@@ -25,7 +26,7 @@ TEST_F(BakedSounds, AreAudibleDoNotClipAndEndWhereTheyBegin) {
         const std::shared_ptr<Sound> sound = Sound::Load(path);
         const std::vector<int16_t> samples = sound->Decode();
         const auto [lowest, highest] = std::ranges::minmax(samples);
-        EXPECT_THAT(std::max(-lowest, +highest), AllOf(testing::Gt(2000), testing::Lt(30000))) << path;
+        EXPECT_THAT(std::max(-lowest, +highest), testing::AllOf(testing::Gt(2000), testing::Lt(30000))) << path;
 
         // A loop carries on as it did, and any other sound ends in silence.
         const std::vector<float> seam = AcrossTheSeam(*sound, samples);

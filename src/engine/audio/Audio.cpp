@@ -5,6 +5,7 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 
 namespace vantrel {
 
@@ -71,7 +72,8 @@ void Audio::AfterLateFrame() {
     if (!_hasTriedSpeakers) OpenSpeakers();
     for (Fade& fade : _fades) fade.elapsed += Time::UnscaledDelta();
 
-    const Ref<Node> ears;
+    const Ref<Camera> camera = _device ? Camera::Main() : nullptr;
+    const Ref<Node> ears = camera ? &camera->GetNode() : nullptr;
     for (Voice& voice : _voices) {
         if (!Advance(voice, ears)) voice.source = nullptr;
     }

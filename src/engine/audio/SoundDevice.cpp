@@ -17,6 +17,8 @@ namespace vantrel {
 namespace {
 
 constexpr int CHANNEL_COUNT = 96;
+/// Makes up for what panning takes from a sound straight ahead, so that mono and stereo files are equally loud.
+constexpr float MONO_GAIN = 1.65f;
 /// Long enough for the mixer's thread to have ramped the gain down, or to have caught up with the game.
 constexpr float FADE_OUT_SECONDS = 0.08f, FINISH_SECONDS = 0.5f;
 
@@ -93,7 +95,7 @@ std::optional<int> SoundDevice::Start(const std::shared_ptr<Sound>& sound, doubl
 
 void SoundDevice::Set(int channel, const ChannelSettings& settings) {
     const ALuint id = _channels[channel].id;
-    alSourcef(id, AL_GAIN, settings.gain);
+    alSourcef(id, AL_GAIN, settings.gain * (_channels[channel].sound->Channels() == 1 ? MONO_GAIN : 1));
     alSourcef(id, AL_PITCH, settings.pitch);
     alSourcei(id, AL_LOOPING, settings.loops);
     alSource3f(id, AL_POSITION, settings.direction.x, settings.direction.y, -settings.direction.z);

@@ -1,5 +1,4 @@
 #include "engine/audio/Audio.h"
-
 #include "engine/audio/SoundSource.h"
 #include "engine/content/Assets.h"
 #include "engine/platform/Application.h"
@@ -15,7 +14,8 @@ protected:
     /// Half a second of a sine of 1000 Hz.
     Mixing() {
         std::vector<float> samples(22050);
-        for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.5f * std::sin(2 * PI * static_cast<float>(i % 441) / 44.1f);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.5f * std::sin(2 * PI * static_cast<float>(i % 441) / 44.1f);
         WriteContent("Sine.wav", EncodeWav(samples, 1, 44100));
     }
 
@@ -51,6 +51,7 @@ TEST_F(Mixing, ASoundEndsOnTheUnscaledClockWithoutADevice) {
 
 TEST_F(Mixing, ALoopFollowsItsPitchAndNeitherLoopsNorStopsWithAClick) {
     SoundSource& source = AddSource("loops: true, pitch: 0.4");
+    Recording(game, 0.1);
     std::vector<float> heard = Recording(game, 1.5).left;
     EXPECT_NEAR(StrongestFrequency(std::span(heard).last(11025), 200, 1200), 400, 2);
 

@@ -39,7 +39,8 @@ struct Take {
             const float strength = 1 + model.imbalance * Noise(cylinder);
             const float lateness = 20 * model.imbalance * Noise(cylinder);
             for (int cycle = 0; cycle < cycles; ++cycle) {
-                const float degrees = static_cast<float>(cycle) * CYCLE_DEGREES + firing + lateness + 9 * roughness * Noise(random);
+                const float degrees =
+                    static_cast<float>(cycle) * CYCLE_DEGREES + firing + lateness + 9 * roughness * Noise(random);
                 AddPulse(pulses, degrees * FramesPerDegree(), rise, fall, strength * (1 + roughness * Noise(random)));
             }
         }
@@ -57,7 +58,8 @@ struct Take {
     Samples Exhaust(const ExhaustBank& bank, const Samples& pulses) {
         // What leaves a pipe is the change in the flow, so the lowest notes carry least.
         Samples gas = pulses;
-        ProcessLoop(gas, [lowCut = Filter(Mix(70.f, 330.f, Revs()), 0.4f)](float in) mutable { return lowCut.High(in); });
+        ProcessLoop(gas,
+                    [lowCut = Filter(Mix(70.f, 330.f, Revs()), 0.4f)](float in) mutable { return lowCut.High(in); });
         gas = Normalized(std::move(gas));
         Add(gas, Rush(pulses, Mix(900.f, 2200.f, Revs()), 0.6f), model.rasp * Mix(1.2f, 1.f, load));
 
@@ -148,7 +150,8 @@ Samples EngineModel::Run(float rpm, float load, float seconds, uint64_t seed) co
         Take::Add(allPulses, pulses, 1);
     }
     take.Silence(sound);
-    Take::Add(sound, take.Rush(allPulses, intake.x, 2.2f), intake.y * Mix(0.3f, 1.f, load) * Mix(0.4f, 1.f, take.Revs()));
+    Take::Add(sound, take.Rush(allPulses, intake.x, 2.2f),
+              intake.y * Mix(0.3f, 1.f, load) * Mix(0.4f, 1.f, take.Revs()));
     Take::Add(sound, take.Valves(), clatter * Mix(1.5f, 0.7f, load));
     return sound;
 }

@@ -44,7 +44,8 @@ public:
 
 private:
     Samples Loop(int rpm, float load, float seconds) const {
-        const float revs = InverseLerp(static_cast<float>(speeds.front()), static_cast<float>(speeds.back()), static_cast<float>(rpm));
+        const float revs =
+            InverseLerp(static_cast<float>(speeds.front()), static_cast<float>(speeds.back()), static_cast<float>(rpm));
         const uint64_t seed = SeedOf(fmt::format("{} {} {}", name, rpm, load));
         Stereo loop(model.Run(static_cast<float>(rpm), load, seconds, seed));
         const float decibels = Mix(loudness.x, loudness.y, std::pow(revs, 0.7f)) + offLoad * (1 - load);
@@ -61,7 +62,8 @@ private:
     }
 
     static void WriteTemplate(Oven& oven, const std::string& title, const std::string& fields) {
-        oven.Write(fmt::format("templates/engine_sounds/{}.yaml", title), fmt::format("name: {}\nEngineSound:\n  layers:\n{}", title, fields));
+        oven.Write(fmt::format("templates/engine_sounds/{}.yaml", title),
+                   fmt::format("name: {}\nEngineSound:\n  layers:\n{}", title, fields));
     }
 };
 

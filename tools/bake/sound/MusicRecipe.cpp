@@ -67,7 +67,8 @@ public:
 
     void Bake(Oven& oven) override {
         const Score score = Arrange();
-        const Samples dips = score.notes.contains(pulse) ? DipsUnder(score.notes.at(pulse), score.frames) : Samples(score.frames);
+        const Samples dips =
+            score.notes.contains(pulse) ? DipsUnder(score.notes.at(pulse), score.frames) : Samples(score.frames);
 
         Stereo mix(score.frames), toReverb(score.frames), toEcho(score.frames);
         for (const auto& [name, notes] : score.notes) {
@@ -108,9 +109,11 @@ private:
             for (const auto& [name, phraseName] : section.play) {
                 const Instrument* instrument = instruments.Find(name);
                 const Phrase* phrase = instrument ? instrument->phrases.Find(phraseName) : nullptr;
-                if (!phrase || phrase->empty()) throw DataError(fmt::format("{} has no phrase \"{}\"", name, phraseName));
+                if (!phrase || phrase->empty())
+                    throw DataError(fmt::format("{} has no phrase \"{}\"", name, phraseName));
                 if (steps % phrase->steps != 0) {
-                    throw DataError(fmt::format("the {} steps of {}'s \"{}\" do not fill {} bars", phrase->steps, name, phraseName, section.bars));
+                    throw DataError(fmt::format("the {} steps of {}'s \"{}\" do not fill {} bars", phrase->steps, name,
+                                                phraseName, section.bars));
                 }
                 for (int offset = 0; offset < steps; offset += phrase->steps) {
                     for (Phrase::Note note : phrase->notes) {
@@ -125,7 +128,8 @@ private:
         return score;
     }
 
-    Stereo Record(const Instrument& instrument, const std::vector<Phrase::Note>& notes, int frames, uint64_t seed) const {
+    Stereo Record(const Instrument& instrument, const std::vector<Phrase::Note>& notes, int frames,
+                  uint64_t seed) const {
         Random random(seed);
         std::map<std::pair<int, int>, Stereo> played;
         Stereo track(frames);
@@ -147,7 +151,8 @@ private:
         Samples dips(frames);
         for (const Phrase::Note& note : notes) {
             for (int i = -fall; i < length; ++i) {
-                const float depth = 1 - SmoothStep(0, static_cast<float>(i < 0 ? -fall : length), static_cast<float>(i));
+                const float depth =
+                    1 - SmoothStep(0, static_cast<float>(i < 0 ? -fall : length), static_cast<float>(i));
                 float& dip = dips[(FrameOf(note.step) + i + frames) % frames];
                 dip = std::max(dip, depth);
             }

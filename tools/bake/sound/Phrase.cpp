@@ -14,7 +14,8 @@ using synth::Phrase;
 int ReadNumber(std::string_view digits, const Value& where) {
     int number = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-    if (error != std::errc() || end != digits.end() || number < 0) where.Fail(fmt::format("\"{}\" is no number", digits));
+    if (error != std::errc() || end != digits.end() || number < 0)
+        where.Fail(fmt::format("\"{}\" is no number", digits));
     return number;
 }
 
@@ -60,6 +61,8 @@ void Codec<Phrase>::Read(Phrase& field, const Value& value, Reader&) {
     }
 }
 
-Value Codec<Phrase>::Write(const Phrase& field) { return field.text; }
+Value Codec<Phrase>::Write(const Phrase& field) {
+    return field.text;
+}
 
 }  // namespace vantrel

@@ -15,11 +15,19 @@ inline constexpr float TURN = 2 * PI;
 
 using Samples = std::vector<float>;
 
-inline int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * RATE)); }
-inline float FromDecibels(float decibels) { return std::pow(10.f, decibels / 20); }
+inline int FramesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * RATE));
+}
+inline float FromDecibels(float decibels) {
+    return std::pow(10.f, decibels / 20);
+}
 /// What is left, after `seconds`, of something that dies away (by 60 dB) in `life`.
-inline float Decay(float seconds, float life) { return std::exp(-6.908f * seconds / std::max(life, 0.0001f)); }
-inline float Noise(Random& random) { return random.Between(-1, 1); }
+inline float Decay(float seconds, float life) {
+    return std::exp(-6.908f * seconds / std::max(life, 0.0001f));
+}
+inline float Noise(Random& random) {
+    return random.Between(-1, 1);
+}
 uint64_t SeedOf(std::string_view name);
 
 /// A state-variable filter of 12 dB an octave, which stays stable while it is being swept.

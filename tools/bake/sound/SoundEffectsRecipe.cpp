@@ -114,7 +114,8 @@ public:
 
     void Bake(Oven& oven) override {
         for (const auto& [name, effect] : sounds) {
-            if (effect.tones.empty() && effect.lines.empty()) throw DataError(fmt::format("{} has nothing to play", name));
+            if (effect.tones.empty() && effect.lines.empty())
+                throw DataError(fmt::format("{} has nothing to play", name));
             if (effect.variants == 0) oven.Write(fmt::format("{}/{}.wav", folder, name), Render(effect, name, 1));
             for (int take = 1; take <= effect.variants; ++take) {
                 const std::string path = fmt::format("{}/{}{}.wav", folder, name, take);

@@ -8,9 +8,13 @@ namespace {
 constexpr int BLOCK = 16;
 constexpr float BLOCK_SECONDS = static_cast<float>(BLOCK) / RATE;
 
-float FromCents(float cents) { return std::exp2(cents / 1200); }
+float FromCents(float cents) {
+    return std::exp2(cents / 1200);
+}
 
-bool IsSet(const Curve& curve) { return !curve.Keys().empty(); }
+bool IsSet(const Curve& curve) {
+    return !curve.Keys().empty();
+}
 
 /// Rounds off the jump at phase 0, which would otherwise alias.
 float SoftStep(float phase, float step) {
@@ -19,7 +23,9 @@ float SoftStep(float phase, float step) {
     return 0;
 }
 
-float Saw(float phase, float step) { return 2 * phase - 1 - SoftStep(phase, step); }
+float Saw(float phase, float step) {
+    return 2 * phase - 1 - SoftStep(phase, step);
+}
 
 struct Oscillator {
     float tuning = 1, leftGain = 1, rightGain = 1;
@@ -30,15 +36,15 @@ struct Oscillator {
         phase += step;
         phase -= std::floor(phase);
         switch (tone.wave) {
-        case Wave::Sine:
-            modulatorPhase += step * tone.modulator.x;
-            modulatorPhase -= std::floor(modulatorPhase);
-            return std::sin(TURN * phase + (bend > 0 ? bend * std::sin(TURN * modulatorPhase) : 0));
-        case Wave::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
-        case Wave::Saw: return Saw(phase, step);
-        case Wave::Square: return Saw(phase, step) - Saw(phase < 0.5f ? phase + 0.5f : phase - 0.5f, step);
-        case Wave::Noise: return Noise(random);
-        case Wave::Crackle: return random.Chance(step) ? Noise(random) * random.Value() : 0;
+            case Wave::Sine:
+                modulatorPhase += step * tone.modulator.x;
+                modulatorPhase -= std::floor(modulatorPhase);
+                return std::sin(TURN * phase + (bend > 0 ? bend * std::sin(TURN * modulatorPhase) : 0));
+            case Wave::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
+            case Wave::Saw: return Saw(phase, step);
+            case Wave::Square: return Saw(phase, step) - Saw(phase < 0.5f ? phase + 0.5f : phase - 0.5f, step);
+            case Wave::Noise: return Noise(random);
+            case Wave::Crackle: return random.Chance(step) ? Noise(random) * random.Value() : 0;
         }
         return 0;
     }
@@ -49,7 +55,8 @@ std::vector<Oscillator> OscillatorsOf(const Tone& tone, Random& random) {
     std::vector<Oscillator> oscillators;
     for (int i = 0; i < tone.unison; ++i) {
         const float place = Mix(-1.f, 1.f, static_cast<float>(i) / static_cast<float>(tone.unison - 1));
-        oscillators.push_back({FromCents(place * tone.detune), std::sqrt(1 - 0.8f * place), std::sqrt(1 + 0.8f * place), random.Value()});
+        oscillators.push_back(
+            {FromCents(place * tone.detune), std::sqrt(1 - 0.8f * place), std::sqrt(1 + 0.8f * place), random.Value()});
     }
     return oscillators;
 }
@@ -61,7 +68,8 @@ float LengthOf(const Tone& tone, float held) {
 
 float EnvelopeAt(const Tone& tone, float time, float held) {
     if (IsSet(tone.envelope)) return tone.envelope.Evaluate(time);
-    const float level = time < tone.attack ? time / tone.attack : Mix(tone.sustain, 1.f, Decay(time - tone.attack, tone.decay));
+    const float level =
+        time < tone.attack ? time / tone.attack : Mix(tone.sustain, 1.f, Decay(time - tone.attack, tone.decay));
     return tone.sustain > 0 && time > held ? level * Decay(time - held, tone.release) : level;
 }
 
@@ -71,7 +79,8 @@ Stereo Oscillate(const Tone& tone, float hz, int frames, Random& random) {
     Stereo sound(frames);
     for (int start = 0; start < frames; start += BLOCK) {
         const float time = static_cast<float>(start) / RATE;
-        const float cents = tone.vibrato.y * std::sin(TURN * tone.vibrato.x * time) + tone.wander.y * wander.Advance(BLOCK_SECONDS);
+        const float cents =
+            tone.vibrato.y * std::sin(TURN * tone.vibrato.x * time) + tone.wander.y * wander.Advance(BLOCK_SECONDS);
         const float step = hz * FromCents(cents) * (IsSet(tone.sweep) ? tone.sweep.Evaluate(time) : 1) / RATE;
         const float bend = tone.modulator.y * Decay(time, tone.modulator.z);
         for (Oscillator& oscillator : oscillators) {
@@ -106,7 +115,8 @@ void Shape(Samples& samples, const Tone& tone, float held, uint64_t seed) {
     float level = 0;
     for (size_t start = 0; start < samples.size(); start += BLOCK) {
         const float time = static_cast<float>(start + BLOCK) / RATE;
-        const float wobble = (1 + tone.tremolo.y * std::sin(TURN * tone.tremolo.x * time)) * (1 + tone.flutter.y * flutter.Advance(BLOCK_SECONDS));
+        const float wobble = (1 + tone.tremolo.y * std::sin(TURN * tone.tremolo.x * time)) *
+                             (1 + tone.flutter.y * flutter.Advance(BLOCK_SECONDS));
         const float step = (EnvelopeAt(tone, time, held) * wobble - level) / BLOCK;
         for (size_t i = start; i < std::min(start + BLOCK, samples.size()); ++i) samples[i] *= level += step;
     }

@@ -9,7 +9,8 @@ namespace {
 void Record(GameDriver& game, const Arguments& arguments) {
     Audio::StartRecording();
     game.RunFor(arguments.Number(1));
-    Files::Write(game.GetOptions().outputFolder / (arguments.Text(0) + ".wav"), EncodeWav(Audio::TakeRecording(), 2, Audio::RECORDING_RATE));
+    Files::Write(game.GetOptions().outputFolder / (arguments.Text(0) + ".wav"),
+                 EncodeWav(Audio::TakeRecording(), 2, Audio::RECORDING_RATE));
 }
 
 [[maybe_unused]] const bool isRegistered = Verb::Register({

@@ -1,9 +1,8 @@
-#include "kit/engine_sound/EngineSound.h"
-
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/content/Assets.h"
 #include "engine/scene/Template.h"
+#include "kit/engine_sound/EngineSound.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Listening.h"
 
@@ -50,13 +49,15 @@ TEST_F(EngineSounds, SoundAtTheirFiringRate) {
     const struct {
         const char* name;
         float cylinders;
-    } cases[] = {{"Inline4", 4}, {"Inline4Low", 4}, {"Flat4", 4}, {"Inline6", 6}, {"V8", 8}, {"V12", 12}, {"V12Low", 12}};
+    } cases[] = {{"Inline4", 4}, {"Inline4Low", 4}, {"Flat4", 4},  {"Inline6", 6},
+                 {"V8", 8},      {"V12", 12},       {"V12Low", 12}};
     for (const auto& c : cases) {
         Node& engine = Fit(c.name, *car);
         for (const float rpm : {2000.f, 4300.f, 7900.f}) {
             const float firingRate = rpm / 120 * c.cylinders;
             const std::vector<float> heard = Hear(rpm, 1);
-            EXPECT_NEAR(StrongestFrequency(heard, firingRate * 0.94f, firingRate * 1.06f) / firingRate, 1, 0.012f) << c.name << " at " << rpm;
+            EXPECT_NEAR(StrongestFrequency(heard, firingRate * 0.94f, firingRate * 1.06f) / firingRate, 1, 0.012f)
+                << c.name << " at " << rpm;
             EXPECT_GT(AmplitudeAt(heard, firingRate), 0.05f * RootMeanSquare(heard)) << c.name << " at " << rpm;
         }
         engine.DestroyNow();
@@ -84,7 +85,8 @@ TEST_F(EngineSounds, AShiftUnderBoostClunksAndBlowsOffOnce) {
     game.RunFor(2);
 
     std::vector<std::string> started;
-    const Subscription ear = Audio::onSoundStarted.Subscribe([&](SoundSource&, const Sound& sound) { started.push_back(sound.AssetPath()); });
+    const Subscription ear = Audio::onSoundStarted.Subscribe(
+        [&](SoundSource&, const Sound& sound) { started.push_back(sound.AssetPath()); });
     game.RunFor(1);
     EXPECT_THAT(started, IsEmpty());
     bed->reading.gear = 0;
