@@ -1,0 +1,26 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/world/PhysicsWorld.h"
+
+namespace vantrel {
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, const RayFilter& filter) {
+    std::optional<RayHit> nearest;
+    PhysicsWorld::Current().CastRay(ray, maxDistance, filter, [&](const RayHit& hit) {
+        if (!nearest || hit.distance < nearest->distance) nearest = hit;
+    });
+    return nearest;
+}
+
+std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, const RayFilter& filter) {
+    std::vector<RayHit> hits;
+    PhysicsWorld::Current().CastRay(ray, maxDistance, filter, [&](const RayHit& hit) { hits.push_back(hit); });
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
+void Physics::Step(int count) {
+    for (int step = 0; step < count; ++step) PhysicsWorld::Current().StepByHand();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/math/Shapes.h"
+#include "engine/scene/Layers.h"
+
+namespace vantrel {
+
+class Collider;
+class RigidBody;
+
+struct RayHit {
+    Vec3 point;
+    Vec3 normal;  ///< Faces the ray.
+    float distance = 0;
+    Ref<Collider> collider;
+};
+
+enum class Triggers { Skip, Include };
+
+/// What a ray can hit.
+struct RayFilter {
+    std::optional<LayerSet> layers;  ///< By default every layer but "IgnoreRays".
+    Triggers triggers = Triggers::Skip;
+    const RigidBody* ignoredBody = nullptr;
+};
+
+/// The physical world of all loaded scenes. docs/physics.md has its rules.
+class Physics {
+public:
+    static constexpr float GRAVITY = 9.81f;
+    static constexpr float ANY_DISTANCE = std::numeric_limits<float>::max();
+
+    /// Inside every step, by hand or not: gravity is in the velocities, and the contacts are still to be solved.
+    static inline Event<> onApplyForces;
+
+    /// The nearest hit. A ray does not hit a convex collider that it starts in, and hits triangles from either side.
+    ///
+    ///     Physics::Raycast({top, -UP}, 20, {LayerSet::Of({"Road"})});
+    static std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = ANY_DISTANCE,
+                                         const RayFilter& filter = {});
+    /// One hit for each collider, nearest first.
+    static std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = ANY_DISTANCE,
+                                          const RayFilter& filter = {});
+
+    /// Runs steps at once, with their contacts. No game time passes and no `OnPhysicsStep` is called.
+    static void Step(int count = 1);
+};
+
+}  // namespace vantrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/shapes/Shape.h"
+
+namespace vantrel {
+
+class Mesh;
+
+/// The triangles of a mesh, solid from both sides. All shapes of one mesh share one search tree.
+class MeshShape : public Shape {
+public:
+    MeshShape(const std::shared_ptr<Mesh>& mesh, Vec3 scale);
+
+    /// Later shapes of this mesh read its triangles again.
+    static void Forget(const std::shared_ptr<Mesh>& mesh);
+
+    void VisitPieces(const Bounds& region, const PieceVisitor& visit) const override;
+
+private:
+    struct Triangles;
+
+    std::optional<RayHit> RaycastLocal(const Ray& ray, float maxDistance) const override;
+
+    std::shared_ptr<Triangles> _triangles;
+    Vec3 _scale;
+};
+
+}  // namespace vantrel

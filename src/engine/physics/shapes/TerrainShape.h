@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/shapes/Shape.h"
+
+namespace vantrel {
+
+class HeightField;
+
+/// The triangles of a height field. They only ever push upwards.
+class TerrainShape : public Shape {
+public:
+    explicit TerrainShape(std::shared_ptr<const HeightField> field);
+
+    void VisitPieces(const Bounds& region, const PieceVisitor& visit) const override;
+
+private:
+    std::optional<RayHit> RaycastLocal(const Ray& ray, float maxDistance) const override;
+
+    template <class Function>
+    void VisitTriangles(const Bounds& region, Function visit) const;
+
+    std::shared_ptr<const HeightField> _field;
+};
+
+}  // namespace vantrel

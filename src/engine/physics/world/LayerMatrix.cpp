@@ -1,0 +1,20 @@
+#include "engine/physics/world/LayerMatrix.h"
+
+namespace vantrel {
+
+REGISTER_TYPE(LayerMatrix);
+
+void LayerMatrix::Describe(Fields& fields) {
+    fields("meets", meets);
+}
+
+void LayerMatrix::OnLoaded() {
+    _allowed.fill(LayerSet::All());
+    for (const auto& [name, others] : meets) {
+        const int layer = Layers::Find(name);
+        if (layer < 0) throw DataError(fmt::format("the layer matrix names an unknown layer, {}", name));
+        _allowed[layer] = others;
+    }
+}
+
+}  // namespace vantrel

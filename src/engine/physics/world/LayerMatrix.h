@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Layers.h"
+
+namespace vantrel {
+
+/// Which layers collide and enter each other's triggers: catalogues/LayerMatrix.yaml.
+class LayerMatrix : public Asset {
+public:
+    /// All that a layer meets. One that is not listed meets every layer that does not refuse it.
+    OrderedMap<std::string, LayerSet> meets;
+
+    bool Meet(int layer, int other) const { return _allowed[layer].Contains(other) && _allowed[other].Contains(layer); }
+
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+
+private:
+    std::array<LayerSet, Layers::COUNT> _allowed;
+};
+
+}  // namespace vantrel

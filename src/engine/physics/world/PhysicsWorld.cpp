@@ -1,0 +1,310 @@
+#include "engine/physics/world/PhysicsWorld.h"
+
+#include "engine/content/Assets.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/world/LayerMatrix.h"
+
+namespace vantrel {
+namespace {
+
+constexpr float STEP = Time::PHYSICS_STEP;
+constexpr float SLEEP_DELAY = 0.5f;
+
+/// Worked out from the local transforms, so that it does not pick up the rounding of a place far from the origin.
+Pose PoseWithin(const Node& node, const Node& ancestor) {
+    if (&node == &ancestor) return {};
+    const Node& parent = *node.Parent();
+    Vec3 scale(1);
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) scale *= above->LocalScale();
+    return PoseWithin(parent, ancestor) * Pose{node.LocalPosition() * scale, node.LocalRotation()};
+}
+
+Vec3 VelocityOf(const PlacedCollider& collider) {
+    return collider.body ? collider.body->Velocity() : Vec3();
+}
+
+}  // namespace
+
+REGISTER_SYSTEM(PhysicsWorld);
+
+std::unique_ptr<PlacedCollider> PhysicsWorld::Add(Collider& collider) {
+    auto placed = std::make_unique<PlacedCollider>(collider, ++_lastId);
+    NoteChanged(*placed);
+    return placed;
+}
+
+void PhysicsWorld::Remove(PlacedCollider& collider) {
+    for (RigidBody* touched : _reports.Forget(collider)) touched->WakeUp();
+    if (collider.isChanged) std::erase(_changed, &collider);
+    if (collider.movedStep == _step) std::erase(_displaced, &collider);
+    if (collider.tree) collider.tree->Remove(collider);
+    Attach(collider, nullptr);
+}
+
+void PhysicsWorld::NoteChanged(PlacedCollider& collider) {
+    if (!std::exchange(collider.isChanged, true)) _changed.push_back(&collider);
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    body._id = ++_lastId;
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+    if (body._isListed) std::erase(_moving, &body);
+    if (body._wasMoved) std::erase(_movedBodies, &body);
+    body._isAwake = body._isListed = body._wasMoved = false;
+    for (PlacedCollider* collider : std::exchange(body._colliders, {})) {
+        _reports.Forget(*collider);
+        collider->body = nullptr;
+        NoteChanged(*collider);
+    }
+}
+
+void PhysicsWorld::NoteMoved(RigidBody& body) {
+    _movedBodies.push_back(&body);
+}
+
+void PhysicsWorld::Wake(RigidBody& body) {
+    body._isAwake = true;
+    if (!std::exchange(body._isListed, true)) _moving.push_back(&body);
+}
+
+void PhysicsWorld::PoseNode(Node& node, const Pose& pose) {
+    _isPosingNodes = true;
+    node.SetPose(pose.position, pose.rotation);
+    _isPosingNodes = false;
+}
+
+void PhysicsWorld::ApplyNotedChanges() {
+    for (RigidBody* body : std::exchange(_movedBodies, {})) {
+        body->AdoptNodePose();
+        body->_wasMoved = false;
+        for (PlacedCollider* collider : body->_colliders) NoteChanged(*collider);
+    }
+    for (PlacedCollider* collider : std::exchange(_changed, {})) Refresh(*collider);
+    _scenery.Rebalance();
+    _attached.Rebalance();
+}
+
+void PhysicsWorld::Refresh(PlacedCollider& placed) {
+    Collider& collider = placed.collider;
+    placed.isChanged = false;
+    placed.shape = collider.CurrentShape();
+    placed.layer = collider.GetNode().Layer();
+    placed.isTrigger = collider.IsTrigger();
+    placed.isGhost = collider.IsGhost();
+
+    const Ref<RigidBody> owner = collider.AttachedBody();
+    RigidBody* body = owner && owner->IsRunning() ? owner.Get() : nullptr;
+    Attach(placed, body);
+    if (body) {
+        placed.poseInBody = PoseWithin(collider.GetNode(), body->GetNode());
+        body->UpdateMassProperties();
+    }
+
+    if (placed.tree && (!placed.shape || placed.tree != (body ? &_attached : &_scenery))) placed.tree->Remove(placed);
+    if (!placed.shape) return;
+    if (placed.movedStep != _step) _displaced.push_back(&placed);
+    MarkMoved(placed, {});
+    Place(placed, body ? body->_pose * placed.poseInBody : collider.NodePose());
+}
+
+void PhysicsWorld::Attach(PlacedCollider& collider, RigidBody* body) {
+    if (collider.body == body) return;
+    if (RigidBody* old = std::exchange(collider.body, body)) {
+        std::erase(old->_colliders, &collider);
+        old->UpdateMassProperties();
+    }
+    if (body) body->_colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Place(PlacedCollider& collider, const Pose& pose) {
+    collider.pose = pose;
+    collider.bounds = pose * collider.shape->LocalBounds();
+    (collider.body ? _attached : _scenery).Place(collider);
+}
+
+void PhysicsWorld::MarkMoved(PlacedCollider& collider, Vec3 motion) {
+    collider.lastMotion = motion;
+    collider.movedStep = _step;
+}
+
+void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, const RayFilter& filter,
+                           const std::function<void(const RayHit&)>& onHit) {
+    if (!(maxDistance > 0) || !(LengthSquared(ray.direction) > 0) || !IsFinite(ray.origin)) return;
+    ApplyChanges();
+    if (!_defaultRayLayers) _defaultRayLayers = ~LayerSet::Of({"IgnoreRays"});
+    const LayerSet layers = filter.layers.value_or(*_defaultRayLayers);
+
+    _found.clear();
+    _scenery.Find(ray, maxDistance, _found);
+    _attached.Find(ray, maxDistance, _found);
+    std::erase_if(_found, [&](const PlacedCollider* collider) {
+        return !layers.Contains(collider->layer) || collider->isGhost ||
+               (collider->isTrigger && filter.triggers == Triggers::Skip) ||
+               (collider->body && collider->body == filter.ignoredBody);
+    });
+    std::ranges::sort(_found, {}, &PlacedCollider::id);
+
+    for (PlacedCollider* collider : _found) {
+        if (std::optional<RayHit> hit = collider->shape->Raycast(collider->pose, ray, maxDistance)) {
+            hit->collider = collider->collider;
+            onHit(*hit);
+        }
+    }
+}
+
+void PhysicsWorld::BeginFrame() {
+    // The steps of this frame see the nodes where the bodies really are.
+    ApplyChanges();
+    for (RigidBody* body : _moving) {
+        if (body->isInterpolated) body->PoseNode(body->_pose);
+    }
+}
+
+void PhysicsWorld::StepPhysics() {
+    Step();
+}
+
+void PhysicsWorld::AfterPhysics() {
+    ApplyChanges();
+    const float share = Time::StepFraction();
+    for (RigidBody* body : _moving) {
+        if (!body->isInterpolated) continue;
+        const Pose &from = body->_previousPose, &to = body->_pose;
+        body->PoseNode({Mix(from.position, to.position, share), Slerp(from.rotation, to.rotation, share)});
+    }
+}
+
+void PhysicsWorld::StepByHand() {
+    Step();
+    for (RigidBody* body : _moving) body->_previousPose = body->_pose;
+}
+
+void PhysicsWorld::Step() {
+    ApplyChanges();
+    PrepareBodies();
+    Physics::onApplyForces();
+    ApplyChanges();
+    std::erase_if(_moving, [](RigidBody* body) { return !(body->_isListed = body->_isAwake); });
+
+    std::vector<ContactGroup> groups = FindContacts();
+    _solver.SolveAndAdvance(_moving, groups);
+    for (RigidBody* body : _moving) FinishMoving(*body);
+
+    _reports.NoteContacts(groups, _step);
+    FindOverlaps();
+    _reports.Send(_step++);
+}
+
+void PhysicsWorld::PrepareBodies() {
+    for (RigidBody* body : _moving) {
+        body->_previousPose = body->_pose;
+        // Weightless props stay exactly as they were placed, however deep they stand in the ground.
+        if (!body->_usesGravity && body->_velocity == Vec3() && body->_angularVelocity == Vec3()) body->_isAwake = false;
+        if (body->_isAwake) {
+            body->ApplyGravityAndDamping();
+        } else {
+            body->PoseNode(body->_pose);
+        }
+    }
+}
+
+std::vector<ContactGroup> PhysicsWorld::FindContacts() {
+    float fastest = 0;
+    for (const RigidBody* body : _moving) fastest = std::max(fastest, Length(body->_velocity));
+
+    std::vector<ContactGroup> groups;
+    // The list grows by the sleepers that are touched.
+    for (size_t i = 0; i < _moving.size(); ++i) FindContacts(*_moving[i], fastest * STEP, groups);
+    return groups;
+}
+
+void PhysicsWorld::FindContacts(RigidBody& body, float fastestMotion, std::vector<ContactGroup>& groups) {
+    body._searchedStep = _step;
+    if (body._solidBounds.IsEmpty()) return;
+
+    // Of two moving bodies only the first to search finds their contacts, so it has to allow for the other's motion.
+    const Bounds region = Swept(body._pose * body._solidBounds, body._velocity * STEP).Grown(CONTACT_REACH);
+    _found.clear();
+    _scenery.Find(region, _found);
+    _attached.Find(region.Grown(fastestMotion), _found);
+    std::ranges::sort(_found, {}, &PlacedCollider::id);
+
+    for (PlacedCollider* other : _found) {
+        if (!other->IsSolid() || (other->body && other->body->_searchedStep == _step)) continue;
+        const Vec3 relativeVelocity = VelocityOf(*other) - body._velocity;
+        for (PlacedCollider* own : body._colliders) {
+            if (!own->IsSolid() || !LayersMeet(*own, *other)) continue;
+            const Vec3 motion = -relativeVelocity * STEP;
+            if (!Swept(own->bounds, motion).Grown(CONTACT_REACH).Overlaps(other->bounds)) continue;
+
+            ContactGroup group{own, other, relativeVelocity};
+            vantrel::FindContacts(own->Posed(), motion, other->Posed(), !other->body, group.contacts);
+            if (group.contacts.empty()) continue;
+            if (other->body && !other->body->IsKinematic()) Wake(*other->body);
+            groups.push_back(std::move(group));
+        }
+    }
+}
+
+void PhysicsWorld::FinishMoving(RigidBody& body) {
+    if (!IsFinite(body._pose.position) || !IsFinite(body._velocity) || !IsFinite(body._angularVelocity)) {
+        Log::Error("{}: the body's motion is not finite", body.Path());
+        body._pose = body._previousPose;
+        body._velocity = body._angularVelocity = {};
+    }
+    body.PoseNode(body._pose);
+    for (PlacedCollider* collider : body._colliders) {
+        if (!collider->shape) continue;
+        MarkMoved(*collider, body._pose.position - body._previousPose.position);
+        Place(*collider, body._pose * collider->poseInBody);
+    }
+
+    body._restDuration = body.IsNearlyStill() ? body._restDuration + STEP : 0;
+    if (body._restDuration > SLEEP_DELAY) {
+        body._isAwake = false;
+        body._velocity = body._angularVelocity = {};
+    }
+}
+
+void PhysicsWorld::FindOverlaps() {
+    for (RigidBody* body : _moving) FindOverlaps(body->_colliders);
+    for (PlacedCollider* collider : std::exchange(_displaced, {})) {
+        if (!collider->body || !collider->body->_isListed) FindOverlaps({&collider, 1});
+    }
+}
+
+void PhysicsWorld::FindOverlaps(std::span<PlacedCollider* const> colliders) {
+    Bounds region;
+    for (const PlacedCollider* own : colliders) {
+        if (own->shape) region.Include(Swept(own->bounds, -own->lastMotion));
+    }
+    if (region.IsEmpty()) return;
+
+    _found.clear();
+    if (colliders[0]->body) _scenery.Find(region, _found);
+    _attached.Find(region, _found);
+
+    for (PlacedCollider* other : _found) {
+        if (other->body == colliders[0]->body) continue;
+        for (PlacedCollider* own : colliders) {
+            if (!own->shape || !(own->isTrigger || other->isTrigger) || !LayersMeet(*own, *other)) continue;
+
+            // A pair that begins to overlap is tested along the way that it came, so that no trigger is too thin.
+            Vec3 back = (other->movedStep == _step ? other->lastMotion : Vec3()) - own->lastMotion;
+            if (!Swept(own->bounds, back).Overlaps(other->bounds)) continue;
+            if (!ContactReports::IsOverlapWanted(*own, *other)) continue;
+            if (_reports.WereOverlapping(*own, *other)) back = {};
+            if (Overlap(own->Posed(), back, other->Posed())) _reports.NoteOverlap(*own, *other, _step);
+        }
+    }
+}
+
+bool PhysicsWorld::LayersMeet(const PlacedCollider& a, const PlacedCollider& b) {
+    if (!_layerMatrix) _layerMatrix = &Assets::Catalogue<LayerMatrix>("LayerMatrix");
+    return _layerMatrix->Meet(a.layer, b.layer);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/world/ColliderTree.h"
+#include "engine/physics/world/ContactReports.h"
+#include "engine/scene/System.h"
+
+namespace vantrel {
+
+class LayerMatrix;
+
+/// Steps the bodies that are awake. Scenery, triggers and sleeping bodies only lie in search trees, and nothing visits
+/// them until something moving comes near. The game talks to `Physics` and the components instead.
+class PhysicsWorld : public System {
+public:
+    static PhysicsWorld& Current() { return Get<PhysicsWorld>(); }
+
+    std::unique_ptr<PlacedCollider> Add(Collider& collider);
+    void Remove(PlacedCollider& collider);
+    void NoteChanged(PlacedCollider& collider);
+
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+    void NoteMoved(RigidBody& body);
+    void Wake(RigidBody& body);
+
+    /// Takes over everything that was noted.
+    void ApplyChanges() {
+        if (!_movedBodies.empty() || !_changed.empty()) ApplyNotedChanges();
+    }
+
+    /// Moves a node without that counting as a teleport.
+    void PoseNode(Node& node, const Pose& pose);
+    bool IsPosingNodes() const { return _isPosingNodes; }
+
+    /// In the order in which the colliders were enabled.
+    void CastRay(const Ray& ray, float maxDistance, const RayFilter& filter,
+                 const std::function<void(const RayHit&)>& onHit);
+    void StepByHand();
+
+private:
+    void BeginFrame() override;
+    void StepPhysics() override;
+    void AfterPhysics() override;
+
+    void ApplyNotedChanges();
+    void Refresh(PlacedCollider& collider);
+    void Attach(PlacedCollider& collider, RigidBody* body);
+    void Place(PlacedCollider& collider, const Pose& pose);
+    void MarkMoved(PlacedCollider& collider, Vec3 motion);
+
+    void Step();
+    void PrepareBodies();
+    std::vector<ContactGroup> FindContacts();
+    void FindContacts(RigidBody& body, float fastestMotion, std::vector<ContactGroup>& groups);
+    void FinishMoving(RigidBody& body);
+    void FindOverlaps();
+    void FindOverlaps(std::span<PlacedCollider* const> colliders);
+    bool LayersMeet(const PlacedCollider& a, const PlacedCollider& b);
+
+    ColliderTree _scenery, _attached;
+    ContactSolver _solver;
+    ContactReports _reports;
+    const LayerMatrix* _layerMatrix = nullptr;
+    std::optional<LayerSet> _defaultRayLayers;
+
+    std::vector<RigidBody*> _moving;  ///< Awake, or put to rest since the last step.
+    std::vector<RigidBody*> _movedBodies;
+    std::vector<PlacedCollider*> _changed;
+    std::vector<PlacedCollider*> _displaced;  ///< Changed since the last step, so their overlaps may have too.
+    std::vector<PlacedCollider*> _found;
+
+    int64_t _lastId = 0;
+    int64_t _step = 0;  ///< The one that is running, or else the next.
+    bool _isPosingNodes = false;
+};
+
+}  // namespace vantrel
