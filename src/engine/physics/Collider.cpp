@@ -26,8 +26,8 @@ Ref<RigidBody> Collider::AttachedBody() const {
     return nullptr;
 }
 
-const SurfaceMaterial& Collider::MaterialAt(Vec3) const {
-    return material ? *material : SurfaceMaterial::Default();
+const std::shared_ptr<SurfaceMaterial>& Collider::MaterialAt(Vec3) const {
+    return material;
 }
 
 Bounds Collider::WorldBounds() {

@@ -29,7 +29,8 @@ public:
 
     /// Empty for fixed scenery.
     Ref<RigidBody> AttachedBody() const;
-    virtual const SurfaceMaterial& MaterialAt(Vec3 point) const;
+    /// Null where it has none.
+    virtual const std::shared_ptr<SurfaceMaterial>& MaterialAt(Vec3 point) const;
 
     /// These two use the node's present transform, and work on a disabled collider too.
     Bounds WorldBounds();

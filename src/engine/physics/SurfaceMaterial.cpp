@@ -6,11 +6,6 @@ namespace vantrel {
 
 REGISTER_TYPE(SurfaceMaterial);
 
-const SurfaceMaterial& SurfaceMaterial::Default() {
-    static const SurfaceMaterial material;
-    return material;
-}
-
 void SurfaceMaterial::Describe(Fields& fields) {
     fields("kind", kind);
     fields("friction", friction);

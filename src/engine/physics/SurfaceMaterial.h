@@ -17,9 +17,6 @@ public:
     float tireDrag = 0;     ///< The deceleration, in m/s², of a car that rolls over it at 100 km/h.
     Color dustColor{0.62f, 0.54f, 0.4f};
 
-    /// For colliders without one.
-    static const SurfaceMaterial& Default();
-
     void Describe(Fields& fields) override;
 };
 

@@ -18,10 +18,10 @@ void TerrainCollider::SetField(std::shared_ptr<HeightField> field) {
     MarkShapeChanged();
 }
 
-const SurfaceMaterial& TerrainCollider::MaterialAt(Vec3 point) const {
+const std::shared_ptr<SurfaceMaterial>& TerrainCollider::MaterialAt(Vec3 point) const {
     if (_field && !layerMaterials.empty()) {
         const size_t layer = _field->MainLayerAt(GroundPlane(point - GetNode().Position()));
-        if (layer < layerMaterials.size() && layerMaterials[layer]) return *layerMaterials[layer];
+        if (layer < layerMaterials.size() && layerMaterials[layer]) return layerMaterials[layer];
     }
     return Collider::MaterialAt(point);
 }

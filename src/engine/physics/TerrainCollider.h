@@ -16,7 +16,7 @@ public:
     std::vector<std::shared_ptr<SurfaceMaterial>> layerMaterials;
 
     void SetField(std::shared_ptr<HeightField> field);
-    const SurfaceMaterial& MaterialAt(Vec3 point) const override;
+    const std::shared_ptr<SurfaceMaterial>& MaterialAt(Vec3 point) const override;
 
     void Describe(Fields& fields) override;
 

@@ -37,6 +37,12 @@ btContactSolverInfo Settings() {
     return settings;
 }
 
+const SurfaceMaterial& MaterialOf(const PlacedCollider& placed, Vec3 point) {
+    static const SurfaceMaterial plain;
+    const std::shared_ptr<SurfaceMaterial>& material = placed.collider.MaterialAt(point);
+    return material ? *material : plain;
+}
+
 }  // namespace
 
 struct ContactSolver::State {
@@ -67,8 +73,8 @@ struct ContactSolver::State {
     /// One manifold for each contact, so that they come back in the same order.
     void Add(const ContactGroup& group) {
         SolverBody &a = BodyOf(*group.a), &b = BodyOf(*group.b);
-        const SurfaceMaterial& materialA = group.a->collider.MaterialAt(group.contacts[0].onA);
-        const SurfaceMaterial& materialB = group.b->collider.MaterialAt(group.contacts[0].onB);
+        const SurfaceMaterial& materialA = MaterialOf(*group.a, group.contacts[0].onA);
+        const SurfaceMaterial& materialB = MaterialOf(*group.b, group.contacts[0].onB);
         for (const Contact& contact : group.contacts) {
             btManifoldPoint point(btVector3(0, 0, 0), btVector3(0, 0, 0), ToBullet(contact.normal), contact.gap);
             point.m_positionWorldOnA = ToBullet(contact.onA - a.center);

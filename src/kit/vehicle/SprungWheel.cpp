@@ -1,0 +1,42 @@
+#include "kit/vehicle/SprungWheel.h"
+
+#include "engine/physics/shapes/ConvexShape.h"
+
+namespace vantrel {
+
+REGISTER_TYPE(SprungWheel);
+
+void SprungWheel::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("center", _center);
+    fields("radius", _radius);
+    fields("spinningNode", spinningNode);
+    fields("caliperNode", caliperNode);
+    fields("isSteered", isSteered);
+    fields("isDriven", isDriven);
+    fields("bumpTravel", bumpTravel);
+    fields("suspensionDistance", suspensionDistance);
+    fields("spring", spring);
+    fields("damper", damper);
+}
+
+void SprungWheel::SetShape(Vec3 center, float radius) {
+    _center = center;
+    _radius = radius;
+    MarkShapeChanged();
+}
+
+std::unique_ptr<Shape> SprungWheel::BuildShape(Vec3 scale) const {
+    return std::make_unique<ConvexShape>(Convex::Rounded({_center * scale}, _radius));
+}
+
+void SprungWheel::Show() {
+    _spinAngle = Wrap(_spinAngle + _state.angularVelocity * RAD_TO_DEG * Time::Delta(), 360);
+    const float drop = Mix(_previousDrop, _state.drop, Time::StepFraction());
+    const Vec3 position = GetNode().PointToWorld(_center + UP * (bumpTravel - drop));
+    const Quat steered = GetNode().Rotation() * AroundAxis(UP, _state.steerAngle);
+    if (caliperNode) caliperNode->SetPose(position, steered);
+    if (spinningNode) spinningNode->SetPose(position, steered * AroundAxis(RIGHT, _spinAngle));
+}
+
+}  // namespace vantrel
