@@ -1,0 +1,346 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/render/assets/Mesh.h"
+#include "engine/render/terrain/HeightField.h"
+#include "engine/scene/Scenes.h"
+#include "tests/support/EngineTest.h"
+
+namespace vantrel {
+namespace {
+
+using testing::ElementsAre;
+
+/// Writes down the beginning and the end of each contact.
+class ContactLog : public Component {
+public:
+    std::vector<std::string> lines;
+    std::vector<Collision> entries;
+    int stayCount = 0;
+    std::function<void()> onEntered;
+
+private:
+    void OnCollisionEnter(const Collision& collision) override {
+        lines.push_back("hit " + collision.otherNode->Name());
+        entries.push_back(collision);
+        if (onEntered) onEntered();
+    }
+    void OnCollisionStay(const Collision&) override { ++stayCount; }
+    void OnCollisionExit(const Collision& collision) override { lines.push_back("left " + collision.otherNode->Name()); }
+    void OnTriggerEnter(Collider& other) override { lines.push_back("in " + other.GetNode().Name()); }
+    void OnTriggerExit(Collider& other) override { lines.push_back("out " + other.GetNode().Name()); }
+};
+
+REGISTER_TYPE(ContactLog);
+
+class PhysicsTest : public EngineTest {
+protected:
+    static Node& Named(std::string_view name) { return *Scenes::FindNode(name, Inactive::Include); }
+    static RigidBody& Body(std::string_view name) { return *Named(name).Get<RigidBody>(); }
+    static ContactLog& LogOf(std::string_view name) { return *Named(name).Get<ContactLog>(); }
+
+    enum class Ground { Box, Triangles, Terrain };
+
+    /// Level at height 0, and 400 m across.
+    static Node& AddGround(Ground kind) {
+        Node& node = Node::Create("Ground");
+        if (kind == Ground::Box) {
+            node.SetPosition({0, -0.05f, 0});
+            node.Add<BoxCollider>().SetSize({400, 0.1f, 400});
+        } else if (kind == Ground::Triangles) {
+            auto mesh = std::make_shared<Mesh>();
+            for (int strip = 0; strip < 200; ++strip) {
+                mesh->Append(*Mesh::Load("shapes/Plane"), Compose({0, 0, strip * 2 - 199}, {}, {400, 1, 2}));
+            }
+            node.Add<MeshCollider>().SetMesh(mesh);
+        } else {
+            auto field = std::make_shared<HeightField>();
+            field->size = {400, 10, 400};
+            field->heights = Grid<float>(201, 0.5f);
+            node.SetPosition({-200, -5, -200});
+            node.Add<TerrainCollider>().SetField(field);
+        }
+        return node;
+    }
+};
+
+TEST_F(PhysicsTest, EveryShapeFallsOntoEveryGroundAndSleepsThere) {
+    const char* shapes[] = {"BoxCollider: {size: [2, 1, 3]}", "SphereCollider: {radius: 0.5}",
+                            "CapsuleCollider: {radius: 0.5, height: 3, axis: Z}",
+                            "scale: [2, 1, 3], MeshCollider: {mesh: shapes/Box, isConvex: true}"};
+    for (const Ground ground : {Ground::Box, Ground::Triangles, Ground::Terrain}) {
+        Node& floor = AddGround(ground);
+        for (const char* shape : shapes) {
+            SCOPED_TRACE(fmt::format("{} on ground {}", shape, static_cast<int>(ground)));
+            LoadScene(fmt::format("nodes: [{{name: Thing, position: [30.3, 100, 41], RigidBody: {{}}, {}}}]", shape));
+            Physics::Step(450);
+            EXPECT_TRUE(IsNear(Named("Thing").Position(), {30.3f, 0.5f, 41}, 0.25f));
+            EXPECT_NEAR(Named("Thing").Position().y, 0.5f, 0.01f);
+            EXPECT_TRUE(Body("Thing").IsSleeping());
+            Named("Thing").DestroyNow();
+        }
+        floor.DestroyNow();
+    }
+}
+
+TEST_F(PhysicsTest, SeamsInTheSceneryDoNotCatchASlidingBody) {
+    const auto slide = [&](Vec3 start, Vec3 push) {
+        LoadScene("nodes: [{name: Sledge, RigidBody: {}, BoxCollider: {size: [2, 1, 4], material: {friction: 0}}}]");
+        RigidBody& sledge = Body("Sledge");
+        sledge.SetPosition(start);
+        sledge.SetVelocity({0, 0, 40});
+        for (int step = 0; step < 100; ++step) {
+            sledge.AddImpulse(push);
+            Physics::Step();
+        }
+        EXPECT_TRUE(IsNear(sledge.Velocity(), {0, 0, 40}, 0.3f));
+        sledge.GetNode().DestroyNow();
+    };
+    for (const Ground ground : {Ground::Triangles, Ground::Terrain}) {
+        Node& floor = AddGround(ground);
+        slide({0, 0.6f, -50}, {});
+        floor.DestroyNow();
+    }
+
+    AddGround(Ground::Box);
+    for (int piece = 0; piece < 30; ++piece) {
+        Node& wall = Node::Create("Wall");
+        wall.SetPosition({1.1f, 0.6f, static_cast<float>(piece) * 4 - 60});
+        wall.Add<BoxCollider>().SetSize({0.2f, 0.4f, 4});
+    }
+    slide({0, 0.5f, -50}, {0.1f, 0, 0});
+}
+
+TEST_F(PhysicsTest, TheFirstReportOfACrashCarriesAllOfItHoweverFastAndThin) {
+    const char* walls[] = {"BoxCollider: {size: [20, 10, 0.05], material: {bounce: 0}}",
+                           "scale: 20, MeshCollider: {mesh: shapes/Quad, material: {bounce: 0}}"};
+    for (const char* wall : walls) {
+        for (const float distance : {20.f, 20.7f, 21.4f, 22.1f}) {
+            LoadScene(fmt::format(R"(
+nodes:
+  - {{name: Wall, position: [0, 0, {}], ContactLog: {{}}, {}}}
+  - name: Ram
+    RigidBody: {{mass: 1000, usesGravity: false}}
+    ContactLog: {{}}
+    children: [{{name: Nose, BoxCollider: {{size: [2, 1, 4], material: {{bounce: 0}}}}}}])",
+                                  distance, wall));
+            Body("Ram").SetVelocity({0, 0, 111});
+            Physics::Step(20);
+
+            EXPECT_NEAR(Named("Ram").Position().z, distance - 2, 0.15f);
+            ASSERT_FALSE(LogOf("Ram").entries.empty());
+            const Collision& seen = LogOf("Ram").entries[0];
+            EXPECT_TRUE(IsNear(seen.impulse, {0, 0, -111000}, 1500));
+            EXPECT_TRUE(IsNear(seen.relativeVelocity, {0, 0, -111}));
+            EXPECT_NEAR(seen.contacts.at(0).point.z, distance, 0.05f);
+            EXPECT_FALSE(seen.otherBody);
+
+            const Collision& felt = LogOf("Wall").entries.at(0);
+            EXPECT_TRUE(IsNear(felt.impulse, -seen.impulse));
+            EXPECT_EQ(felt.otherNode->Name(), "Ram");
+            EXPECT_EQ(felt.otherCollider->GetNode().Name(), "Nose");
+            Named("Wall").DestroyNow();
+            Named("Ram").DestroyNow();
+        }
+    }
+}
+
+TEST_F(PhysicsTest, PassingCloseByAtSpeedIsNoCollision) {
+    LoadScene(R"(
+nodes:
+  - {name: Post, position: [1.2, 0, 21], BoxCollider: {size: [0.3, 3, 0.3]}}
+  - {name: Racer, RigidBody: {usesGravity: false}, BoxCollider: {size: [2, 1, 4]}, ContactLog: {}})");
+    Body("Racer").SetVelocity({0, 0, 111});
+    Physics::Step(20);
+    EXPECT_THAT(LogOf("Racer").lines, ElementsAre());
+}
+
+TEST_F(PhysicsTest, AWeightlessPropStaysAsPlacedUntilHitAndThenTakesItsShareOfTheMomentum) {
+    AddGround(Ground::Box);
+    LoadScene(R"(
+nodes:
+  - {name: Sunk, position: [9, 0.2, 0], RigidBody: {usesGravity: false}, BoxCollider: {}}
+  - {name: Prop, position: [0, 2, 10], RigidBody: {mass: 100, usesGravity: false}, BoxCollider: {}}
+  - {name: Ram, position: [0, 2, 0], RigidBody: {mass: 900, usesGravity: false}, BoxCollider: {}})");
+    Body("Ram").SetVelocity({0, 0, 20});
+    Physics::Step(1);
+    EXPECT_TRUE(Body("Prop").IsSleeping());
+
+    Physics::Step(40);
+    EXPECT_EQ(Named("Sunk").Position(), Vec3(9, 0.2f, 0));
+    EXPECT_NEAR(100 * Body("Prop").Velocity().z + 900 * Body("Ram").Velocity().z, 900 * 20, 1);
+    EXPECT_GT(Body("Prop").Velocity().z, Body("Ram").Velocity().z);
+}
+
+TEST_F(PhysicsTest, HandlersMayFreezeHideOrDestroyWhatWasHit) {
+    const struct {
+        void (*react)(Node& prop);
+        bool stopsTheRam;
+    } cases[] = {
+        {[](Node& prop) { prop.Get<RigidBody>()->SetKinematic(true); }, true},
+        {[](Node& prop) { prop.SetActive(false); }, false},
+        {[](Node& prop) { prop.DestroyNow(); }, false},
+    };
+    for (const auto& c : cases) {
+        LoadScene(R"(
+nodes:
+  - {name: Prop, position: [0, 0, 3], RigidBody: {usesGravity: false}, BoxCollider: {}, ContactLog: {}}
+  - {name: Ram, RigidBody: {mass: 1000, usesGravity: false}, BoxCollider: {}, ContactLog: {}})");
+        const Ref<Node> prop = Named("Prop");
+        LogOf("Ram").onEntered = [&] { c.react(*prop); };
+        Body("Ram").SetVelocity({0, 0, 10});
+        Physics::Step(50);
+
+        EXPECT_EQ(LogOf("Ram").lines.at(0), "hit Prop");
+        EXPECT_EQ(Named("Ram").Position().z < 3, c.stopsTheRam);
+        Named("Ram").DestroyNow();
+        if (prop) prop->DestroyNow();
+    }
+}
+
+TEST_F(PhysicsTest, ACollisionLastsUntilThePartiesPart) {
+    AddGround(Ground::Box);
+    LoadScene("nodes: [{name: Crate, position: [0, 0.55, 0], RigidBody: {}, BoxCollider: {}, ContactLog: {}}]");
+    Physics::Step(100);
+    EXPECT_THAT(LogOf("Crate").lines, ElementsAre("hit Ground"));
+    EXPECT_GT(LogOf("Crate").stayCount, 10);
+
+    Named("Crate").SetPosition({0, 50, 0});
+    Physics::Step(2);
+    EXPECT_THAT(LogOf("Crate").lines, ElementsAre("hit Ground", "left Ground"));
+}
+
+TEST_F(PhysicsTest, TriggersReportEachPairOfCollidersButNeverThoseOfOneBody) {
+    LoadScene(R"(
+nodes:
+  - {name: Gate, position: [0, 0, 21], BoxCollider: {size: [9, 9, 0.02], isTrigger: true}, ContactLog: {}}
+  - {name: Deaf, layer: AISensor, position: [0, 0, 9], BoxCollider: {size: 5, isTrigger: true}, ContactLog: {}}
+  - name: Dart
+    RigidBody: {usesGravity: false}
+    ContactLog: {}
+    children:
+      - {name: Tip, SphereCollider: {radius: 0.1}}
+      - {name: Aura, BoxCollider: {size: 0.3, isTrigger: true}})");
+    Body("Dart").SetVelocity({0, 0, 111});
+    Physics::Step(20);
+    EXPECT_THAT(LogOf("Gate").lines, ElementsAre("in Tip", "in Aura", "out Tip", "out Aura"));
+    EXPECT_THAT(LogOf("Dart").lines, ElementsAre("in Gate", "in Gate", "out Gate", "out Gate"));
+    EXPECT_THAT(LogOf("Deaf").lines, ElementsAre());
+}
+
+TEST_F(PhysicsTest, ATriggerFindsARestingBodyAndKeepsItUntilItLeaves) {
+    LoadScene(R"(
+nodes:
+  - {name: Zone, active: false, BoxCollider: {size: 9, isTrigger: true}, ContactLog: {}}
+  - {name: Skipped, position: [50, 0, 0], BoxCollider: {size: 9, isTrigger: true}, ContactLog: {}}
+  - {name: Car, RigidBody: {usesGravity: false}, BoxCollider: {}})");
+    Physics::Step(5);
+    Named("Zone").SetActive(true);
+    Physics::Step(5);
+    EXPECT_THAT(LogOf("Zone").lines, ElementsAre("in Car"));
+
+    Body("Car").SetVelocity({1, 0, 0});
+    Body("Car").SetKinematic(true);
+    Named("Car").Get<BoxCollider>()->SetSize(Vec3(2));
+    Physics::Step(5);
+    EXPECT_EQ(Body("Car").Velocity(), Vec3());
+    EXPECT_THAT(LogOf("Zone").lines, ElementsAre("in Car"));
+
+    Body("Car").SetPosition({100, 0, 0});
+    Physics::Step(1);
+    EXPECT_THAT(LogOf("Zone").lines, ElementsAre("in Car", "out Car"));
+    EXPECT_THAT(LogOf("Skipped").lines, ElementsAre());
+}
+
+TEST_F(PhysicsTest, AUnionIsLeftOnlyAtItsEnd) {
+    LoadScene(R"(
+nodes:
+  - name: Track
+    ContactLog: {}
+    BoxUnionCollider:
+      isTrigger: true
+      boxes: [{size: 10}, {center: [0, 0, 10], size: 10}, {center: [0, 0, 20], size: 10, rotation: [0, 30, 0]}]
+  - {name: Car, RigidBody: {usesGravity: false}, BoxCollider: {}})");
+    Body("Car").SetVelocity({0, 0, 25});
+    Physics::Step(48);
+    EXPECT_THAT(LogOf("Track").lines, ElementsAre("in Car"));
+    Physics::Step(10);
+    EXPECT_THAT(LogOf("Track").lines, ElementsAre("in Car", "out Car"));
+}
+
+TEST_F(PhysicsTest, RaysPickByLayerAndKindAndComeSorted) {
+    AddGround(Ground::Terrain).SetLayer(Layers::Index("Terrain"));
+    LoadScene(R"(
+nodes:
+  - {name: Deck, layer: Road, position: [0, 6, 0], scale: 4, MeshCollider: {mesh: shapes/Plane}}
+  - {name: Ball, position: [0, 12, 0], SphereCollider: {radius: 1}}
+  - {name: Zone, position: [0, 20, 0], BoxCollider: {size: 2, isTrigger: true}}
+  - {name: Hidden, layer: IgnoreRays, position: [0, 30, 0], BoxCollider: {}})");
+    const auto heights = [](float from, float length, const RayFilter& filter) {
+        std::vector<int> found;
+        for (const RayHit& hit : Physics::RaycastAll({{0, from, 0}, -UP}, length, filter)) {
+            EXPECT_TRUE(IsNear(hit.normal, UP));
+            EXPECT_NEAR(hit.distance, from - hit.point.y, 0.01f);
+            found.push_back(RoundToInt(hit.point.y * 100));
+        }
+        return found;
+    };
+    EXPECT_THAT(heights(10000, Physics::ANY_DISTANCE, {}), ElementsAre(1300, 600, 0));
+    EXPECT_THAT(heights(100, 95, {.triggers = Triggers::Include}), ElementsAre(2100, 1300, 600));
+    EXPECT_THAT(heights(100, 200, {LayerSet::Of({"Road", "Terrain"})}), ElementsAre(600, 0));
+    EXPECT_THAT(heights(12, 200, {}), ElementsAre(600, 0)) << "starts inside the ball";
+    EXPECT_EQ(Physics::Raycast({{0, 100, 0}, -UP})->collider->GetNode().Name(), "Ball");
+    EXPECT_TRUE(IsNear(Physics::Raycast({{-150, 10, 3}, Normalize(Vec3(10, -1, 0))})->point, {-50, 0, 3}, 0.01f));
+}
+
+TEST_F(PhysicsTest, RaysSeeAColliderThatWasJustMovedOrChanged) {
+    LoadScene(R"(
+nodes:
+  - name: Car
+    RigidBody: {isKinematic: true}
+    children: [{name: Boot, position: [0, 1, -2], MeshCollider: {mesh: shapes/Box, isConvex: true}}])");
+    MeshCollider& boot = *Named("Boot").Get<MeshCollider>();
+    const Ray down{{8, 10, 0}, -UP};
+    EXPECT_FALSE(Physics::Raycast(down));
+
+    Named("Car").SetPose({10, 0, 0}, FromEuler(0, 90, 0));
+    EXPECT_NEAR(boot.Raycast(down)->point.y, 1.5f, 0.001f);
+    EXPECT_EQ(Physics::Raycast(down)->collider, &boot);
+
+    boot.SetConvex(false);
+    Named("Boot").SetLocalScale({1, 3, 1});
+    EXPECT_NEAR(Physics::Raycast(down)->point.y, 2.5f, 0.001f);
+    boot.SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(down));
+}
+
+TEST_F(PhysicsTest, FrozenAxesHoldOnASlope) {
+    LoadScene(R"(
+nodes:
+  - {name: Slope, rotation: [30, 0, 0], BoxCollider: {size: [20, 1, 20], material: {friction: 0}}}
+  - {name: Ball, position: [0, 3, 0], RigidBody: {frozenPosition: {x: true, z: true}}, SphereCollider: {}})");
+    Physics::Step(100);
+    EXPECT_TRUE(IsNear(Named("Ball").Position(), {0, 1 / std::cos(30 * DEG_TO_RAD), 0}, 0.02f));
+}
+
+TEST_F(PhysicsTest, ANodeGlidesBetweenStepsAndTurningItKeepsTheBodysPlace) {
+    LoadScene("nodes: [{name: Puck, RigidBody: {usesGravity: false}, BoxCollider: {}}]");
+    Body("Puck").SetVelocity({60, 0, 0});
+    game.RunFrames(5);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = Named("Puck").Position().x;
+        game.RunFrames(1);
+        EXPECT_NEAR(Named("Puck").Position().x - before, 1, 0.001f);
+    }
+
+    const Vec3 place = Body("Puck").Position();
+    Named("Puck").SetRotation(FromEuler(0, 90, 0));
+    EXPECT_EQ(Body("Puck").Position(), place);
+    EXPECT_TRUE(IsNear(Body("Puck").Rotation() * FORWARD, RIGHT));
+}
+
+}  // namespace
+}  // namespace vantrel
