@@ -22,10 +22,10 @@ struct ContactPoint {
 /// or one collider without a body.
 struct Collision {
     Ref<Collider> otherCollider;
-    Ref<RigidBody> otherBody;  ///< Empty for fixed scenery.
-    Ref<Node> otherNode;       ///< That of the other body, or else of the other collider.
-    Vec3 relativeVelocity;     ///< The other's less the receiver's, before they met.
-    Vec3 impulse;              ///< N·s on the receiver, summed over the contacts.
+    Ref<RigidBody> otherBody;            ///< Empty for fixed scenery.
+    Ref<Node> otherNode;                 ///< That of the other body, or else of the other collider.
+    Vec3 relativeVelocity;               ///< The other's less the receiver's, before they met.
+    Vec3 impulse;                        ///< N·s on the receiver, summed over the contacts.
     std::vector<ContactPoint> contacts;  ///< The hardest first. None on exit.
 };
 

@@ -153,7 +153,8 @@ float Vehicle::SteerAngle(const Chassis& chassis, float steering) const {
     const float beyondGrip = Mix(0.6f, 2.4f, Saturate(settings.handlingBias));
     const float usable = std::atan(chassis.wheelbase * lateralLimit / Square(speed)) * RAD_TO_DEG + beyondGrip;
 
-    const float share = isSteeringSpread ? steering : Clamp(steering * std::max(speed / DIRECT_STEERING_SPEED, 1.f), -1, 1);
+    const float share =
+        isSteeringSpread ? steering : Clamp(steering * std::max(speed / DIRECT_STEERING_SPEED, 1.f), -1, 1);
     const float angle = share * std::min(usable, settings.maxSteerAngle) + _slideAssist.CounterSteer();
     return Clamp(angle, -settings.maxSteerAngle, settings.maxSteerAngle);
 }

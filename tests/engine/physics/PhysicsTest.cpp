@@ -1,6 +1,5 @@
-#include "engine/physics/Physics.h"
-
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TerrainCollider.h"
@@ -29,7 +28,9 @@ private:
         if (onEntered) onEntered();
     }
     void OnCollisionStay(const Collision&) override { ++stayCount; }
-    void OnCollisionExit(const Collision& collision) override { lines.push_back("left " + collision.otherNode->Name()); }
+    void OnCollisionExit(const Collision& collision) override {
+        lines.push_back("left " + collision.otherNode->Name());
+    }
     void OnTriggerEnter(Collider& other) override { lines.push_back("in " + other.GetNode().Name()); }
     void OnTriggerExit(Collider& other) override { lines.push_back("out " + other.GetNode().Name()); }
 };

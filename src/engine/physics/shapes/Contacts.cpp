@@ -70,7 +70,7 @@ struct Separation {
 enum class Depth { Measure, Skip };
 
 /// Empty when the pieces overlap and the depth is not known.
-std::optional<Separation> Separate(const Piece& a, const Piece& b, Depth depth) {
+std::optional<Separation> SeparateBySearch(const Piece& a, const Piece& b, Depth depth) {
     const SupportShape shapeA(a.convex), shapeB(b.convex);
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
@@ -87,14 +87,29 @@ std::optional<Separation> Separate(const Piece& a, const Piece& b, Depth depth) 
     return Separation{normal, FromBullet(result.m_pointInWorld), result.m_distance};
 }
 
-/// The way out through the face of `b` behind which `a` lies least deep.
-Separation ShallowestFace(const Piece& a, const Piece& b) {
-    const auto best = std::ranges::max_element(b.convex.faces, {}, [&](const auto& face) { return b.GapTo(face, a); });
-    const Vec3 center = a.pose * a.convex.bounds.Center();
-    if (best == b.convex.faces.end()) return {UP, center, 0};
+/// The way out through the face of `b` that `a` is most in front of. It is exact when `a` is above that face.
+Separation SeparateByFace(const Piece& a, const Piece& b, bool& isAboveFace) {
+    const auto face = std::ranges::max_element(b.convex.faces, {}, [&](const auto& f) { return b.GapTo(f, a); });
+    if (face == b.convex.faces.end()) return {UP, b.Vertex(0), 0};
 
-    const Vec3 normal = b.Normal(*best);
-    return {normal, center + normal * (b.Reach(normal) - Dot(normal, center)), b.GapTo(*best, a)};
+    const Vec3 normal = b.Normal(*face), down = Inverse(a.pose.rotation) * -normal;
+    const Vec3 lowest = a.pose * std::ranges::max(a.convex.vertices, {}, [&](Vec3 v) { return Dot(v, down); });
+    isAboveFace = true;
+    for (size_t i = 0; i < face->corners.size(); ++i) {
+        const Vec3 from = b.Vertex(face->corners[i]), to = b.Vertex(face->corners[(i + 1) % face->corners.size()]);
+        isAboveFace = isAboveFace && Dot(lowest - from, Cross(normal, to - from)) >= 0;
+    }
+    const float gap = b.GapTo(*face, a);
+    return {normal, lowest - normal * (a.convex.radius + gap), gap};
+}
+
+Separation Separate(const Piece& a, const Piece& b, Depth depth) {
+    // This is the common case, and the search would lose its precision on a face as large as the ground's.
+    bool isAboveFace = false;
+    const Separation byFace = SeparateByFace(a, b, isAboveFace);
+    if (isAboveFace && byFace.distance > -CORNER_REACH) return byFace;
+    return SeparateBySearch(a, b, depth)
+        .value_or(Separation{byFace.normal, byFace.onB, std::min(byFace.distance, 0.f)});
 }
 
 bool StaysInFrontOfAFace(const Piece& a, Vec3 motion, const Piece& b, float reach) {
@@ -109,15 +124,13 @@ std::optional<Separation> Meet(const Piece& a, Vec3 motion, const Piece& b, floa
 
     float time = 0;
     for (int round = 0; round < 10 && time <= 1; ++round) {
-        const Piece moved = a.Moved(motion * time);
-        std::optional<Separation> separation = Separate(moved, b, depth);
-        if (!separation) separation = depth == Depth::Measure ? ShallowestFace(moved, b) : Separation();
-        separation->time = time;
-        if (separation->distance <= reach) return separation;
+        Separation separation = Separate(a.Moved(motion * time), b, depth);
+        separation.time = time;
+        if (separation.distance <= reach) return separation;
 
-        const float closing = -Dot(motion, separation->normal);
+        const float closing = -Dot(motion, separation.normal);
         if (closing <= 0) break;
-        time += (separation->distance - reach / 10) / closing;
+        time += (separation.distance - reach / 10) / closing;
     }
     return std::nullopt;
 }
@@ -126,14 +139,18 @@ std::optional<Separation> Meet(const Piece& a, Vec3 motion, const Piece& b, floa
 /// So of the faces that `a` starts in front of, or nearly, the one that turns it aside least takes the contact.
 void PreferGlancingFace(const Piece& a, Vec3 motion, const Piece& b, Separation& separation) {
     const float tolerance = std::min(MAX_GLANCE, Length(motion) / 2) - std::min(separation.distance, 0.f);
-    const bool hasNoBack = b.convex.faces.size() == 1;
-    const bool isBehind = hasNoBack && Dot(separation.normal, b.Normal(b.convex.faces[0])) < 0.3f;
+    const bool isTriangle = b.convex.vertices.size() == 3;
+    const bool isBehind = b.convex.faces.size() == 1 && Dot(separation.normal, b.Normal(b.convex.faces[0])) < 0.3f;
 
     for (const Convex::Face& face : b.convex.faces) {
         const Vec3 normal = b.Normal(face);
         const float gap = b.GapTo(face, a), closing = -Dot(motion, normal);
-        if (!isBehind && (gap < -tolerance || closing >= -Dot(motion, separation.normal))) continue;
+        const bool isGentler = isTriangle || closing < -Dot(motion, separation.normal);
+        if (!isBehind && (gap < -tolerance || !isGentler)) continue;
+
+        separation.onB += (separation.normal - normal) * a.convex.radius;
         separation.normal = normal;
+        if (separation.time > 0) separation.distance = std::min(separation.distance, gap - closing * separation.time);
     }
 }
 
@@ -152,7 +169,9 @@ void Clip(std::vector<Vec3>& polygon, Vec3 planePoint, Vec3 inwards) {
 /// The contacts of `guest` lying on a face of `host`, with the guest in the role of a.
 std::vector<Contact> ContactsOnFace(const Piece& guest, const Piece& host, const Convex::Face& face) {
     const Vec3 normal = host.Normal(face), facePoint = host.Vertex(face.corners[0]);
-    const auto gapAt = [&](Vec3 point) { return Dot(point - facePoint, normal) - host.convex.radius - guest.convex.radius; };
+    const auto gapAt = [&](Vec3 point) {
+        return Dot(point - facePoint, normal) - host.convex.radius - guest.convex.radius;
+    };
 
     const Convex::Face* lying = guest.FaceTowards(-normal);
     std::vector<Vec3> outline, others;

@@ -11,8 +11,8 @@ inline constexpr float CONTACT_REACH = 0.02f;
 
 /// Where two shapes, a and b, touch or will touch within the step.
 struct Contact {
-    Vec3 normal;  ///< The way in which a is pushed.
-    Vec3 onA, onB;  ///< Where the two points are at the start of the step.
+    Vec3 normal;     ///< The way in which a is pushed.
+    Vec3 onA, onB;   ///< Where the two points are at the start of the step.
     float gap = 0;   ///< What is left between them when the shapes meet; negative in an overlap.
     float time = 0;  ///< The share of the step that passes before the shapes meet.
     float impulse = 0;

@@ -106,7 +106,8 @@ float Convex::Reach(Vec3 direction) const {
 }
 
 const Convex::Face* Convex::FaceTowards(Vec3 direction) const {
-    const auto best = std::ranges::max_element(faces, {}, [&](const Face& face) { return Dot(face.normal, direction); });
+    const auto best =
+        std::ranges::max_element(faces, {}, [&](const Face& face) { return Dot(face.normal, direction); });
     return best == faces.end() ? nullptr : &*best;
 }
 

@@ -60,8 +60,8 @@ MeshShape::MeshShape(const std::shared_ptr<Mesh>& mesh, Vec3 scale) : _scale(sca
     std::weak_ptr<Triangles>& shared = Triangles::byMesh[mesh.get()];
     _triangles = shared.lock();
     if (!_triangles) shared = _triangles = std::make_shared<Triangles>(mesh);
-    _bounds = Scaled({FromBullet(_triangles->tree.getLocalAabbMin()), FromBullet(_triangles->tree.getLocalAabbMax())},
-                     scale);
+    _bounds =
+        Scaled({FromBullet(_triangles->tree.getLocalAabbMin()), FromBullet(_triangles->tree.getLocalAabbMax())}, scale);
 }
 
 void MeshShape::Forget(const std::shared_ptr<Mesh>& mesh) {

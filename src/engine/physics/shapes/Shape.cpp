@@ -22,8 +22,7 @@ std::optional<RayHit> Shape::Raycast(const Pose& pose, const Ray& ray, float max
     return RayHit{pose * hit->point, pose.rotation * hit->normal, *skipped + hit->distance};
 }
 
-void Shape::RaycastTriangle(const Ray& ray, float maxDistance, Vec3 a, Vec3 b, Vec3 c,
-                            std::optional<RayHit>& nearest) {
+void Shape::RaycastTriangle(const Ray& ray, float maxDistance, Vec3 a, Vec3 b, Vec3 c, std::optional<RayHit>& nearest) {
     // Neighbours overlap by this share, so that no ray slips between them.
     constexpr float OVERLAP = 0.0001f;
 

@@ -15,7 +15,9 @@ void TerrainShape::VisitTriangles(const Bounds& region, Function visit) const {
     const Vec2 lastCell(static_cast<float>(field.CellCount() - 1));
     const Int2 first(glm::clamp(glm::floor(GroundPlane(region.min) / cell), Vec2(), lastCell));
     const Int2 last(glm::clamp(glm::floor(GroundPlane(region.max) / cell), Vec2(), lastCell));
-    const auto corner = [&](int x, int z) { return Vec3(x, field.heights.At(x, z), z) * Vec3(cell.x, field.size.y, cell.y); };
+    const auto corner = [&](int x, int z) {
+        return Vec3(x, field.heights.At(x, z), z) * Vec3(cell.x, field.size.y, cell.y);
+    };
 
     for (int z = first.y; z <= last.y; ++z) {
         for (int x = first.x; x <= last.x; ++x) {

@@ -79,7 +79,9 @@ void ContactReports::NoteContacts(std::span<const ContactGroup> groups, int64_t 
 }
 
 std::vector<RigidBody*> ContactReports::Forget(const PlacedCollider& collider) {
-    const auto isInvolved = [&](const auto& entry) { return entry.second.a == &collider || entry.second.b == &collider; };
+    const auto isInvolved = [&](const auto& entry) {
+        return entry.second.a == &collider || entry.second.b == &collider;
+    };
     std::vector<RigidBody*> touched;
     for (const auto& entry : _touches) {
         RigidBody* other = (entry.second.a == &collider ? entry.second.b : entry.second.a)->body;
@@ -98,7 +100,8 @@ void ContactReports::Send(int64_t step) {
     }
     for (auto& [key, touch] : _touches) {
         if (touch.lastStep == step) {
-            ReportCollision(touch, touch.firstStep == step ? Callback::CollisionEnter : Callback::CollisionStay, reports);
+            ReportCollision(touch, touch.firstStep == step ? Callback::CollisionEnter : Callback::CollisionStay,
+                            reports);
         } else if (touch.HasEnded(step)) {
             touch.collision = {};
             ReportCollision(touch, Callback::CollisionExit, reports);

@@ -15,6 +15,8 @@ namespace vantrel {
 namespace {
 
 constexpr float STEP = Time::PHYSICS_STEP;
+/// The share of its spin that a body loses in a second of contact. Without it a ball would roll for ever.
+constexpr float ROLLING_LOSS = 0.8f;
 
 /// A body as the solver sees it. Its centre of mass is the origin, so what the solver moves it by can be read off.
 struct SolverBody {
@@ -28,7 +30,8 @@ btContactSolverInfo Settings() {
     btContactSolverInfo settings;
     settings.m_timeStep = STEP;
     settings.m_numIterations = 14;
-    settings.m_solverMode = SOLVER_USE_2_FRICTION_DIRECTIONS;
+    // Every step starts cold, but the solver only reports its impulses when it expects to need them again.
+    settings.m_solverMode = SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_USE_WARMSTARTING;
     // Overlaps are undone by moving, never by adding speed.
     settings.m_splitImpulsePenetrationThreshold = 0;
     settings.m_erp2 = 0.3f;
@@ -81,7 +84,8 @@ struct ContactSolver::State {
             point.m_positionWorldOnB = ToBullet(contact.onB - b.center);
             point.m_combinedFriction = std::sqrt(materialA.friction * materialB.friction);
             point.m_combinedRestitution = (materialA.bounce + materialB.bounce) / 2;
-            manifolds.emplace_back(&a.solved, &b.solved, 0, CONTACT_REACH, BT_LARGE_FLOAT).addManifoldPoint(point, true);
+            manifolds.emplace_back(&a.solved, &b.solved, 0, CONTACT_REACH, BT_LARGE_FLOAT)
+                .addManifoldPoint(point, true);
         }
     }
 
@@ -119,7 +123,7 @@ struct ContactSolver::State {
         const Vec3 pushTurn = Vec3(turn.x(), turn.y(), turn.z()) * (2 * Sign(turn.w()));
 
         body._velocity = velocity;
-        body._angularVelocity = spin;
+        body._angularVelocity = spin * (outcome.impulse > 0 ? 1 - ROLLING_LOSS * STEP : 1);
         body.Advance(Mix(velocity, oldVelocity, blowTime) * STEP + FromBullet(pushed.getOrigin()),
                      Mix(spin, oldSpin, blowTime) * STEP + pushTurn);
     }

@@ -202,7 +202,8 @@ void PhysicsWorld::PrepareBodies() {
     for (RigidBody* body : _moving) {
         body->_previousPose = body->_pose;
         // Weightless props stay exactly as they were placed, however deep they stand in the ground.
-        if (!body->_usesGravity && body->_velocity == Vec3() && body->_angularVelocity == Vec3()) body->_isAwake = false;
+        if (!body->_usesGravity && body->_velocity == Vec3() && body->_angularVelocity == Vec3())
+            body->_isAwake = false;
         if (body->_isAwake) {
             body->ApplyGravityAndDamping();
         } else {

@@ -103,7 +103,8 @@ void SlideAssist::Apply(Chassis& chassis, const VehicleSettings& settings, const
     const float wantedRate = Mix(SteadiedYawRate(yawRate, pathRate, settings), slideRate, _looseness);
 
     // No more than tyres could do, so that a crash still throws the car about.
-    const float strongest = settings.SteeringAssist() * chassis.grip / chassis.mass * Mix(22.f, 48.f, _looseness) * STEP;
+    const float strongest =
+        settings.SteeringAssist() * chassis.grip / chassis.mass * Mix(22.f, 48.f, _looseness) * STEP;
     chassis.spin += normal * (Clamp((wantedRate - yawRate) * 0.4f, -strongest, strongest) * DEG_TO_RAD);
 }
 

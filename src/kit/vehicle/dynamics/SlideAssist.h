@@ -29,10 +29,10 @@ private:
     void ApplySlideForces(Chassis& chassis, const VehicleInputs& inputs) const;
     float SteadiedYawRate(float yawRate, float pathRate, const VehicleSettings& settings) const;
 
-    Vec3 _travel;           ///< The velocity over the ground.
-    float _speed = 0;       ///< Its length.
-    float _angle = 0;       ///< Degrees from the travel to the heading; positive with the nose to the right.
-    float _tailAngle = 0;   ///< The same at the rear axle, where it is 0 unless the tyres slip.
+    Vec3 _travel;          ///< The velocity over the ground.
+    float _speed = 0;      ///< Its length.
+    float _angle = 0;      ///< Degrees from the travel to the heading; positive with the nose to the right.
+    float _tailAngle = 0;  ///< The same at the rear axle, where it is 0 unless the tyres slip.
     float _looseness = 0;
     float _counterSteer = 0;
     float _angleRate = 0;   ///< Degrees a second by which the slide should widen to the right.

@@ -140,7 +140,8 @@ void MeasureGrip(Chassis& chassis, const VehicleSettings& settings) {
         Corner& corner = chassis.corners[i];
         if (!corner.isGrounded) continue;
 
-        // The wheels of an axle grip alike, and neither a crest nor a landing changes that by more than a driver expects.
+        // The wheels of an axle grip alike, and neither a crest nor a landing changes that by more than a driver
+        // expects.
         const Corner& opposite = chassis.corners[i ^ 1];
         const float axleLoad = opposite.isGrounded ? (corner.load + opposite.load) / 2 : corner.load;
         const float shifted = axleLoad + totalLoad / 4 * (AxleShare(settings.centerOfMassPosition, i) - 1);
@@ -154,7 +155,8 @@ void MeasureGrip(Chassis& chassis, const VehicleSettings& settings) {
     }
 }
 
-TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const VehicleInputs& inputs, float looseness) {
+TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const VehicleInputs& inputs,
+                       float looseness) {
     const Vec3 travel = ProjectOnPlane(chassis.velocity, chassis.groundNormal);
     const float slideShare = Saturate(std::abs(Dot(travel, chassis.right)) / (0.5f * Length(travel) + 0.5f));
     const Vec3 toSideForces = chassis.up * (chassis.height - chassis.RollLever());
@@ -181,7 +183,8 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
         Friction& along = frictions[2 * i] = {corner.arm + toLengthForces, corner.heading};
         along.limit = traction.resistance * STEP;
 
-        const float work = Saturate(std::abs(traction.push - Sign(corner.rollingSpeed) * traction.resistance) / corner.grip);
+        const float work =
+            Saturate(std::abs(traction.push - Sign(corner.rollingSpeed) * traction.resistance) / corner.grip);
         const float worked = Mix(1.f, SIDE_GRIP_WHEN_WORKED, Square(work) * Saturate(Length(travel)));
         const float sideGrip = corner.grip * Mix(worked, SIDE_GRIP_WHEN_SKIDDING, Square(traction.skid));
         Friction& across = frictions[2 * i + 1] = {corner.arm + toSideForces, corner.side};
@@ -192,7 +195,8 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
         if (across.limit > 0 && Length(travel) > PARKING_SPEED) {
             across.give = Length(Vec2(corner.rollingSpeed * scale, sideSpeed)) / across.limit;
         }
-        corner.sideSlip = Sign(sideSpeed) * std::max(std::abs(sideSpeed) - CREEP * std::abs(corner.rollingSpeed) - 0.3f, 0.f);
+        corner.sideSlip =
+            Sign(sideSpeed) * std::max(std::abs(sideSpeed) - CREEP * std::abs(corner.rollingSpeed) - 0.3f, 0.f);
     }
 
     for (size_t i = 0; i < pushes.size(); ++i) chassis.Push(frictions[2 * i].arm, pushes[i]);
