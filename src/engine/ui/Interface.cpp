@@ -1,0 +1,86 @@
+#include "engine/ui/Interface.h"
+
+#include "engine/platform/Application.h"
+#include "engine/render/CommandList.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/drawing/CanvasMesh.h"
+#include "engine/ui/pointer/PointerRouter.h"
+
+namespace vantrel {
+
+REGISTER_SYSTEM(Interface);
+
+namespace {
+
+/// Arranging one tree can resize others that hang inside it. Two that feed each other must not hold up the frame.
+constexpr int MAX_LAYOUT_ROUNDS = 16;
+
+}  // namespace
+
+Interface::Interface() : _pointers(std::make_unique<PointerRouter>()), _drawing(Rendering::onDrawOverlay.Subscribe(this, &Interface::DrawLayers)) {}
+
+Interface::~Interface() = default;
+
+void Interface::Add(Canvas& canvas) {
+    std::erase(_canvases, nullptr);
+    _canvases.emplace_back(canvas);
+}
+
+void Interface::QueueLayout(Widget& root) {
+    _layoutQueue.emplace_back(root);
+}
+
+void Interface::NoteReparented(Widget& widget) {
+    _reparented.emplace_back(widget);
+    NoteStructureChanged();
+}
+
+void Interface::BeginFrame() {
+    FollowScreenSize();
+    onReadKeys();
+    _pointers->Dispatch();
+}
+
+void Interface::FollowScreenSize() {
+    if (std::exchange(_screenSize, Application::ScreenSize()) == Application::ScreenSize()) return;
+    for (const Ref<Canvas>& canvas : std::vector(_canvases)) {
+        if (canvas) canvas->FitScreen();
+    }
+}
+
+void Interface::UpdateLayouts() {
+    for (const Ref<Widget>& widget : std::exchange(_reparented, {})) {
+        if (widget) widget->Refresh();
+    }
+    for (int round = 0; round < MAX_LAYOUT_ROUNDS && !_layoutQueue.empty(); ++round) {
+        for (const Ref<Widget>& root : std::exchange(_layoutQueue, {})) {
+            if (!root || !std::exchange(root->_isLayoutQueued, false)) continue;
+            RunGuarded(root.Untyped(), [&] { root->LayoutRoot().Solve(); });
+        }
+    }
+}
+
+const std::vector<Ref<Canvas>>& Interface::ScreenLayers() {
+    if (std::exchange(_sortedVersion, _structureVersion) == _structureVersion) return _screenLayers;
+    _screenLayers.clear();
+    const auto orderOf = [](const Ref<Canvas>& canvas) { return canvas->order.value_or(0); };
+    for (const Ref<Canvas>& canvas : _canvases) {
+        if (!canvas || !canvas->IsShown() || !canvas->IsLayer() || !canvas->IsOnScreen()) continue;
+        _screenLayers.insert(std::ranges::upper_bound(_screenLayers, orderOf(canvas), {}, orderOf), canvas);
+    }
+    return _screenLayers;
+}
+
+void Interface::DrawLayers(CommandList& commands) {
+    FollowScreenSize();
+    UpdateLayouts();
+    for (const Ref<Canvas>& canvas : std::vector(ScreenLayers())) {
+        const CanvasMesh& drawn = canvas->UpdateMesh();
+        for (int i = 0; i < std::ssize(drawn.parts); ++i) {
+            commands.DrawMesh(drawn.mesh, i, drawn.parts[i].material, {}, drawn.parts[i].values);
+        }
+    }
+}
+
+}  // namespace vantrel

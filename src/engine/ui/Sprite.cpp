@@ -1,0 +1,31 @@
+#include "engine/ui/Sprite.h"
+
+#include "engine/content/Assets.h"
+#include "engine/render/assets/Texture.h"
+#include "engine/text/Icons.h"
+
+namespace vantrel {
+
+REGISTER_TYPE(Sprite);
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
+    const std::string name = path.starts_with(Icons::FILE) ? path.substr(path.find('#') + 1) : path;
+    if (name.find('.') != std::string::npos) return Of(Assets::Require<Texture>(path + "#clamp"));
+
+    auto sprite = std::make_shared<Sprite>();
+    sprite->icon = Icons::Named(name);
+    if (!sprite->icon) throw DataError(fmt::format("there is no icon \"{}\"", name));
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Of(std::shared_ptr<Texture> texture) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+Vec2 Sprite::Size() const {
+    return texture ? Vec2(texture->Size()) : Vec2(1);
+}
+
+}  // namespace vantrel
