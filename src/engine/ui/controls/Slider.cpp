@@ -23,6 +23,11 @@ void Slider::Describe(Fields& fields) {
     fields.Method("SetValue", this, &Slider::SetValue);
 }
 
+Widget& Slider::Track() const {
+    const Ref<Widget> part = handle ? handle : fill;
+    return part ? *Widget::Around(*part->GetNode().Parent()) : GetWidget();
+}
+
 void Slider::SetValue(float value) {
     const float before = _value;
     SetValueSilently(value);
@@ -51,8 +56,7 @@ void Slider::OnPointerUp(const PointerState& pointer) {
 
 void Slider::OnDrag(const PointerState& pointer) {
     if (!IsUsable()) return;
-    const Ref<Widget> part = handle ? handle : fill;
-    Widget& track = part ? *Widget::Around(*part->GetNode().Parent()) : GetWidget();
+    Widget& track = Track();
     const Rect rect = track.LocalRect();
     const float place = Along(track.ToLocal(pointer.position), Direction());
     SetValue(Mix(minValue, maxValue, InverseLerp(Along(rect.min, Direction()), Along(rect.max, Direction()), place)));

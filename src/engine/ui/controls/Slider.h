@@ -17,6 +17,7 @@ public:
 
     void Describe(Fields& fields) override;
 
+    Widget& Track() const;
     float GetValue() const { return _value; }
     /// Limits the value, and notifies when it changes, also while the slider is hidden.
     void SetValue(float value);

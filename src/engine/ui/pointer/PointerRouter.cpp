@@ -80,9 +80,8 @@ Ref<Node> PointerRouter::HitTest(Vec2 screenPoint) {
     return nullptr;
 }
 
-Ref<Node> PointerRouter::TapTarget(const Ref<Node>& hit) {
-    const Ref<Node> nearest = Nearest<PressHandler, TapHandler>(hit);
-    return Handles<TapHandler>(nearest) ? nearest : nullptr;
+Ref<Node> PointerRouter::Receiver(const Ref<Node>& hit) {
+    return Nearest<PressHandler, TapHandler>(hit);
 }
 
 void PointerRouter::Dispatch() {
@@ -107,7 +106,7 @@ void PointerRouter::Land(const Finger& finger) {
     const auto pointer = std::make_shared<PointerState>();
     pointer->finger = finger.id;
     pointer->startPosition = pointer->position = finger.startPosition;
-    _grips.push_back({pointer, hit, Nearest<PressHandler, TapHandler>(hit), TapTarget(hit), nullptr});
+    _grips.push_back({pointer, hit, Receiver(hit), Receiver(hit), nullptr});
     Send(_grips.back().pressed, &PressHandler::OnPointerDown, *pointer);
 }
 
@@ -140,7 +139,7 @@ void PointerRouter::TryStartDrag(Grip& grip) {
 
 void PointerRouter::Lift(Grip& grip, bool isCancelled) {
     const PointerState& pointer = *grip.pointer;
-    const bool isTap = !isCancelled && grip.tapped && TapTarget(HitTest(pointer.position)) == grip.tapped;
+    const bool isTap = !isCancelled && grip.tapped && Receiver(HitTest(pointer.position)) == grip.tapped;
     Send(grip.pressed, &PressHandler::OnPointerUp, pointer);
     if (isTap) Send(grip.tapped, &TapHandler::OnTap, pointer);
     Send(grip.dragged, &DragHandler::OnDragEnded, pointer);

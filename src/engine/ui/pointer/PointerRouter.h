@@ -15,9 +15,8 @@ class PointerRouter {
 public:
     /// The node that a finger landing there would meet first; empty when it would go through everything.
     static Ref<Node> HitTest(Vec2 screenPoint);
-    /// The node that a tap starting from `hit` goes to. A nearer node that only handles presses keeps it from those
-    /// above.
-    static Ref<Node> TapTarget(const Ref<Node>& hit);
+    /// The node that is pressed and tapped by a finger that meets `hit`.
+    static Ref<Node> Receiver(const Ref<Node>& hit);
 
     void Dispatch();
 
