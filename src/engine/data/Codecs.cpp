@@ -136,8 +136,9 @@ void Codec<Color>::Read(Color& field, const Value& value, Reader&) {
         field = {parts.x, parts.y, parts.z, parts.w};
         return;
     }
-    const std::optional<Color> parsed = value.IsText() ? Color::Parse(value.AsText()) : std::nullopt;
-    if (!parsed) value.Fail("expected a colour: \"#RRGGBB\" in quotes, or a list of channels");
+    std::optional<Color> parsed = value.IsText() ? Color::Parse(value.AsText()) : std::nullopt;
+    if (!parsed && value.IsText() && codecs::findNamedColor) parsed = codecs::findNamedColor(value.AsText());
+    if (!parsed) value.Fail("expected a colour: \"#RRGGBB\" in quotes, a list of channels or a name of the theme");
     field = *parsed;
 }
 Value Codec<Color>::Write(const Color& field) {

@@ -37,7 +37,7 @@ DECLARE_CODEC(Vec3);
 DECLARE_CODEC(Vec4);
 /// [pitch, yaw, roll] or [x, y, z, w].
 DECLARE_CODEC(Quat);
-/// "#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a].
+/// "#RRGGBB", "#RRGGBBAA", [r, g, b], [r, g, b, a], or a name of the theme.
 DECLARE_CODEC(Color);
 /// [left, bottom, right, top].
 DECLARE_CODEC(Rect);
@@ -49,6 +49,9 @@ DECLARE_CODEC(Curve);
 DECLARE_CODEC(Gradient);
 
 namespace codecs {
+
+/// Lets files write a colour by name. The theme sets it.
+inline std::optional<Color> (*findNamedColor)(std::string_view name) = nullptr;
 
 int64_t ReadInteger(const Value& value, int64_t lowest, int64_t highest);
 int ReadEnum(const Value& value, const EnumNames& names);

@@ -29,10 +29,10 @@ struct Icon {
     bool isColored = false;     ///< Otherwise it takes the colour of the text around it.
 };
 
-/// The icons of ui/theme/Icons.yaml, and behind them every glyph of the icon font by its own name.
+/// The icons of theme/Icons.yaml, and behind them every glyph of the icon font by its own name.
 class Icons : public System {
 public:
-    static constexpr std::string_view FILE = "ui/theme/Icons.yaml";
+    static constexpr std::string_view FILE = "theme/Icons.yaml";
 
     /// Null when there is none. Throws `DataError` for one that is badly written.
     static std::shared_ptr<const Icon> Named(const std::string& name);

@@ -87,7 +87,6 @@ const Languages::Tables& Languages::GetTables() {
     if (!tables) {
         tables = Tables();
         for (const std::string& path : ContentFiles::List("strings")) tables->AddFile(path);
-        for (const std::string& problem : tables->problems) Log::Warning("[Languages] {}", problem);
     }
     return *tables;
 }

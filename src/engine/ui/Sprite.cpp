@@ -8,6 +8,22 @@ namespace vantrel {
 
 REGISTER_TYPE(Sprite);
 
+void Codec<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& field, const Value& value, Reader&) {
+    if (value.IsNull()) return field.reset();
+    const std::string& name = value.AsText();
+    if (name.empty() || name.find('.') != std::string::npos) {
+        field = std::static_pointer_cast<Sprite>(AssetKind::Of<Sprite>().LoadReferenced(value));
+    } else if (Icons::Named(name)) {
+        field = Assets::Require<Sprite>(name);
+    } else {
+        value.Fail(fmt::format("there is no icon \"{}\"", name));
+    }
+}
+
+Value Codec<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& field) {
+    return field ? Value(field->AssetPath()) : Value();
+}
+
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     const std::string name = path.starts_with(Icons::FILE) ? path.substr(path.find('#') + 1) : path;
     if (name.find('.') != std::string::npos) return Of(Assets::Require<Texture>(path + "#clamp"));

@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/data/Object.h"
-#include "engine/math/Math.h"
+#include "engine/data/Fields.h"
 
 namespace vantrel {
 
@@ -12,7 +11,7 @@ struct Icon;
 class Texture;
 
 /// What an `ImageBox` shows: a picture or an icon. In a file it is the picture's path or the icon's name, such as
-/// `Star` or `lock`. A `ContentRef` names an icon as "ui/theme/Icons.yaml#Star".
+/// `Star` or `lock`. A `ContentRef` names an icon as "theme/Icons.yaml#Star".
 class Sprite : public Asset {
 public:
     std::shared_ptr<Texture> texture;
@@ -25,5 +24,7 @@ public:
     /// In texels; (1, 1) for an icon.
     Vec2 Size() const;
 };
+
+DECLARE_CODEC(std::shared_ptr<Sprite>);
 
 }  // namespace vantrel

@@ -7,8 +7,11 @@
 
 namespace vantrel::Theme {
 
+[[maybe_unused]] static const bool areColorsNamed = (codecs::findNamedColor = FindColor) != nullptr;
+
 std::optional<Color> FindColor(std::string_view name) {
-    static const Value colors = ContentFiles::ReadYaml("ui/theme/Colors.yaml");
+    if (name.starts_with('#')) return std::nullopt;
+    static const Value colors = ContentFiles::ReadYaml("theme/Colors.yaml");
 
     const size_t space = name.find(' ');
     const Value* entry = colors.Find(name.substr(0, space));
@@ -27,7 +30,7 @@ Color GetColor(std::string_view name) {
 }
 
 const Value* FindStyle(std::string_view name) {
-    static const Value styles = ContentFiles::ReadYaml("ui/theme/Styles.yaml");
+    static const Value styles = ContentFiles::ReadYaml("theme/Styles.yaml");
     return styles.Find(name);
 }
 

@@ -11,7 +11,7 @@ namespace vantrel {
 class Font;
 class Value;
 
-/// The named colours and styles of ui/theme/. Any colour field of any file may name one: `Accent`, or `Accent 40%`.
+/// The named colours and styles of theme/. Any colour field of any file may name one: `Accent`, or `Accent 40%`.
 namespace Theme {
 
 std::optional<Color> FindColor(std::string_view name);

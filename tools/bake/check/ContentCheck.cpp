@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/NodeBuilder.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Languages.h"
 #include "tools/command/Command.h"
 #include "tools/playtest/GameDriver.h"
 
@@ -64,6 +65,9 @@ const std::vector<std::string>& ContentCheck::Run() {
         Content::onReferenceRead.Subscribe([this](const ContentRef& reference, Source source) {
             if (!reference.IsAvailable()) Report(source.Describe(fmt::format("no file '{}'", reference.path)));
         });
+    const Subscription keys = Languages::onKeyRead.Subscribe([this](const LocalizedText& text, Source source) {
+        if (!Languages::Has(text.key)) Report(source.Describe(fmt::format("no text '{}' in strings/", text.key)));
+    });
 
     for (const std::string& path : ContentFiles::List("")) {
         if (path.ends_with(".yaml")) Attempt([&] { CheckFile(path); });
