@@ -26,7 +26,8 @@ void GatherNamed(Node& node, const std::string& target, std::vector<Ref<Node>>& 
     if (!node.IsActive()) return;
     const Ref<Label> label = node.Get<Label>();
     const bool isAtPath = target.ends_with(node.Name()) && ("/" + node.Path()).ends_with("/" + target);
-    if (isAtPath || (label && label->IsEnabled() && label->color.a > 0 && Reads(*label, target))) found.emplace_back(node);
+    if (isAtPath || (label && label->IsEnabled() && label->color.a > 0 && Reads(*label, target)))
+        found.emplace_back(node);
     for (int i = 0; i < node.ChildCount(); ++i) GatherNamed(node.Child(i), target, found);
 }
 

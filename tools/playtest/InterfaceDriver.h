@@ -10,7 +10,8 @@ namespace vantrel {
 
 class Node;
 
-/// Works the screens as a player would, with a finger and by reading. Whatever a player could not do throws `PlayError`.
+/// Works the screens as a player would, with a finger and by reading. Whatever a player could not do throws
+/// `PlayError`.
 ///
 /// A target is the whole text of a label (in any case, without tags), the key that it shows, or the end of a node's
 /// path such as "Settings/Close". Lengths are in canvas units, with y pointing up.

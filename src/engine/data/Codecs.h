@@ -14,11 +14,11 @@
 #include "engine/math/Shapes.h"
 
 /// Declares a codec whose functions are defined in a .cpp file and whose copy is an assignment.
-#define DECLARE_CODEC(T)                                              \
-    template <>                                                       \
-    struct Codec<T> {                                                 \
+#define DECLARE_CODEC(T)                                                \
+    template <>                                                         \
+    struct Codec<T> {                                                   \
         static void Read(T& field, const Value& value, Reader& reader); \
-        static Value Write(const T& field);                           \
+        static Value Write(const T& field);                             \
     }
 
 namespace vantrel {
@@ -108,7 +108,8 @@ struct Codec<T> {
     static_assert(std::is_signed_v<T> || sizeof(T) < sizeof(int64_t));
 
     static void Read(T& field, const Value& value, Reader&) {
-        field = static_cast<T>(codecs::ReadInteger(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        field =
+            static_cast<T>(codecs::ReadInteger(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     }
     static Value Write(const T& field) { return static_cast<int64_t>(field); }
 };
@@ -244,7 +245,9 @@ struct Codec<Ref<T>> {
         field = Ref<T>::Cast(value.IsNull() ? nullptr : reader.Resolve(value, fits));
     }
     static Value Write(const Ref<T>& field) { return field ? Value(field.Untyped()->Path()) : Value(); }
-    static void Copy(Ref<T>& to, const Ref<T>& from, Copier& copier) { to = Ref<T>::Cast(copier.Remap(from.Untyped())); }
+    static void Copy(Ref<T>& to, const Ref<T>& from, Copier& copier) {
+        to = Ref<T>::Cast(copier.Remap(from.Untyped()));
+    }
 };
 
 }  // namespace vantrel

@@ -164,7 +164,8 @@ private:
     Vec2 Point() { return {Number(), Number()}; }
 
     float Number() {
-        const std::optional<double> number = _next < _words.size() ? Strings::ParseNumber(_words[_next++]) : std::nullopt;
+        const std::optional<double> number =
+            _next < _words.size() ? Strings::ParseNumber(_words[_next++]) : std::nullopt;
         if (!number) throw DataError("a path lacks a number");
         return static_cast<float>(*number);
     }

@@ -97,7 +97,8 @@ std::vector<Font::Glyph> Font::Shape(std::string_view text) const {
     std::vector<Glyph> glyphs;
     for (unsigned i = 0; i < count; ++i) {
         const char32_t character = characters[infos[i].cluster];
-        glyphs.push_back({infos[i].codepoint, character, Vec2(places[i].x_offset, places[i].y_offset) * _face->emsPerUnit,
+        glyphs.push_back({infos[i].codepoint, character,
+                          Vec2(places[i].x_offset, places[i].y_offset) * _face->emsPerUnit,
                           static_cast<float>(places[i].x_advance) * _face->emsPerUnit});
         if (infos[i].codepoint == 0 && character >= ' ' && _reportedCharacters.insert(character).second) {
             Log::Warning("[Font] {} has no glyph for U+{:04X}", AssetPath(), static_cast<uint32_t>(character));

@@ -94,7 +94,8 @@ Icon::Layer Icons::BuildLayer(const Value& definition) {
 
     contours.Transform(Vec2(layer.scale), Vec2(1 - layer.scale) / 2.f + Vec2(layer.at.x, -layer.at.y) / GRID);
     contours.strokeWidth = layer.stroke / GRID;
-    return {0, std::move(contours), layer.grow / GRID, layer.blur / GRID, layer.color, layer.bottom.value_or(layer.color)};
+    return {
+        0, std::move(contours), layer.grow / GRID, layer.blur / GRID, layer.color, layer.bottom.value_or(layer.color)};
 }
 
 std::optional<Contours> Icons::GlyphContours(const std::string& name) {

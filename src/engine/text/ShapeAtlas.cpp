@@ -50,7 +50,8 @@ ShapeAtlas::Entry ShapeAtlas::Add(Contours contours, float texelsPerEm) {
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const float level = 0.5f + distances[y * size.x + x] / (2 * reach);
-            _texture->bytes[(corner.y + y) * SIZE + corner.x + x] = static_cast<uint8_t>(std::lrint(Saturate(level) * 255));
+            _texture->bytes[(corner.y + y) * SIZE + corner.x + x] =
+                static_cast<uint8_t>(std::lrint(Saturate(level) * 255));
         }
     }
     _texture->MarkRowsChanged(corner.y, size.y);

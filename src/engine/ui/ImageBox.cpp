@@ -26,7 +26,8 @@ std::vector<Vec2> ImageLook::Outline(const Rect& rect) const {
         const int pieces = reach <= 0 ? 0 : cut[corner] > 0 ? 1 : CeilToInt(std::sqrt(reach) * 1.2f) + 1;
         for (int i = 0; i <= pieces; ++i) {
             const float share = pieces == 0 ? 0 : static_cast<float>(i) / static_cast<float>(pieces);
-            Vec2 point = sides[corner] * (half - reach) + ClockDirection(90 * (static_cast<float>(corner) - share)) * reach;
+            Vec2 point =
+                sides[corner] * (half - reach) + ClockDirection(90 * (static_cast<float>(corner) - share)) * reach;
             point = rect.Center() + Vec2(point.x + point.y * slant, point.y);
             if (outline.empty() || Distance(point, outline.back()) > 0.01f) outline.push_back(point);
         }

@@ -18,7 +18,9 @@ constexpr int MAX_LAYOUT_ROUNDS = 16;
 
 }  // namespace
 
-Interface::Interface() : _pointers(std::make_unique<PointerRouter>()), _drawing(Rendering::onDrawOverlay.Subscribe(this, &Interface::DrawLayers)) {}
+Interface::Interface()
+    : _pointers(std::make_unique<PointerRouter>()),
+      _drawing(Rendering::onDrawOverlay.Subscribe(this, &Interface::DrawLayers)) {}
 
 Interface::~Interface() = default;
 

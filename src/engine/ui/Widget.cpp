@@ -131,8 +131,8 @@ Widget::Placement Widget::Authored() const {
 
     // The margin is taken off the parent before the anchors are found in it.
     const Rect& anchors = placement.anchors;
-    placement.offset = _at + Vec2(_margin.left, _margin.bottom) -
-                       _margin.Total() * (anchors.min + anchors.Size() * placement.pivot);
+    placement.offset =
+        _at + Vec2(_margin.left, _margin.bottom) - _margin.Total() * (anchors.min + anchors.Size() * placement.pivot);
     placement.extraSize = _wantedSize - _margin.Total() * anchors.Size();
     return placement;
 }
@@ -154,7 +154,8 @@ void Widget::Refresh() {
     Placement& placement = *_placement;
     Node& node = GetNode();
 
-    const Vec2 anchorPoint = area.min + area.Size() * (placement.anchors.min + placement.anchors.Size() * placement.pivot);
+    const Vec2 anchorPoint =
+        area.min + area.Size() * (placement.anchors.min + placement.anchors.Size() * placement.pivot);
     const Vec3 position = node.LocalPosition();
     if (Vec2(position) != placement.position) {
         const bool hasSameParent = _isPlaced && _placedUnder == node.Parent();

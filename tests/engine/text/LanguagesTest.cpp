@@ -1,5 +1,4 @@
 #include "engine/text/Languages.h"
-
 #include "tests/support/EngineTest.h"
 
 namespace vantrel {
@@ -42,8 +41,8 @@ test.comma: {en: Ready, steady, es: Listos}
 common.ok: {en: Again, es: Otra vez}
 )");
     EXPECT_THAT(Languages::Problems(),
-                ElementsAre(HasSubstr("Test.yaml:2: \"test.half\" has no text in \"es\""), HasSubstr("different arguments"),
-                            HasSubstr("needs quotes"), HasSubstr("another table")));
+                ElementsAre(HasSubstr("Test.yaml:2: \"test.half\" has no text in \"es\""),
+                            HasSubstr("different arguments"), HasSubstr("needs quotes"), HasSubstr("another table")));
 }
 
 }  // namespace

@@ -16,10 +16,13 @@ TEST(RichText, TagsNestAndRestoreWhatWasOutside) {
         const char* text;
         std::vector<Span> spans;
     } cases[] = {
-        {"a<size=50%>b<size=60>c</size>d</size>e", {{"a", "", 40}, {"b", "", 20}, {"c", "", 60}, {"d", "", 20}, {"e", "", 40}}},
-        {"<color=#FF0000>a<color=#0000FF00>b</color>c</color>", {{"a", "", 40, red}, {"b", "", 40, clearBlue}, {"c", "", 40, red}}},
+        {"a<size=50%>b<size=60>c</size>d</size>e",
+         {{"a", "", 40}, {"b", "", 20}, {"c", "", 60}, {"d", "", 20}, {"e", "", 40}}},
+        {"<color=#FF0000>a<color=#0000FF00>b</color>c</color>",
+         {{"a", "", 40, red}, {"b", "", 40, clearBlue}, {"c", "", 40, red}}},
         {"<s>9</s>5", {{"9", "", 40, {}, true}, {"5", "", 40}}},
-        {"<size=150%><sprite name=Star></size><sprite name=\"XP\">3", {{"", "Star", 60}, {"", "XP", 40}, {"3", "", 40}}},
+        {"<size=150%><sprite name=Star></size><sprite name=\"XP\">3",
+         {{"", "Star", 60}, {"", "XP", 40}, {"3", "", 40}}},
         {"1 < 2 <s>x", {{"1 < 2 ", "", 40}, {"x", "", 40, {}, true}}},
     };
     for (const auto& c : cases) EXPECT_TRUE(RichText::Parse(c.text, 40) == c.spans) << c.text;

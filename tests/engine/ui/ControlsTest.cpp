@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-class Controls : public CanvasTest {
+class WidgetControls : public CanvasTest {
 protected:
     void Touch(WindowEvent::Kind kind, Vec2 position, int finger = 1) {
         game.Post({.kind = kind, .finger = finger, .position = position});
@@ -42,7 +42,7 @@ protected:
     int clicks = 0;
 };
 
-TEST_F(Controls, AButtonClicksOnlyWhenTheFingerLandsAndLiftsOnIt) {
+TEST_F(WidgetControls, AButtonClicksOnlyWhenTheFingerLandsAndLiftsOnIt) {
     Show("[{name: Go, Widget: {size: 200}, Button: {}}]");
     const Subscription counting = CountClicks("Go");
     const Vec2 on(960, 540), off(100, 100);
@@ -62,7 +62,7 @@ TEST_F(Controls, AButtonClicksOnlyWhenTheFingerLandsAndLiftsOnIt) {
     }
 }
 
-TEST_F(Controls, WhatIsCoveredDisabledOrSwitchedOffCannotBeTapped) {
+TEST_F(WidgetControls, WhatIsCoveredDisabledOrSwitchedOffCannotBeTapped) {
     Show(R"([{name: Cover, active: false, Canvas: {order: 1}, ImageBox: {blocks: true, color: Clear}},
              {name: Group, FadeGroup: {}, Canvas: {}, children: [{name: Go, template: ui/theme/Button.yaml, with: {text: Start}}]},
              {name: Decoration, ImageBox: {}}])");
@@ -91,10 +91,11 @@ TEST_F(Controls, WhatIsCoveredDisabledOrSwitchedOffCannotBeTapped) {
     }
 }
 
-TEST_F(Controls, TwoFingersWorkTwoControlsAndAClickMayDestroyItsScreen) {
+TEST_F(WidgetControls, TwoFingersWorkTwoControlsAndAClickMayDestroyItsScreen) {
     Show(R"([{name: Mute, template: ui/theme/Toggle.yaml},
              {name: Quit, Widget: {anchor: BottomLeft, size: 100}, Button: {}}])");
-    const Subscription quitting = The<Button>("Quit").onClicked.Subscribe([] { Scenes::FindNode("Screen")->DestroyNow(); });
+    const Subscription quitting =
+        The<Button>("Quit").onClicked.Subscribe([] { Scenes::FindNode("Screen")->DestroyNow(); });
     Touch(FingerDown, {50, 50}, 1);
     Touch(FingerDown, {960, 540}, 2);
     Touch(FingerUp, {960, 540}, 2);
@@ -107,7 +108,7 @@ TEST_F(Controls, TwoFingersWorkTwoControlsAndAClickMayDestroyItsScreen) {
     EXPECT_FALSE(Scenes::FindNode("Screen"));
 }
 
-TEST_F(Controls, ASliderFollowsTheFingerAndNotifiesForCodeEvenWhileHidden) {
+TEST_F(WidgetControls, ASliderFollowsTheFingerAndNotifiesForCodeEvenWhileHidden) {
     Show("[{name: Volume, template: ui/theme/Slider.yaml, Slider: {maxValue: 10, step: 1}}]");
     Slider& slider = The<Slider>("Volume");
     screen.Slide("Volume", 0.72f);
@@ -122,7 +123,7 @@ TEST_F(Controls, ASliderFollowsTheFingerAndNotifiesForCodeEvenWhileHidden) {
     EXPECT_THAT(notices, ElementsAre(3, 10));
 }
 
-TEST_F(Controls, ADropdownNotifiesOfAChoiceButNotOfRefilling) {
+TEST_F(WidgetControls, ADropdownNotifiesOfAChoiceButNotOfRefilling) {
     Show("[{name: Units, template: ui/theme/Dropdown.yaml, Widget: {anchor: Bottom}}]");
     Dropdown& dropdown = The<Dropdown>("Units");
     std::vector<int> notices;
@@ -141,7 +142,7 @@ TEST_F(Controls, ADropdownNotifiesOfAChoiceButNotOfRefilling) {
     EXPECT_THAT(notices, ElementsAre(2));
 }
 
-TEST_F(Controls, DraggingAListCancelsTheTapAndRevealsWhatWasMasked) {
+TEST_F(WidgetControls, DraggingAListCancelsTheTapAndRevealsWhatWasMasked) {
     ShowList();
     const Subscription first = CountClicks("First"), last = CountClicks("Last");
     EXPECT_THROW(screen.Tap("Last"), PlayError);
@@ -159,7 +160,7 @@ TEST_F(Controls, DraggingAListCancelsTheTapAndRevealsWhatWasMasked) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(Controls, AListGlidesAfterAFlickAndSpringsBackWhileTheGameIsPaused) {
+TEST_F(WidgetControls, AListGlidesAfterAFlickAndSpringsBackWhileTheGameIsPaused) {
     ShowList();
     const ScrollView& list = The<ScrollView>("List");
     Time::SetScale(0);
@@ -177,7 +178,7 @@ TEST_F(Controls, AListGlidesAfterAFlickAndSpringsBackWhileTheGameIsPaused) {
     EXPECT_NEAR(list.Scroll().y, 1, 0.001f);
 }
 
-TEST_F(Controls, TextEntryCountsCharactersAndTellsHowItEnded) {
+TEST_F(WidgetControls, TextEntryCountsCharactersAndTellsHowItEnded) {
     const auto typing = TextEntry::Open("Año", 5);
     Press(Key::Backspace);
     screen.Type("ñ<s>!");
@@ -194,7 +195,7 @@ TEST_F(Controls, TextEntryCountsCharactersAndTellsHowItEnded) {
     EXPECT_TRUE(screen.Texts().empty());
 }
 
-TEST_F(Controls, TheTextCheckFindsEachKindOfFault) {
+TEST_F(WidgetControls, TheTextCheckFindsEachKindOfFault) {
     game.ExpectError("no.such.key");
     const struct {
         const char* children;

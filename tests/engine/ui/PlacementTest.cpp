@@ -5,9 +5,9 @@
 namespace vantrel {
 namespace {
 
-using Placement = CanvasTest;
+using WidgetPlacement = CanvasTest;
 
-TEST_F(Placement, AnchorsMarginsAndSizesFollowTheScreen) {
+TEST_F(WidgetPlacement, AnchorsMarginsAndSizesFollowTheScreen) {
     Show(R"([
       {name: Corner, Widget: {anchor: BottomRight, margin: 40, size: [300, 80]}},
       {name: Bar, Widget: {anchor: Top, at: [0, -20], size: [0, 100], margin: [60, 0]}},
@@ -25,7 +25,7 @@ TEST_F(Placement, AnchorsMarginsAndSizesFollowTheScreen) {
     EXPECT_TRUE(IsAt("Middle", {430, 310, 530, 410}));
 }
 
-TEST_F(Placement, AMovedNodeKeepsItsPlaceThroughResizingAndCloning) {
+TEST_F(WidgetPlacement, AMovedNodeKeepsItsPlaceThroughResizingAndCloning) {
     Show("[{name: Sign, active: false, Widget: {anchor: TopLeft, size: 100}}]");
     Node& sign = The<Widget>("Sign").GetNode();
     sign.SetLocalPosition(sign.LocalPosition() + Vec3(50, -30, 0));
@@ -40,7 +40,7 @@ TEST_F(Placement, AMovedNodeKeepsItsPlaceThroughResizingAndCloning) {
     EXPECT_TRUE(IsAt("Copy", {50, 1310, 150, 1410}));
 }
 
-TEST_F(Placement, RowsShareTheirRoomAndGridsWrap) {
+TEST_F(WidgetPlacement, RowsShareTheirRoomAndGridsWrap) {
     Show(R"([
       {Widget: {anchor: BottomLeft, size: [1000, 120]}, RowLayout: {spacing: 20, padding: 10}, children: [
         {name: Fixed, Widget: {size: [100, 40]}}, {name: Hidden, active: false, Widget: {size: 500}},
@@ -59,7 +59,7 @@ TEST_F(Placement, RowsShareTheirRoomAndGridsWrap) {
     EXPECT_NEAR(The<Widget>("Two").Width(), 320.f * 2 / 3, 0.01f);
 }
 
-TEST_F(Placement, AColumnGrowsWithAWrappedLabelAtOnceWhenAsked) {
+TEST_F(WidgetPlacement, AColumnGrowsWithAWrappedLabelAtOnceWhenAsked) {
     Show(R"([{name: Column, Widget: {anchor: Top, size: [300, 0], fit: Height}, ColumnLayout: {spacing: 10}, children: [
       {name: Story, Label: {text: Short, size: 40, lineSpacing: 1.25, wrap: true}}, {name: Below, Widget: {size: 50}}]}])");
     EXPECT_TRUE(IsAt("Below", {935, 970, 985, 1020}));

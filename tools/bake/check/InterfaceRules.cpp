@@ -13,7 +13,8 @@ void CheckIcons(ContentCheck&) {
     for (const std::string& name : Icons::OwnNames()) Icons::Named(name);
 }
 
-[[maybe_unused]] const bool isRegistered = ContentCheck::Register(CheckStringTables) && ContentCheck::Register(CheckIcons);
+[[maybe_unused]] const bool isRegistered =
+    ContentCheck::Register(CheckStringTables) && ContentCheck::Register(CheckIcons);
 
 }  // namespace
 }  // namespace vantrel

@@ -11,7 +11,8 @@ constexpr float DEFAULT_WAIT_SECONDS = 10;
 void ExpectText(GameDriver& game, const std::string& text, bool isExpected) {
     const InterfaceDriver screen(game);
     if (screen.ShowsText(text) == isExpected) return;
-    throw PlayError(fmt::format("\"{}\" is {}on the screen, which shows:\n{}", text, isExpected ? "not " : "", screen.Describe()));
+    throw PlayError(
+        fmt::format("\"{}\" is {}on the screen, which shows:\n{}", text, isExpected ? "not " : "", screen.Describe()));
 }
 
 void SelectLanguage(GameDriver& game, const Arguments& arguments) {
@@ -27,12 +28,16 @@ void CheckText(GameDriver& game, const Arguments&) {
 [[maybe_unused]] const bool isRegistered = Verb::Register({
     {"tap TARGET", "Taps a label's text or key, or the end of a node's path. Fails if it is covered or disabled.",
      [](GameDriver& game, const Arguments& arguments) { InterfaceDriver(game).Tap(arguments.Text(0)); }},
-    {"drag TARGET RIGHT UP [SECONDS]", "Drags from the middle of the target by that many canvas units, rests and lifts.",
+    {"drag TARGET RIGHT UP [SECONDS]",
+     "Drags from the middle of the target by that many canvas units, rests and lifts.",
      [](GameDriver& game, const Arguments& arguments) {
-         InterfaceDriver(game).Drag(arguments.Text(0), {arguments.Number(1), arguments.Number(2)}, arguments.Number(3, 0.25f));
+         InterfaceDriver(game).Drag(arguments.Text(0), {arguments.Number(1), arguments.Number(2)},
+                                    arguments.Number(3, 0.25f));
      }},
     {"slide TARGET SHARE", "Drags the slider at or below the target to that share of its length, 0 to 1.",
-     [](GameDriver& game, const Arguments& arguments) { InterfaceDriver(game).Slide(arguments.Text(0), arguments.Number(1)); }},
+     [](GameDriver& game, const Arguments& arguments) {
+         InterfaceDriver(game).Slide(arguments.Text(0), arguments.Number(1));
+     }},
     {"reveal TARGET", "Scrolls until the target is in sight.",
      [](GameDriver& game, const Arguments& arguments) { InterfaceDriver(game).Reveal(arguments.Text(0)); }},
     {"type TEXT", "Types on the keyboard.",

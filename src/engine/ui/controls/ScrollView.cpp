@@ -10,7 +10,7 @@ namespace {
 
 constexpr float WHEEL_STEP = 120;
 
-constexpr float GLIDE_DECAY = 2.6f;  ///< A second.
+constexpr float GLIDE_DECAY = 2.6f;       ///< A second.
 constexpr float VELOCITY_FOLLOWING = 20;  ///< A second.
 constexpr float SPRING_SECONDS = 0.1f;
 constexpr float LEAST_SPEED = 6;

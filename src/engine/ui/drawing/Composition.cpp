@@ -153,7 +153,8 @@ bool Composition::UpdateEntries() {
         entry.painting = isSeen ? &graphic.GetPainting(pixelSize) : nullptr;
 
         const Mat4 matrix = MatrixOf(graphic.GetNode());
-        const State state = isSeen ? State{graphic.color.a, entry.painting->version, matrix[0], matrix[1], matrix[3]} : State();
+        const State state =
+            isSeen ? State{graphic.color.a, entry.painting->version, matrix[0], matrix[1], matrix[3]} : State();
         hasChanged |= std::exchange(entry.state, state) != state;
     }
     return hasChanged;
@@ -185,7 +186,8 @@ void Composition::Append(const Entry& entry) {
     if (_isOnScreen && box.Intersection(effect.window).IsEmpty()) return;
     std::vector<HalfPlane> crossing;
     for (const HalfPlane& plane : effect.planes) {
-        const auto outside = std::ranges::count_if(CornersOf(box), [&](Vec2 corner) { return plane.Depth(corner) < 0; });
+        const auto outside =
+            std::ranges::count_if(CornersOf(box), [&](Vec2 corner) { return plane.Depth(corner) < 0; });
         if (outside == 4) return;
         if (outside > 0) crossing.push_back(plane);
     }

@@ -67,7 +67,8 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush) {
 void Painter::Border(std::span<const Vec2> outline, float width, const Brush& brush) {
     if (outline.size() < 3) return;
     const float half = _pixel / 2, inner = -std::max(width, _pixel), alpha = Saturate(width / _pixel);
-    AddBands(JointsOf(outline, true), true, {{inner - half, 0}, {inner + half, alpha}, {-half, alpha}, {half, 0}}, brush);
+    AddBands(JointsOf(outline, true), true, {{inner - half, 0}, {inner + half, alpha}, {-half, alpha}, {half, 0}},
+             brush);
 }
 
 void Painter::Glow(std::span<const Vec2> outline, float reach, Color color) {
@@ -95,7 +96,8 @@ void Painter::Line(std::span<const Vec2> points, float width, const Brush& brush
 
 void Painter::Glyph(const Font& font, uint32_t glyph, const Stamp& stamp, const Brush& brush) {
     const auto contours = [&] { return font.ContoursOf(glyph); };
-    AddField(System::Get<ShapeAtlas>().Find(font.ShapeId(glyph), stamp.size / _pixel, contours), stamp, brush, Color::WHITE);
+    AddField(System::Get<ShapeAtlas>().Find(font.ShapeId(glyph), stamp.size / _pixel, contours), stamp, brush,
+             Color::WHITE);
 }
 
 void Painter::DrawIcon(const Icon& icon, const Rect& square, const Brush& tint) {
@@ -112,8 +114,8 @@ void Painter::DrawIcon(const Icon& icon, const Rect& square, const Brush& tint) 
 void Painter::Silhouette(const Icon& icon, const Rect& square, Color color, float grow, float blur) {
     // The back layer of a coloured icon is its whole shape.
     for (const Icon::Layer& layer : std::span(icon.layers).first(icon.isColored ? 1 : icon.layers.size())) {
-        AddField(FieldOf(layer, square.Width() / _pixel), {square.min, square.Width(), 0, layer.grow + grow, blur}, color,
-                 Color::WHITE);
+        AddField(FieldOf(layer, square.Width() / _pixel), {square.min, square.Width(), 0, layer.grow + grow, blur},
+                 color, Color::WHITE);
     }
 }
 
@@ -164,7 +166,8 @@ uint32_t Painter::AddBands(std::span<const Joint> joints, bool isClosed, std::in
     const auto count = static_cast<uint32_t>(joints.size()), width = static_cast<uint32_t>(stops.size());
     for (uint32_t i = 0; i < (isClosed ? count : count - 1); ++i) {
         const uint32_t here = first + i * width, next = first + (i + 1) % count * width;
-        for (uint32_t band = 0; band + 1 < width; ++band) AddQuad(here + band, here + band + 1, next + band + 1, next + band);
+        for (uint32_t band = 0; band + 1 < width; ++band)
+            AddQuad(here + band, here + band + 1, next + band + 1, next + band);
     }
     _painting.CloseRun(_picture, false);
     return first;

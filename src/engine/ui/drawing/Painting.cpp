@@ -6,8 +6,12 @@ namespace {
 using Vertex = Painting::Vertex;
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
-    return {Mix(from.position, to.position, t), Mix(from.uv, to.uv, t), Mix(from.color, to.color, t),
-            from.edge, from.slope, from.blur};
+    return {Mix(from.position, to.position, t),
+            Mix(from.uv, to.uv, t),
+            Mix(from.color, to.color, t),
+            from.edge,
+            from.slope,
+            from.blur};
 }
 
 void Clip(std::vector<Vertex>& polygon, const HalfPlane& plane, std::vector<Vertex>& scratch) {
@@ -45,12 +49,14 @@ void Painting::AppendClipped(const Painting& other, std::span<const HalfPlane> p
     for (const Run& run : other.runs) {
         for (; next < run.end; next += 3) {
             polygon.clear();
-            for (size_t corner = 0; corner < 3; ++corner) polygon.push_back(other.vertices[other.indices[next + corner]]);
+            for (size_t corner = 0; corner < 3; ++corner)
+                polygon.push_back(other.vertices[other.indices[next + corner]]);
             for (const HalfPlane& plane : planes) Clip(polygon, plane, scratch);
 
             const auto first = static_cast<uint32_t>(vertices.size());
             vertices.insert(vertices.end(), polygon.begin(), polygon.end());
-            for (uint32_t i = 2; i < polygon.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+            for (uint32_t i = 2; i < polygon.size(); ++i)
+                indices.insert(indices.end(), {first, first + i - 1, first + i});
         }
         CloseRun(run.picture, run.usesAtlas);
     }
@@ -59,7 +65,8 @@ void Painting::AppendClipped(const Painting& other, std::span<const HalfPlane> p
 Rect Painting::Box() const {
     if (vertices.empty()) return {};
     Rect box{vertices[0].position, vertices[0].position};
-    for (const Vertex& vertex : vertices) box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+    for (const Vertex& vertex : vertices)
+        box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
     return box;
 }
 

@@ -10,7 +10,7 @@
 namespace vantrel {
 namespace {
 
-class Drawing : public CanvasTest {
+class CanvasDrawing : public CanvasTest {
 protected:
     static const Painting& Composed() { return The<Canvas>("Screen").GetComposition().Compose(); }
 
@@ -21,13 +21,14 @@ protected:
         for (size_t i = 0; i < painting.indices.size(); i += 3) {
             const auto corner = [&](size_t n) { return painting.vertices[painting.indices[i + n]]; };
             const Vec2 a = corner(1).position - corner(0).position, b = corner(2).position - corner(0).position;
-            area += std::abs(a.x * b.y - a.y * b.x) / 2 * (corner(0).color.a + corner(1).color.a + corner(2).color.a) / 3;
+            area +=
+                std::abs(a.x * b.y - a.y * b.x) / 2 * (corner(0).color.a + corner(1).color.a + corner(2).color.a) / 3;
         }
         return area;
     }
 };
 
-TEST_F(Drawing, ShapesFillsMasksAndGroupsCoverWhatTheyShould) {
+TEST_F(CanvasDrawing, ShapesFillsMasksAndGroupsCoverWhatTheyShould) {
     const float disc = PI * 100 * 100;
     const struct {
         const char* node;
@@ -51,7 +52,7 @@ TEST_F(Drawing, ShapesFillsMasksAndGroupsCoverWhatTheyShould) {
     }
 }
 
-TEST_F(Drawing, APictureKeepsItsAspectOrItsSlicedEdges) {
+TEST_F(CanvasDrawing, APictureKeepsItsAspectOrItsSlicedEdges) {
     Show("[{name: Picture, Widget: {anchor: BottomLeft, size: 200}, ImageBox: {keepAspect: true}}]");
     ImageBox& picture = The<ImageBox>("Picture");
     picture.sprite = Sprite::Of(std::make_shared<Texture>(Image({40, 20})));
@@ -65,7 +66,7 @@ TEST_F(Drawing, APictureKeepsItsAspectOrItsSlicedEdges) {
     EXPECT_TRUE(std::ranges::any_of(Composed().vertices, isInnerCorner));
 }
 
-TEST_F(Drawing, ACanvasIsComposedAgainOnlyAfterAChange) {
+TEST_F(CanvasDrawing, ACanvasIsComposedAgainOnlyAfterAChange) {
     Show("[{name: Go, template: ui/theme/Button.yaml, with: {text: Go}, FadeGroup: {}}]");
     const auto changes = [&](const std::function<void()>& action) {
         const int before = Composed().version;
@@ -86,7 +87,7 @@ TEST_F(Drawing, ACanvasIsComposedAgainOnlyAfterAChange) {
     EXPECT_FALSE(changes([] {}));
 }
 
-TEST_F(Drawing, TextReachesTheScreenAndTheWorldTheRightWayRound) {
+TEST_F(CanvasDrawing, TextReachesTheScreenAndTheWorldTheRightWayRound) {
     game.Resize({192, 108});
     LoadScene(R"(
 nodes:
