@@ -1,0 +1,199 @@
+#include "engine/math/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "tests/engine/scene/Probe.h"
+#include "tests/support/EngineTest.h"
+
+namespace vantrel {
+namespace {
+
+class Lifecycle : public EngineTest {
+protected:
+    Lifecycle() : EngineTest({.frameDuration = 0.02}) {}
+
+    static Node& At(std::string_view path) { return *Scenes::FindNode(path, Inactive::Include); }
+};
+
+TEST_F(Lifecycle, ASceneWakesWholeBeforeItStartsAndNeverActiveNodesHearNothing) {
+    Probe::reactions["A.Create"] = [](Probe&) { EXPECT_TRUE(At("B").IsActive() && At("C").IsActive()); };
+    LoadScene(R"(nodes:
+      - {name: A, BusyProbe: , children: [{name: B, Probe: {enabled: false}}, {name: Off, active: false, Probe: }]}
+      - {name: C, Probe: })");
+    EXPECT_EQ(Probe::TakeDiary(), "A.Create A.Enable B.Create C.Create C.Enable");
+
+    game.RunFrames();
+    EXPECT_EQ(Probe::TakeDiary(), "A.Start C.Start A.Step A.Frame A.Late");
+
+    At("A").SetActive(false);
+    At("A").SetActive(true);
+    At("A").Destroy();
+    At("A").Destroy();
+    game.RunFrames(2);
+    EXPECT_EQ(Probe::TakeDiary(), "A.Disable A.Enable A.Step A.Frame A.Late A.Disable A.Destroy B.Destroy");
+}
+
+TEST_F(Lifecycle, AComponentMadeDuringAPassStartsBeforeItsFirstCallback) {
+    LoadScene("nodes: [{name: A, BusyProbe: }]");
+    Probe::reactions["A.Frame"] = [](Probe&) { Node::Create("B").Add<BusyProbe>(); };
+    game.RunFrames();
+    EXPECT_THAT(Probe::TakeDiary(), testing::EndsWith("A.Frame B.Create B.Enable B.Start A.Late B.Late"));
+}
+
+TEST_F(Lifecycle, TimeScaleZeroStopsStepsAndDelayedDestructionButNotFrames) {
+    LoadScene("nodes: [{name: A, BusyProbe: }]");
+    game.RunFrames();
+    const Ref<Node> node = At("A");
+    node->DestroyAfter(0.1f);
+    Time::SetScale(0);
+    Probe::TakeDiary();
+    game.RunFrames();
+    EXPECT_EQ(Probe::TakeDiary(), "A.Frame A.Late");
+
+    game.RunFor(1);
+    EXPECT_NEAR(Time::Unscaled() - Time::Now(), 1.02, 0.001);
+    Time::SetScale(0.5f);
+    game.RunFor(0.18);
+    EXPECT_TRUE(node);
+    game.RunFor(0.04);
+    EXPECT_FALSE(node);
+}
+
+TEST_F(Lifecycle, FollowingAnEmptyRefIsLoggedWithThePathAndTheFrameGoesOn) {
+    LoadScene("nodes: [{name: A, BusyProbe: {peer: B}}, {name: B, Probe: }, {name: C, BusyProbe: }]");
+    At("B").DestroyNow();
+    Probe::reactions["A.Frame"] = [](Probe& probe) { probe.peer->Note("never"); };
+    game.ExpectError("Test1/A:BusyProbe: followed an empty reference");
+    game.RunFrames();
+    EXPECT_THAT(Probe::TakeDiary(), testing::EndsWith("A.Frame C.Frame A.Late C.Late"));
+}
+
+TEST_F(Lifecycle, ScenesReplaceOneAnotherWhilePersistentNodesStay) {
+    LoadScene("nodes: [{name: Kept, Probe: }, {name: Left, Probe: }]");
+    At("Kept").KeepAcrossScenes();
+    WriteContent("scenes/Next.yaml", "nodes: [{name: Next, Probe: }]");
+    WriteContent("scenes/Broken.yaml", "nodes: [{Probe: {peer: Nobody}}]");
+    game.RunFrames();
+    Probe::TakeDiary();
+
+    game.ExpectError("scenes/Broken.yaml:1: no node is named 'Nobody'");
+    const SceneOperation broken = Scenes::LoadAsync("Broken");
+    const SceneOperation next = Scenes::LoadAsync("Next");
+    game.RunFrames();
+    EXPECT_TRUE(broken.HasFailed() && !next.IsDone());
+    EXPECT_EQ(Probe::TakeDiary(), "");
+
+    game.RunFrames();
+    EXPECT_EQ(Probe::TakeDiary(), "Left.Disable Left.Destroy Next.Create Next.Enable Next.Start");
+    EXPECT_EQ(Node::Create("New").Path(), "Next/New");
+    At("New").SetParent(At("Kept"));
+    EXPECT_EQ(At("New").GetScene(), At("Kept").GetScene());
+}
+
+TEST_F(Lifecycle, TheBackgroundPassesNoGameTime) {
+    LoadScene("nodes: [{name: A, Probe: }]");
+    const DateTime before = Time::LocalNow();
+    game.SpendInBackground(90);
+    game.RunFrames();
+    EXPECT_THAT(Probe::TakeDiary(), testing::HasSubstr("A.Pause A.Resume"));
+    EXPECT_LT(Time::Unscaled(), 0.1f);
+    EXPECT_NEAR((Time::LocalNow() - before).TotalSeconds(), 90, 0.1);
+}
+
+TEST_F(Lifecycle, SearchesAreDepthFirstAndSkipInactiveNodesUnlessAsked) {
+    LoadScene(R"(nodes:
+      - name: A
+        children:
+          - {name: B, active: false, Probe: {number: 1}}
+          - {name: C, children: [{name: D, BusyProbe: {number: 2}}]}
+          - {name: E, Probe: {number: 3}})");
+    EXPECT_EQ(At("A").InChildren<Probe>()->number, 2);
+    EXPECT_EQ(At("A").InChildren<Probe>(Inactive::Include)->number, 1);
+    EXPECT_EQ(Scenes::FindAll<Probe>().back()->number, 3);
+    EXPECT_FALSE(At("B").InParents<Probe>());
+}
+
+TEST_F(Lifecycle, ReparentingKeepsTheWorldPose) {
+    LoadScene(R"(nodes:
+      - {name: Parent, position: [10, 0, 0], rotation: [0, 90, 0], scale: 2, children: [{name: Child, position: [0, 0, 1]}]}
+      - {name: Loose, position: [1, 2, 3], rotation: [20, 30, 0]})");
+    EXPECT_TRUE(IsNear(At("Child").Position(), {12, 0, 0}));
+    At("Parent").SetPosition({0, 0, 0});
+    EXPECT_TRUE(IsNear(At("Child").Position(), {2, 0, 0}));
+
+    At("Loose").SetParent(At("Child"));
+    EXPECT_TRUE(IsNear(At("Loose").Position(), {1, 2, 3}));
+    EXPECT_TRUE(IsNear(ToEuler(At("Loose").Rotation()), {20, 30, 0}));
+    EXPECT_TRUE(IsNear(At("Loose").WorldScale(), Vec3(1)));
+    EXPECT_THROW(At("Parent").SetParent(At("Loose")), std::logic_error);
+}
+
+/// Does something drastic to a random node from inside every callback, and counts what it has heard.
+class Vandal : public Component {
+public:
+    static inline int created = 0, destroyed = 0, running = 0, budget = 0;
+
+private:
+    void OnCreate() override { Strike(++created); }
+    void OnEnable() override {
+        EXPECT_FALSE(std::exchange(_isOn, true));
+        Strike(++running);
+    }
+    void OnStart() override { Strike(); }
+    void OnFrame() override {
+        EXPECT_TRUE(_isOn && GetNode().IsActive());
+        Start(StrikeLater());
+    }
+    void OnDisable() override {
+        EXPECT_TRUE(std::exchange(_isOn, false));
+        Strike(--running);
+    }
+    void OnDestroy() override { Strike(++destroyed); }
+
+    Routine StrikeLater() {
+        Strike();
+        co_await EndOfFrame();
+        Strike();
+    }
+
+    void Strike(int = 0) {
+        Random& random = Random::Shared();
+        if (--budget < 0 || random.Chance(0.5f)) return;
+        const std::vector<Ref<Vandal>> all = Scenes::FindAll<Vandal>(Inactive::Include);
+        if (all.empty()) return;
+        Vandal& victim = random.Chance(0.4f) ? *this : *all[random.Integer(0, static_cast<int>(all.size()))];
+        Node& node = victim.GetNode();
+        switch (random.Integer(0, 20) % 12) {
+            case 0: return node.SetActive(!node.IsActiveSelf());
+            case 1: return victim.SetEnabled(!victim.IsEnabled());
+            case 2: return void(Node::Create("Spawn", node).Add<Vandal>());
+            case 3: return void(all.size() < 30 ? Instantiate(node) : node);
+            case 4: return GetNode().IsWithin(node) ? node.SetParent(nullptr) : node.SetParent(GetNode());
+            case 5: return victim.StopRoutines();
+            case 8: return node.DestroyNow();
+            case 9: return victim.DestroyNow();
+            case 10: return node.Destroy();
+            case 11: return void(random.Chance(0.2f) && Scenes::Load("Empty"));
+        }
+    }
+
+    bool _isOn = false;
+};
+
+REGISTER_TYPE(Vandal);
+
+TEST_F(Lifecycle, AnyCallbackMayDoAnythingAndTheCallbacksStillPairUp) {
+    for (int round = 0; round < 300; ++round) {
+        Vandal::budget = 200;
+        LoadScene(
+            "nodes: [{Vandal: , Vandal#2: , children: [{Vandal: }, {Vandal: , children: [{Vandal: }]}]}, {Vandal: }]");
+        game.RunFrames(4);
+        Scenes::Load("Empty");
+        Vandal::budget = 0;
+        Scenes::Load("Empty");
+        ASSERT_EQ(Vandal::running, 0);
+        ASSERT_EQ(Vandal::created, Vandal::destroyed);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# What the player's program says when it cannot run.
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+
+# refuses TEXT COMMAND...: the command says TEXT and exits by itself with a failure.
+refuses() {
+    local text=$1 status=0 said
+    shift
+    said=$(timeout 100 "$@" 2>&1) || status=$?
+    if [ $status -lt 1 ] || [ $status -gt 2 ] || ! grep -qF -- "$text" <<<"$said"; then
+        echo "$*: expected a failure that mentions '$text', got $status: $said"
+        exit 1
+    fi
+}
+
+"$bin/vantrel" --version | grep -E '^vantrel [0-9.]+$'
+refuses --frobnicate "$bin/vantrel" --frobnicate
+refuses 12x "$bin/vantrel" --size 12x
+touch "$work/file"
+refuses "$work/file/saves" "$bin/vantrel" --data-dir "$work/file/saves"
+refuses display env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$bin/vantrel" --data-dir "$work/saves"
+
+mkdir "$work/bin"
+cp "$bin/vantrel" "$work/bin/"
+refuses "$work/data" "$work/bin/vantrel" --data-dir "$work/saves"
+cp -r "$bin/../data" "$work/data"
+printf 'nodes:\n  - [' >"$work/data/scenes/Splash.yaml"
+refuses scenes/Splash.yaml: "$work/bin/vantrel" --data-dir "$work/saves"
+
+printf 'wait 0.1\nwait-scene Nowhere 0.1\n' >"$work/fails.play"
+refuses fails.play:2 "$bin/vantrel-playtest" "$work/fails.play" --scene Empty
