@@ -148,7 +148,6 @@ void PreferGlancingFace(const Piece& a, Vec3 motion, const Piece& b, Separation&
         const bool isGentler = isTriangle || closing < -Dot(motion, separation.normal);
         if (!isBehind && (gap < -tolerance || !isGentler)) continue;
 
-        separation.onB += (separation.normal - normal) * a.convex.radius;
         separation.normal = normal;
         if (separation.time > 0) separation.distance = std::min(separation.distance, gap - closing * separation.time);
     }
@@ -219,8 +218,14 @@ std::vector<Contact> ContactsAt(const Piece& a, const Piece& b, const Separation
     const bool hasNearest = std::ranges::any_of(
         contacts, [&](const Contact& contact) { return contact.gap < separation.distance + CONTACT_REACH; });
     if (!hasNearest) {
-        const Vec3 onA = separation.onB + separation.normal * separation.distance;
-        contacts.push_back({separation.normal, onA, separation.onB, separation.distance});
+        Vec3 onA = separation.onB + separation.normal * separation.distance;
+        if (!faceA) {
+            // A push that missed the axis of a round piece would set it rolling.
+            const Vec3 end = a.pose * a.convex.vertices.back();
+            onA = ClosestOnSegment(onA, a.Vertex(0), end) - separation.normal * a.convex.radius;
+        }
+        contacts.push_back(
+            {separation.normal, onA, onA - separation.normal * separation.distance, separation.distance});
     }
     return contacts;
 }
