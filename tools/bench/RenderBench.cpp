@@ -1,4 +1,4 @@
-#include <chrono>
+#include <ctime>
 
 #include "engine/content/Assets.h"
 #include "engine/platform/Files.h"
@@ -30,16 +30,32 @@ void AddProps(int count) {
     }
 }
 
+/// Milliseconds on the wall, of this thread's work, and of all threads' work. The last two hold on a busy machine too.
+using Cost = glm::dvec3;
+
+Cost CostSoFar() {
+    const auto read = [](clockid_t clock) {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    return {read(CLOCK_MONOTONIC), read(CLOCK_THREAD_CPUTIME_ID), read(CLOCK_PROCESS_CPUTIME_ID)};
+}
+
 template <class Function>
-double MedianMilliseconds(int count, Function function) {
-    std::vector<double> times;
+Cost MedianCost(int count, Function function) {
+    std::vector<Cost> costs;
     for (int i = 0; i < std::max(count, 1); ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const Cost start = CostSoFar();
         function();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        costs.push_back(CostSoFar() - start);
     }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    Cost median;
+    for (int kind = 0; kind < Cost::length(); ++kind) {
+        std::ranges::sort(costs, {}, [kind](const Cost& cost) { return cost[kind]; });
+        median[kind] = costs[costs.size() / 2][kind];
+    }
+    return median;
 }
 
 class RenderBench : public Command {
@@ -57,14 +73,14 @@ public:
         GameDriver game({.size = _size});
         SetUpScene();
         game.RunFor(2);
-        const double unshown = MedianMilliseconds(_frames, [&] { game.RunFrames(); });
+        const Cost unshown = MedianCost(_frames, [&] { game.RunFrames(); });
 
         const Image picture = TakePicture(game);
         if (!_picture.empty()) Files::Write(_picture, picture.EncodePng());
 
         // Reading a pixel that was drawn last waits for the whole frame.
         const auto lastDrawn = std::make_shared<RenderTarget>(RenderTarget::Layout());
-        const double shown = MedianMilliseconds(_frames, [&] {
+        const Cost shown = MedianCost(_frames, [&] {
             game.RunShownFrame();
             Rendering::Blit(nullptr, lastDrawn);
             lastDrawn->ReadPixels();
@@ -73,7 +89,9 @@ public:
         const Rendering::Statistics drawn = Rendering::LastStatistics();
         fmt::print("triangles: {}\ndraws: {}\nshadow_triangles: {}\nshadow_draws: {}\n", drawn.triangles, drawn.draws,
                    drawn.shadowTriangles, drawn.shadowDraws);
-        fmt::print("frame_ms: {:.2f}\nfps: {:.1f}\nunshown_frame_ms: {:.4f}\n", shown, 1000 / shown, unshown);
+        fmt::print("frame_ms: {:.2f}\nfps: {:.1f}\n", shown.x, 1000 / shown.x);
+        fmt::print("main_thread_ms: {:.2f}\nother_threads_ms: {:.2f}\n", shown.y, shown.z - shown.y);
+        fmt::print("unshown_frame_ms: {:.4f}\n", unshown.x);
         return game.Problems().empty() ? 0 : 1;
     }
 
@@ -89,7 +107,7 @@ private:
 
     Int2 _size{1280, 720};
     int _frames = 100;
-    int _props = 200;
+    int _props = 130;
     int _samples = 0;
     std::string _picture;
     bool _hasNoShadows = false;
