@@ -53,12 +53,13 @@ void main() {
     float sun = SunVisibility();
     float openness = v_color.a;
     vec3 diffuse = DiffuseLight(sun, openness);
+    vec3 surroundings = shine.surroundings / (1.0 + shine.surroundings.g) * openness;
     // Flakes are tiny mirrors at scattered angles: they brighten round the sun's highlight and darken away from it.
-    vec3 flakes = diffuse * 0.25 + shine.surroundings * (0.55 * openness) +
+    vec3 flakes = diffuse * 0.25 + surroundings * 1.3 +
                   u_sunlight.rgb * (shine.broad * 1.5 * sun * Saturate(v_facing.x * 3.0));
-    vec3 paint = ToLight(color * v_color.rgb) * mix(diffuse * 0.85, flakes, metal);
+    vec3 paint = ToLight(color * v_color.rgb) * mix(diffuse * 0.72 + surroundings * (0.42 * _Coat), flakes, metal);
 
-    float mirroring = (0.055 + 0.7 * shine.grazing) * _Coat;
+    float mirroring = (0.04 + 0.65 * shine.grazing) * _Coat;
     o_color = vec4(Finished(mix(paint, Reflected(shine, sun, openness), mirroring)), 1.0);
 }
 

@@ -31,7 +31,7 @@ void main() {
 #ifdef STARRY
     color += Stars(direction) * u_zenith.w;
 #endif
-    float disc = Saturate((dot(direction, u_towardsSun.xyz) - 0.99975) * 12000.0);
+    float disc = Saturate((dot(direction, u_towardsSun.xyz) - 0.99984) * 14000.0);
     o_color = vec4(color + disc * Saturate(u_glare.w * 20.0) * Saturate(direction.y * 200.0), 1.0);
 }
 

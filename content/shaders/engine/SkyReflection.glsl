@@ -12,7 +12,10 @@ vec3 Landscape(vec3 direction, float bearing) {
     float skyline = 0.05 + 0.025 * sin(bearing * 3.0 + 1.0) + 0.014 * sin(bearing * 7.0) + 0.005 * sin(bearing * 23.0);
     vec3 land = mix(u_ground.rgb * vec3(0.62, 0.72, 0.66), u_ground.rgb, smoothstep(0.0, 0.2, -direction.y));
     vec3 sky = CloudySky(direction);
-    sky = mix(sky, vec3(max(sky.b, sky.r)), 0.25 * (1.0 - smoothstep(0.0, 0.4, direction.y)));
+    // Truer than the picture of the sky can be: far brighter low down, and less blue, which would turn red paint pink.
+    vec3 light = FromDisplay(min(sky, 0.93));
+    light = mix(light, vec3(dot(light, vec3(0.3, 0.5, 0.2))), 0.3);
+    sky = ToDisplay(light * (1.0 + 1.6 * Square(Square(1.0 - max(direction.y, 0.0)))));
     return mix(land, sky, smoothstep(-0.008, 0.008, direction.y - skyline));
 }
 

@@ -12,7 +12,7 @@ layout(std140) uniform Frame {
     vec4 u_towardsSun;     // w: metres across a texel of the shadow map.
     vec4 u_sunlight;       // w: the intensity of reflections.
     vec4 u_ambientAbove;
-    vec4 u_ambientBelow;
+    vec4 u_ambientBelow;   // w: the share of the shadow map that a texel takes.
     vec4 u_zenith;         // w: stars.
     vec4 u_horizon;
     vec4 u_ground;         // w: studio lamps.
@@ -45,6 +45,7 @@ vec3 SkyColor(vec3 direction) {
 // 0 to 1, at a distance in metres.
 float HazeAt(float distance) {
     float depth = distance * u_haze.x;
+    depth *= 0.55 + 0.45 * depth;
     return max(depth / (1.0 + depth), Saturate(distance * u_haze.y + u_haze.z));
 }
 

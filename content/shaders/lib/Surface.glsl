@@ -48,7 +48,9 @@ varying vec3 v_normal;
 void PassSurface(vec3 world, vec3 normal) {
     gl_Position = ToClip(world);
     v_offset = world - u_camera.xyz;
-    v_facing = vec2(dot(normal, u_towardsSun.xyz), normal.y * 0.5 + 0.5);
+    // The sky is brighter on the sun's side, which gives form to what stands in shadow.
+    float sunward = dot(normal, u_towardsSun.xyz);
+    v_facing = vec2(sunward, normal.y * 0.42 + sunward * 0.16 + 0.52);
 #ifdef SHADOWED
     vec3 lifted = v_offset + normal * (u_towardsSun.w * 1.2);
     v_shadowPlace = (u_toShadowMap * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
@@ -73,7 +75,9 @@ float SunVisibility() {
 #ifdef SHADOWED
     vec3 fromMiddle = abs(v_shadowPlace - 0.5);
     float fade = Saturate(max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z) * 12.0 - 5.0);
-    return max(texture(u_shadowMap, v_shadowPlace), fade);
+    // Two filtered reads on a slant: one alone shows the texels as stairs.
+    vec3 apart = vec3(0.46, 0.3, 0.0) * u_ambientBelow.w;
+    return max(0.5 * (texture(u_shadowMap, v_shadowPlace + apart) + texture(u_shadowMap, v_shadowPlace - apart)), fade);
 #else
     return 1.0;
 #endif

@@ -9,9 +9,9 @@ namespace vantrel {
 struct Atmosphere {
     /// The sky and the haze have these colours on the screen. Reflections show `ground` below the horizon.
     Color zenith{0.20f, 0.45f, 0.84f};
-    Color horizon{0.74f, 0.84f, 0.93f};
+    Color horizon{0.71f, 0.83f, 0.95f};
     Color ground{0.27f, 0.27f, 0.26f};
-    float hazeDistance = 1300;  ///< Metres at which half of a thing is lost in the haze; 0 for none.
+    float hazeDistance = 1100;  ///< Metres at which half of a thing is lost in the haze; 0 for none.
 
     Color cloudColor{1, 0.99f, 0.97f};
     float cloudCover = 0.25f;  ///< 0 to 1.
@@ -52,7 +52,7 @@ public:
     bool isPerPixel = true;
 
     bool castsShadows = true;
-    float shadowDistance = 60;  ///< Metres ahead of the camera. The shorter, the sharper they are.
+    float shadowDistance = 50;  ///< Metres ahead of the camera. The shorter, the sharper they are.
     int shadowResolution = 1536;
 
     static Ref<Sun> Current();

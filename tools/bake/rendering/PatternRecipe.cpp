@@ -45,7 +45,7 @@ Grid<float> Levelled(int side, float deviation, Pattern pattern) {
 
 Image Clouds(int side) {
     const Grid<float> density =
-        Levelled(side, 0.16f, [](Vec2 uv) { return Soft(uv, 5, 2, 0.9f, 11) + 0.55f * Lumpy(uv, 16, 4, 0.5f, 23); });
+        Levelled(side, 0.16f, [](Vec2 uv) { return Soft(uv, 6, 2, 1.2f, 11) + 0.9f * Lumpy(uv, 20, 4, 0.55f, 23); });
     const auto at = [&](int x, int y) { return density.At((x + side) % side, (y + side) % side); };
     Image image{Int2(side)};
     for (int y = 0; y < side; ++y) {

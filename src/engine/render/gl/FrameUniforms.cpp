@@ -36,7 +36,8 @@ FrameUniforms FrameUniforms::Of(const Pass& pass, Int2 targetSize) {
     frame.towardsSun = {light.towardsSun, pass.shadowMap ? pass.shadowMap->texelSize : 0};
     frame.sunlight = {light.sunlight, light.reflectionIntensity};
     frame.ambientAbove = {Light(air.ambientAbove), 0};
-    frame.ambientBelow = {Light(air.ambientBelow), 0};
+    frame.ambientBelow = {Light(air.ambientBelow),
+                          pass.shadowMap ? 1.f / static_cast<float>(pass.shadowMap->resolution) : 0};
     frame.zenith = {Rgb(air.zenith), air.stars};
     frame.horizon = {Rgb(air.horizon), 0};
     frame.ground = {Rgb(air.ground), air.studioLamps};
