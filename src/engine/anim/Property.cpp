@@ -1,6 +1,6 @@
 #include "engine/anim/Property.h"
 
-#include "engine/anim/IAnimated.h"
+#include "engine/ui/Widget.h"
 
 namespace vantrel {
 
@@ -20,6 +20,16 @@ int ChannelCount(const FieldType& type) {
     if (type.id == typeid(Vec2)) return 2;
     if (type.id == typeid(Vec3)) return 3;
     return type.id == typeid(Vec4) || type.id == typeid(Color) ? 4 : 0;
+}
+
+Vec3 PositionOf(const Node& node) {
+    const Ref<Widget> widget = node.Get<Widget>();
+    return widget ? Vec3(widget->Offset(), 0) : node.LocalPosition();
+}
+
+void Place(Node& node, Vec3 position) {
+    if (const Ref<Widget> widget = node.Get<Widget>()) return widget->SetOffset(Vec2(position));
+    node.SetLocalPosition(position);
 }
 
 }  // namespace
@@ -76,7 +86,7 @@ Vec4 Property::GetAll() const {
         return static_cast<Color*>(_address)->ToVector();
     }
     const auto& node = static_cast<const Node&>(*_target);
-    if (_kind == Kind::Position) return {node.LocalPosition(), 0};
+    if (_kind == Kind::Position) return {PositionOf(node), 0};
     if (_kind == Kind::Scale) return {node.LocalScale(), 0};
     // Around zero, so that a small turn to the left does not animate back the long way round.
     const Vec3 angles = ToEuler(node.LocalRotation());
@@ -86,7 +96,7 @@ Vec4 Property::GetAll() const {
 void Property::SetAll(Vec4 value) const {
     Observable& target = *_target;
     switch (_kind) {
-        case Kind::Position: return static_cast<Node&>(target).SetLocalPosition(Vec3(value));
+        case Kind::Position: return Place(static_cast<Node&>(target), Vec3(value));
         case Kind::Rotation: return static_cast<Node&>(target).SetLocalRotation(FromEuler(Vec3(value)));
         case Kind::Scale: return static_cast<Node&>(target).SetLocalScale(Vec3(value));
         case Kind::Field: break;
@@ -96,7 +106,6 @@ void Property::SetAll(Vec4 value) const {
     if (_type->id == typeid(Vec3)) *static_cast<Vec3*>(_address) = Vec3(value);
     if (_type->id == typeid(Vec4)) *static_cast<Vec4*>(_address) = value;
     if (_type->id == typeid(Color)) *static_cast<Color*>(_address) = {value.r, value.g, value.b, value.a};
-    if (auto* animated = dynamic_cast<IAnimated*>(&target)) animated->OnAnimated();
 }
 
 void Codec<Property>::Read(Property& field, const Value& value, Reader& reader) {

@@ -13,7 +13,8 @@ namespace vantrel {
 ///     Title.scale    .position.x    Panel.alpha    "Title:Label.color.a"
 ///
 /// The part before the name is a reference; nothing there means the node itself. A last letter picks one channel. A
-/// component's field goes before the node's own property of that name.
+/// component's field goes before the node's own property of that name. A widget's `position` is its offset from its
+/// anchors, which is the same on every screen.
 class Property {
 public:
     Property() = default;

@@ -10,8 +10,8 @@ namespace vantrel {
 /// Steers by where one finger is on its widget, and centres itself when let go.
 class SteeringControl : public VirtualControl, public PressHandler {
 public:
-    Ref<Node> handle;     ///< The part that moves.
-    float returnRate = 6; ///< Full lock a second.
+    Ref<Node> handle;      ///< The part that moves.
+    float returnRate = 6;  ///< Full lock a second.
 
     void Describe(Fields& fields) override;
 
@@ -35,8 +35,8 @@ private:
 /// A knob that slides from side to side.
 class AnalogPad : public SteeringControl {
 public:
-    float travel = 160;     ///< From the centre to full lock.
-    float deadZone = 0.06f; ///< A share of the travel.
+    float travel = 160;      ///< From the centre to full lock.
+    float deadZone = 0.06f;  ///< A share of the travel.
 
     void Describe(Fields& fields) override;
 

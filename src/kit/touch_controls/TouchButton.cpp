@@ -14,7 +14,9 @@ void TouchButton::Describe(Fields& fields) {
     fields("highlight", highlight);
 }
 
-void TouchButton::OnPointerDown(const PointerState& pointer) { _grips.push_back({pointer.shared_from_this(), this}); }
+void TouchButton::OnPointerDown(const PointerState& pointer) {
+    _grips.push_back({pointer.shared_from_this(), this});
+}
 
 void TouchButton::OnPointerUp(const PointerState& pointer) {
     for (Grip& grip : _grips) grip.isLifted |= grip.pointer.get() == &pointer;
@@ -23,7 +25,8 @@ void TouchButton::OnPointerUp(const PointerState& pointer) {
 void TouchButton::OnFrame() {
     constexpr float AFTERGLOW = 0.15f;
     if (!highlight) return;
-    highlight->alpha = _heldFrame == Time::Frame() ? 1 : MoveTowards(highlight->alpha, 0, Time::UnscaledDelta() / AFTERGLOW);
+    highlight->alpha =
+        _heldFrame == Time::Frame() ? 1 : MoveTowards(highlight->alpha, 0, Time::UnscaledDelta() / AFTERGLOW);
 }
 
 void TouchButton::OnDisable() {
@@ -51,7 +54,8 @@ Ref<TouchButton> TouchButton::NeighbourAt(Vec2 screenPoint) const {
     for (const Ref<Node>& sibling : GetNode().Parent()->Children()) {
         const Ref<TouchButton> button = sibling->Get<TouchButton>();
         const Ref<Widget> widget = sibling->Get<Widget>();
-        if (button && button->IsRunning() && button->axis && widget && widget->WorldRect().Contains(screenPoint)) return button;
+        if (button && button->IsRunning() && button->axis && widget && widget->WorldRect().Contains(screenPoint))
+            return button;
     }
     return nullptr;
 }

@@ -3,6 +3,8 @@
 #include "engine/anim/TweenPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Label.h"
 #include "tests/support/EngineTest.h"
 
 namespace vantrel {
@@ -137,6 +139,32 @@ TEST_F(Animation, ATweenPlayerHoldsItsStartDuringTheDelayAndEndsAtRest) {
     game.RunFrames(4);
     EXPECT_TRUE(player->IsFinished());
     EXPECT_EQ(player->GetNode().LocalScale(), Vec3(2));
+}
+
+TEST_F(Animation, AWidgetSlidesToItsAnchorOnAnyScreenAndFades) {
+    LoadScene(R"(nodes:
+      - name: Hud
+        Canvas: {}
+        children:
+          - name: Toast
+            TweenPlayer: {property: .position.x, from: 400, isRelative: true, duration: 0.2}
+            Widget: {anchor: Right, margin: 48, size: 100}
+            FadeGroup: {}
+            Label: {text: Go})");
+    Node& toast = *Scenes::FindNode("Toast");
+    Tween::Fade(*toast.Get<FadeGroup>(), 0.5f, 0.1f);
+    Tween::Fade(*toast.Get<Label>(), 0.25f, 0.1f);
+    for (const int width : {1920, 2520}) {
+        game.Resize({width, 1080});
+        game.RunFrames();
+        toast.SetActive(false);
+        toast.SetActive(true);
+        EXPECT_NEAR(toast.Get<Widget>()->WorldRect().max.x, width + 352, 0.1);
+        game.RunFrames(4);
+        EXPECT_NEAR(toast.Get<Widget>()->WorldRect().max.x, width - 48, 0.1);
+    }
+    EXPECT_EQ(toast.Get<FadeGroup>()->alpha, 0.5f);
+    EXPECT_EQ(toast.Get<Label>()->color.a, 0.25f);
 }
 
 TEST_F(Animation, AMisspeltPropertyIsAContentError) {

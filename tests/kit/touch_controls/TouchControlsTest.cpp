@@ -18,11 +18,14 @@ protected:
     }
 
     void Show(const std::string& layout) {
-        for (const Ref<Node>& child : Scenes::Find<TouchRig>()->GetNode().Children()) child->SetActive(child->Name() == layout);
+        for (const Ref<Node>& child : Scenes::Find<TouchRig>()->GetNode().Children())
+            child->SetActive(child->Name() == layout);
         game.RunFrames();
     }
 
-    static Vec2 CenterOf(const std::string& path) { return Scenes::FindNode(path)->Get<Widget>()->WorldRect().Center(); }
+    static Vec2 CenterOf(const std::string& path) {
+        return Scenes::FindNode(path)->Get<Widget>()->WorldRect().Center();
+    }
 
     void Touch(WindowEvent::Kind kind, Vec2 position, int finger = 0) {
         game.Post({.kind = kind, .finger = finger, .position = position});
@@ -35,8 +38,9 @@ TEST_F(TouchControls, KeysFeedTheAxes) {
         Key key;
         DriveAxis axis;
         float value;
-    } cases[] = {{Key::Left, Steering, -1}, {Key::A, Steering, -1}, {Key::Right, Steering, 1}, {Key::D, Steering, 1}, {Key::Up, Throttle, 1},
-                 {Key::W, Throttle, 1},     {Key::Down, Brake, 1},  {Key::S, Brake, 1},        {Key::Space, Handbrake, 1}};
+    } cases[] = {{Key::Left, Steering, -1}, {Key::A, Steering, -1}, {Key::Right, Steering, 1},
+                 {Key::D, Steering, 1},     {Key::Up, Throttle, 1}, {Key::W, Throttle, 1},
+                 {Key::Down, Brake, 1},     {Key::S, Brake, 1},     {Key::Space, Handbrake, 1}};
     for (const auto& c : cases) {
         game.Post({.kind = KeyDown, .key = c.key});
         game.RunFor(0.25);
