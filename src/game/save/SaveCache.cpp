@@ -1,0 +1,22 @@
+#include "game/save/SaveCache.h"
+
+#include "engine/data/Fields.h"
+#include "game/save/ISave.h"
+
+namespace vantrel {
+
+REGISTER_SYSTEM(SaveCache);
+
+void SaveCache::Set(const ISave& record) {
+    if (!record.IsCacheAvailable()) return;
+    Copier copier;
+    _cache[Key(record.GetGroup(), record.GetIdent())] =
+        std::static_pointer_cast<ISave>(codecs::CopyObject(record, copier));
+}
+
+std::shared_ptr<ISave> SaveCache::Get(std::string_view group, std::string_view ident) const {
+    const auto found = _cache.find(Key(group, ident));
+    return found == _cache.end() ? nullptr : found->second;
+}
+
+}  // namespace vantrel

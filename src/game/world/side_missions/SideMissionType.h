@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vantrel {
+
+enum class SideMissionType { None, SpeedRadar, Jump, Looping, VerticalJump };
+
+}  // namespace vantrel
