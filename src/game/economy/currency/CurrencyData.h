@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/data/Fields.h"
-#include "engine/text/LocalizedString.h"
+#include "engine/text/Languages.h"
 #include "game/common/Lists.h"
 
 namespace vantrel {
@@ -16,7 +16,7 @@ public:
     std::string richTextSpriteName;
     std::string richTextSpriteFlatName;
     std::string richTextSpriteFlatInvName;  ///< For light backgrounds.
-    LocalizedString localizedName;
+    LocalizedText localizedName;
 
     void Describe(Fields& fields) override;
 

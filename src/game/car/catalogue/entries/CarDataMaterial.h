@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/content/Content.h"
-#include "engine/text/LocalizedString.h"
+#include "engine/text/Languages.h"
 
 namespace vantrel {
 
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<Material> material;  ///< Each car colours a copy.
     bool isCompatibleWithDecals = true;
     ContentRef icon;
-    LocalizedString localizedName;
+    LocalizedText localizedName;
     std::vector<CarDataMaterialProperty> properties;
 
     void Describe(Fields& fields) override;
