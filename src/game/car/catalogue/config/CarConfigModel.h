@@ -109,6 +109,9 @@ struct CarConfigModel {
     CarConfigModelWheel rearWheel;
 
     void Describe(Fields& fields);
+
+    CarConfigModelWheel& GetWheel(bool isFront) { return isFront ? frontWheel : rearWheel; }
+    const CarConfigModelWheel& GetWheel(bool isFront) const { return isFront ? frontWheel : rearWheel; }
 };
 
 }  // namespace vantrel
