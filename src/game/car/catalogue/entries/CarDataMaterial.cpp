@@ -1,6 +1,6 @@
 #include "game/car/catalogue/entries/CarDataMaterial.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/assets/Material.h"
 
 namespace vantrel {
 
