@@ -75,14 +75,14 @@ bool ISave::Exists(std::string_view group, std::string_view ident) {
 
 std::shared_ptr<ISave> ISave::Load(std::string_view group, std::string_view ident, SaveAccess access) {
     if (const std::shared_ptr<ISave> cached = Cache().Get(group, ident)) {
-        return access == ReadOnly ? cached : DeepCopy(cached);
+        return access == ReadOnly ? cached : cached->DeepClone();
     }
     if (!HasFile(group, ident)) return nullptr;
 
     try {
-        std::shared_ptr<ISave> record = ReadRecord(group, ident);
+        const std::shared_ptr<ISave> record = ReadRecord(group, ident);
         Cache().Set(*record);
-        return record;
+        return record->DeepClone();
     } catch (const std::runtime_error& error) {
         Log::Error("[ISave] Cannot read {}: {}", GetPath(group, ident), error.what());
         SetAside(FileOf(group, ident));
@@ -95,6 +95,18 @@ void ISave::Save() {
     const bool isWritten = WriteRecord(*this);
     Cache().Set(*this);
     if (isWritten) ISaveNotifier::onSave(*this);
+}
+
+std::shared_ptr<ISave> ISave::DeepClone() const {
+    const std::shared_ptr<ISave> copy(static_cast<ISave*>(GetType().Create().release()));
+    Copier copier;
+    Fields::Of(*copy).CopyFrom(Fields::Of(*this), copier);
+    return copy;
+}
+
+std::shared_ptr<ISave> ISave::Share() {
+    const std::shared_ptr<ISave> shared = weak_from_this().lock();
+    return shared ? shared : DeepClone();
 }
 
 }  // namespace vantrel

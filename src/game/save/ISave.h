@@ -35,6 +35,11 @@ public:
     /// Later loads see the record even if the file cannot be written, which is logged.
     virtual void Save();
 
+    /// Shares nothing with this one.
+    std::shared_ptr<ISave> DeepClone() const;
+    /// For a listener that wants to keep the record: this very object if it came from a `Load`, else a copy.
+    std::shared_ptr<ISave> Share();
+
 protected:
     /// `T::GROUP` names the group.
     template <class T>

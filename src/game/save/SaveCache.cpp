@@ -1,6 +1,5 @@
 #include "game/save/SaveCache.h"
 
-#include "engine/data/Fields.h"
 #include "game/save/ISave.h"
 
 namespace vantrel {
@@ -8,10 +7,7 @@ namespace vantrel {
 REGISTER_SYSTEM(SaveCache);
 
 void SaveCache::Set(const ISave& record) {
-    if (!record.IsCacheAvailable()) return;
-    Copier copier;
-    _cache[Key(record.GetGroup(), record.GetIdent())] =
-        std::static_pointer_cast<ISave>(codecs::CopyObject(record, copier));
+    if (record.IsCacheAvailable()) _cache[Key(record.GetGroup(), record.GetIdent())] = record.DeepClone();
 }
 
 std::shared_ptr<ISave> SaveCache::Get(std::string_view group, std::string_view ident) const {

@@ -55,7 +55,7 @@ TEST_F(SaveStorage, SharesOnlyReadOnlyLoadsAndShowsOnlySavedChanges) {
 
     std::vector<int> announced;
     const Subscription listener = ISaveNotifier::onSave.Subscribe([&](ISave& record) {
-        EXPECT_EQ(record.shared_from_this(), mine);
+        EXPECT_EQ(record.Share(), mine);
         announced.push_back(SavePiggyBank::Load(ReadOnly)->currentFill);
     });
     mine->Save();
