@@ -63,7 +63,7 @@ TEST_F(Mixing, ALoopFollowsItsPitchAndNeitherLoopsNorStopsWithAClick) {
 }
 
 TEST_F(Mixing, SingleSoundsOverlapAndTheirSumDoesNotClip) {
-    SoundSource& source = AddSource("");
+    SoundSource& source = AddSource("volume: 0.5");
     const float one = Level();
     source.Play();
     source.PlayOnce(source.sound, 0.5f);
