@@ -25,7 +25,7 @@ std::vector<Segment> SegmentsOf(const Contours& contours) {
         const size_t count = contours.strokeWidth > 0 ? line.size() - 1 : line.size();
         for (size_t i = 0; i < count; ++i) {
             const Segment segment{line[i], line[(i + 1) % line.size()]};
-            if (Distance(segment.from, segment.to) > 0.0001f) segments.push_back(segment);
+            if (segment.from != segment.to) segments.push_back(segment);
         }
     }
     return segments;
@@ -67,7 +67,7 @@ std::vector<float> UnsignedDistances(const std::vector<Segment>& segments, Int2 
         const Int2 first = glm::max(Int2(glm::min(from, to) - reach), 0);
         const Int2 last = glm::min(Int2(glm::max(from, to) + reach), size - 1);
         const Vec2 along = to - from;
-        const Vec2 perLength = along / LengthSquared(along);
+        const Vec2 perLength = along / std::max(LengthSquared(along), 1e-12f);
         for (int y = first.y; y <= last.y; ++y) {
             for (int x = first.x; x <= last.x; ++x) {
                 const Vec2 point = Vec2(x, y) + 0.5f - from;

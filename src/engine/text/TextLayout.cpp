@@ -10,7 +10,7 @@ namespace {
 
 /// A box that was sized from a measurement comes back with rounding errors.
 constexpr float TOLERANCE = 0.05f;
-constexpr float SPRITE_GAP = 0.08f;
+constexpr float SPRITE_GAP = 0.18f;
 constexpr int SHRINK_STEPS = 8;
 
 }  // namespace

@@ -74,8 +74,13 @@ void ImageBox::Paint(Painter& painter) {
         painter.DrawIcon(*sprite->icon, rect, Brush::Over(rect, color.WithAlpha(1), gradient, sideways));
     } else if (sprite && slice != Insets()) {
         PaintSlices(painter, rect);
+    } else if (!sprite && (fill == Fill::FromLeft || fill == Fill::FromRight)) {
+        // A plain bar is drawn shorter rather than cut, which keeps its end shaped and smooth.
+        const float empty = (rect.Width() - std::abs(slant) * rect.Height()) * (1 - Saturate(fillAmount));
+        const Rect filled = fill == Fill::FromLeft ? Rect{rect.min, rect.max - Vec2(empty, 0)} : Rect{rect.min + Vec2(empty, 0), rect.max};
+        return PaintShape(painter, filled, rect);
     } else {
-        PaintShape(painter, rect);
+        PaintShape(painter, rect, rect);
     }
     CutToFill(painter, rect);
 }
@@ -88,8 +93,8 @@ Rect ImageBox::ShownRect() const {
     return {rect.Center() - half, rect.Center() + half};
 }
 
-void ImageBox::PaintShape(Painter& painter, const Rect& rect) const {
-    const Brush brush = Brush::Over(rect, color.WithAlpha(1), gradient, sideways);
+void ImageBox::PaintShape(Painter& painter, const Rect& rect, const Rect& gradientRect) const {
+    const Brush brush = Brush::Over(gradientRect, color.WithAlpha(1), gradient, sideways);
     const std::vector<Vec2> outline = Outline(rect);
     if (glow > 0) painter.Glow(outline, glow, glowColor);
 

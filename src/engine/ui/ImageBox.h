@@ -46,7 +46,7 @@ private:
     void Paint(Painter& painter) override;
 
     Rect ShownRect() const;
-    void PaintShape(Painter& painter, const Rect& rect) const;
+    void PaintShape(Painter& painter, const Rect& rect, const Rect& gradientRect) const;
     void PaintSlices(Painter& painter, const Rect& rect) const;
     void CutToFill(Painter& painter, const Rect& rect) const;
 

@@ -15,7 +15,7 @@ namespace {
 constexpr float LEAST_ALPHA = 0.004f;
 constexpr float PRESS_SHRINK = 0.04f;
 constexpr float PRESS_FLATTENING = 0.38f;
-constexpr float DISABLED_ALPHA = 0.45f;
+constexpr float DISABLED_LIGHT = 0.5f;
 /// In pixels. Plain colour can ride along with the text in one draw, but reading the atlas for more than this costs a
 /// software rasteriser more than another draw does.
 constexpr float LARGEST_SHARED_AREA = 6000;
@@ -33,8 +33,8 @@ std::array<Vec2, 4> CornersOf(const Rect& rect) {
 /// Pressing draws light and dark colours alike towards grey, so it shows on any button.
 Vec4 Shade(Vec4 color, float press, bool isDisabled) {
     Vec3 rgb = Mix(Vec3(color), Vec3(0.45f), press * PRESS_FLATTENING);
-    if (isDisabled) rgb = Mix(rgb, Vec3(Dot(rgb, Vec3(0.3f, 0.55f, 0.15f))), 0.85f);
-    return {rgb, color.a * (isDisabled ? DISABLED_ALPHA : 1)};
+    if (isDisabled) rgb = Mix(rgb, Vec3(0.9f, 1, 1.2f) * Dot(rgb, Vec3(0.3f, 0.55f, 0.15f)), 0.9f) * DISABLED_LIGHT;
+    return {rgb, color.a};
 }
 
 }  // namespace
