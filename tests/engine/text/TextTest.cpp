@@ -43,6 +43,8 @@ TEST(Contours, DistancesIgnoreBuriedEdgesAndKeepHoles) {
     EXPECT_NEAR(distanceAt(overlapping, {10, 10}), 7.5f, 0.01f);
     EXPECT_NEAR(distanceAt(overlapping, {0, 10}), -1.5f, 0.01f);
     EXPECT_NEAR(distanceAt("O 10.5 10.5 9 O 10.5 10.5 -3", {10, 10}), -3, 0.05f);
+    // The row runs through the seam where the circle closes.
+    EXPECT_NEAR(distanceAt("O 10.5 10.5 6", {19, 10}), -3, 0.05f);
     EXPECT_THROW(Contours::Parse("M 1 2 L 3"), DataError);
     EXPECT_THROW(Contours::Parse("M 1 2 Z 3"), DataError);
 }

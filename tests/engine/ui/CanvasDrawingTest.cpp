@@ -84,7 +84,9 @@ TEST_F(CanvasDrawing, ACanvasIsComposedAgainOnlyAfterAChange) {
     EXPECT_TRUE(changes([&] { The<Widget>("Go").SetOffset({5, 0}); }));
     EXPECT_TRUE(changes([&] { game.Post({.kind = WindowEvent::Kind::FingerDown, .position = {960, 540}}); }));
     EXPECT_TRUE(changes([&] { The<Button>("Go").interactable = false; }));
-    EXPECT_FALSE(changes([] {}));
+    EXPECT_TRUE(changes([&] { caption.GetNode().SetSiblingIndex(0); }));
+    EXPECT_TRUE(changes([&] { caption.GetNode().DestroyNow(); }));
+    EXPECT_FALSE(changes([&] { LoadScene("nodes: [{name: Other, Canvas: {}, Label: {text: Other}}]"); }));
 }
 
 TEST_F(CanvasDrawing, TextReachesTheScreenAndTheWorldTheRightWayRound) {

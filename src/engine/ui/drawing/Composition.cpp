@@ -74,8 +74,8 @@ bool Composition::UpdateStructure() {
 
     const Node& top = _canvas.GetNode();
     _isOnScreen = _canvas.IsOnScreen();
-    _entries.clear();
-    _scopes = {Scope()};
+    std::vector<Entry> oldEntries = std::exchange(_entries, {});
+    std::vector<Scope> oldScopes = std::exchange(_scopes, {Scope()});
 
     // A canvas with an order of its own escapes the masks above it, but still fades with its parents.
     int scope = 0;
@@ -83,7 +83,17 @@ bool Composition::UpdateStructure() {
         scope = OpenScope({.parent = scope, .group = Running<FadeGroup>(*above)});
     }
     Gather(top, scope);
-    return true;
+
+    // Most changes are on some other canvas.
+    const auto entryParts = [](const Entry& entry) { return std::tie(entry.graphic, entry.scope); };
+    const auto scopeParts = [](const Scope& each) { return std::tie(each.parent, each.group, each.control, each.mask); };
+    if (!std::ranges::equal(_entries, oldEntries, {}, entryParts, entryParts) ||
+        !std::ranges::equal(_scopes, oldScopes, {}, scopeParts, scopeParts)) {
+        return true;
+    }
+    _entries = std::move(oldEntries);
+    _scopes = std::move(oldScopes);
+    return false;
 }
 
 void Composition::Gather(const Node& node, int scope) {
