@@ -38,13 +38,15 @@ public:
         });
         Rendering::CaptureScreen();
         Measure("picture", 40, [](int) { Rendering::CaptureScreen(); });
-        fmt::print("draws: {}\ntriangles: {}\n", Rendering::LastStatistics().draws, Rendering::LastStatistics().triangles);
+        fmt::print("draws: {}\ntriangles: {}\n", Rendering::LastStatistics().draws,
+                   Rendering::LastStatistics().triangles);
         canvas.SetEnabled(false);
         Measure("empty_picture", 40, [](int) { Rendering::CaptureScreen(); });
         return 0;
     }
 };
 
-REGISTER_COMMAND(InterfaceBench, "vantrel-bench", "interface", "What the theme sheet costs when idle, changing and drawn");
+REGISTER_COMMAND(InterfaceBench, "vantrel-bench", "interface",
+                 "What the theme sheet costs when idle, changing and drawn");
 
 }  // namespace vantrel

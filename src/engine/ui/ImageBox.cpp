@@ -77,7 +77,8 @@ void ImageBox::Paint(Painter& painter) {
     } else if (!sprite && (fill == Fill::FromLeft || fill == Fill::FromRight)) {
         // A plain bar is drawn shorter rather than cut, which keeps its end shaped and smooth.
         const float empty = (rect.Width() - std::abs(slant) * rect.Height()) * (1 - Saturate(fillAmount));
-        const Rect filled = fill == Fill::FromLeft ? Rect{rect.min, rect.max - Vec2(empty, 0)} : Rect{rect.min + Vec2(empty, 0), rect.max};
+        const Rect filled = fill == Fill::FromLeft ? Rect{rect.min, rect.max - Vec2(empty, 0)}
+                                                   : Rect{rect.min + Vec2(empty, 0), rect.max};
         return PaintShape(painter, filled, rect);
     } else {
         PaintShape(painter, rect, rect);

@@ -81,10 +81,14 @@ TEST_F(Templates, MistakesAreReportedWithFileAndLine) {
 
 TEST_F(Templates, TheContentCheckFindsEveryMistakeAndIdleComponents) {
     WriteContent("scenes/Bad.yaml", "nodes:\n- Probe: {a: 1}\n- Probe: {b: 1}");
+    WriteContent("scenes/Mute.yaml", "nodes:\n- Label: {key: no.such.key}");
+    WriteContent("strings/Bad.yaml", "bad.half: {en: Half}");
     game.MountPacks();
     ContentCheck check;
     EXPECT_THAT(check.Run(), testing::ElementsAre(testing::StartsWith("scenes/Bad.yaml:2: unknown field 'a'"),
-                                                  testing::StartsWith("scenes/Bad.yaml:3: unknown field 'b'")));
+                                                  testing::StartsWith("scenes/Bad.yaml:3: unknown field 'b'"),
+                                                  testing::StartsWith("scenes/Mute.yaml:2: no text 'no.such.key'"),
+                                                  testing::HasSubstr("\"bad.half\" has no text in \"es\"")));
     EXPECT_THAT(check.UnusedComponents(), testing::Contains("NeedyProbe"));
     EXPECT_THAT(check.UnusedComponents(), testing::Not(testing::Contains("BusyProbe")));
 }

@@ -6,7 +6,9 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/NodeBuilder.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Icons.h"
 #include "engine/text/Languages.h"
+#include "engine/ui/Sprite.h"
 #include "tools/command/Command.h"
 #include "tools/playtest/GameDriver.h"
 
@@ -64,6 +66,7 @@ const std::vector<std::string>& ContentCheck::Run() {
     const Subscription references =
         Content::onReferenceRead.Subscribe([this](const ContentRef& reference, Source source) {
             if (!reference.IsAvailable()) Report(source.Describe(fmt::format("no file '{}'", reference.path)));
+            if (reference.path.starts_with(Icons::FILE)) Attempt([&] { Assets::Require<Sprite>(reference.path); });
         });
     const Subscription keys = Languages::onKeyRead.Subscribe([this](const LocalizedText& text, Source source) {
         if (!Languages::Has(text.key)) Report(source.Describe(fmt::format("no text '{}' in strings/", text.key)));

@@ -86,7 +86,9 @@ bool Composition::UpdateStructure() {
 
     // Most changes are on some other canvas.
     const auto entryParts = [](const Entry& entry) { return std::tie(entry.graphic, entry.scope); };
-    const auto scopeParts = [](const Scope& each) { return std::tie(each.parent, each.group, each.control, each.mask); };
+    const auto scopeParts = [](const Scope& each) {
+        return std::tie(each.parent, each.group, each.control, each.mask);
+    };
     if (!std::ranges::equal(_entries, oldEntries, {}, entryParts, entryParts) ||
         !std::ranges::equal(_scopes, oldScopes, {}, scopeParts, scopeParts)) {
         return true;
