@@ -51,7 +51,7 @@ void Vehicle::OnFrame() {
 void Vehicle::Step() {
     if (!_body->IsRunning()) return;
 
-    const VehicleInputs effective = EffectiveInputs();
+    VehicleInputs effective = EffectiveInputs();
     Chassis chassis = MakeChassis();
     for (size_t i = 0; i < wheels.size(); ++i) chassis.corners[i] = FindGround(*wheels[i], chassis);
     chassis.MeasureGround();
@@ -62,6 +62,7 @@ void Vehicle::Step() {
     }
     MeasureGrip(chassis, settings);
     _slideAssist.Observe(chassis, settings, effective);
+    if (_slideAssist.IsInHalfTurn()) effective.brake = 0;
 
     const float steerAngle = SteerAngle(chassis, effective.steering);
     for (size_t i = 0; i < wheels.size(); ++i) {

@@ -12,9 +12,9 @@ constexpr float KMH = 1 / 3.6f;
 /// The angles that full steering settles at. The first two are for each unit of handling bias.
 constexpr float POWER_SLIDE_ANGLE = 78, BRAKE_SLIDE_ANGLE = 60, HANDBRAKE_SLIDE_ANGLE = 55;
 /// The share of the way to that angle that is covered in a second, while the slide widens and while it closes.
-constexpr float WIDENING_RATE = 2.6f, CLOSING_RATE = 1.25f, CATCHING_RATE = 2.8f;
+constexpr float WIDENING_RATE = 2.6f, CLOSING_RATE = 1.f, CATCHING_RATE = 2.8f;
 constexpr float HALF_TURN_RATE = 200;  ///< Degrees a second.
-constexpr float MAX_YAW_RATE = 150;
+constexpr float MAX_YAW_RATE = 125;
 /// The share of the tyres' grip that a slide at right angles costs in speed, with and without throttle.
 constexpr float DRIVEN_SCRUB = 0.24f, COASTING_SCRUB = 0.55f;
 
@@ -37,7 +37,7 @@ void SlideAssist::Observe(const Chassis& chassis, const VehicleSettings& setting
     const float engaged = std::max(sliding, steering * SmoothStep(0.3f, 1, std::abs(_commitment)));
     const float power = InverseLerp(0.5f, 0.6f, settings.centerOfMassPosition) * engaged;
     const float brake = inputs.brake * InverseLerp(0.3f, 0.5f, settings.centerOfMassPosition) *
-                        InverseLerp(20 * KMH, 35 * KMH, _speed) * std::max(steering, sliding);
+                        InverseLerp(0.97f, 0.8f, settings.SteeringAssist()) * InverseLerp(20 * KMH, 35 * KMH, _speed) * std::max(steering, sliding);
     const float handbrake = inputs.handbrake * InverseLerp(8 * KMH, 20 * KMH, _speed) * std::max(steering, sliding);
 
     // A slide that is under way is not dropped between the brake and the throttle.
@@ -57,7 +57,7 @@ void SlideAssist::Observe(const Chassis& chassis, const VehicleSettings& setting
     const float closingRate = Mix(CLOSING_RATE * Mix(1.6f, 1.f, Saturate(inputs.throttle)), CATCHING_RATE, against);
     _angleRate = (target - _angle) * (isWidening ? WIDENING_RATE : closingRate);
     // The last few degrees would take for ever.
-    if (!isWidening && target * _angle <= 0) _angleRate -= Clamp(_angle * 2, -7, 7);
+    if (!isWidening && target * _angle <= 0) _angleRate -= Clamp(_angle * 3, -12, 12) * InverseLerp(28, 15, std::abs(_angle));
 
     const float skid = Sign(_tailAngle) * std::max(std::abs(_tailAngle) - 3, 0.f);
     _counterSteer = -skid * settings.SteeringAssist() * InverseLerp(2, 5, forwardSpeed);
@@ -68,7 +68,7 @@ void SlideAssist::UpdateCommitment(const VehicleInputs& inputs) {
     if (!isInsisting || inputs.steering * _commitment < 0) {
         _commitment = MoveTowards(_commitment, 0, 8 * STEP);
     } else if (inputs.steering * _tailAngle > -10) {
-        _commitment = MoveTowards(_commitment, Sign(inputs.steering), 1.7f * STEP);
+        _commitment = MoveTowards(_commitment, Sign(inputs.steering), Mix(0.6f, 1.7f, InverseLerp(15 * KMH, 40 * KMH, _speed)) * STEP);
     }
 }
 
@@ -77,8 +77,10 @@ void SlideAssist::UpdateSpin(const Chassis& chassis, const VehicleInputs& inputs
     const bool isHandbrakeTurn = inputs.handbrake > 0.5f && inputs.throttle <= 0;
     const bool isAsked = (isHandbrakeTurn || (chassis.ForwardSpeed() < 0 && inputs.brake > 0.5f)) &&
                          std::abs(inputs.steering) > 0.5f && chassis.groundedCount > 0;
+    // Past its middle a turn out of reverse finishes by itself, as the pedal has become the throttle by then.
+    const bool isFinishing = _spinGoal == 0 && std::abs(_angle) < 110 && _angle * _spinDirection < -12;
 
-    if (!isAsked || _speed < 1) {
+    if ((!isAsked && !isFinishing) || _speed < 1) {
         _spinDirection = 0;
     } else if (_spinDirection == 0 && _speed > 28 * KMH && (isReversing || std::abs(_angle) < 90)) {
         _spinDirection = isReversing ? -Sign(inputs.steering) : Sign(inputs.steering);
@@ -118,7 +120,7 @@ void SlideAssist::ApplySlideForces(Chassis& chassis, const VehicleInputs& inputs
     const float sideForce = Clamp(chassis.grip * cornering, -tightest, tightest);
 
     // At a crawl the scrub is what keeps a doughnut from opening up.
-    const float drivenScrub = Mix(0.42f, DRIVEN_SCRUB, InverseLerp(25 * KMH, 42 * KMH, _speed));
+    const float drivenScrub = Mix(0.36f, DRIVEN_SCRUB, InverseLerp(25 * KMH, 42 * KMH, _speed));
     const float scrub = Mix(COASTING_SCRUB, drivenScrub * InverseLerp(2, 7, _speed), Saturate(inputs.throttle));
     const float dragForce = std::min(chassis.grip * scrub * std::abs(std::sin(angle)), chassis.mass * _speed / STEP);
 

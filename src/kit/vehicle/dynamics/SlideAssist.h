@@ -20,6 +20,8 @@ public:
 
     /// From 0 while the tyres steer the car to 1 in a full slide.
     float Looseness() const { return _looseness; }
+    /// While it swings the car round, which the brakes would cut short.
+    bool IsInHalfTurn() const { return _spinDirection != 0; }
     /// Degrees to add to the steered wheels.
     float CounterSteer() const { return _counterSteer; }
 

@@ -16,6 +16,8 @@ constexpr float FRONT_SLIP_SCALE = 0.028f, REAR_SLIP_SCALE = 0.022f;
 constexpr float CREEP = 0.07f;
 /// A tyre that passes on all it can lengthways still has this share of its sideways grip.
 constexpr float SIDE_GRIP_WHEN_WORKED = 0.72f, SIDE_GRIP_WHEN_SKIDDING = 0.4f;
+/// The share of a shift of load between the axles that shows in their grip.
+constexpr float LOAD_SENSITIVITY = 0.5f;
 constexpr float PARKING_SPEED = 0.4f;
 constexpr float BURNOUT_SPEED = 5;
 constexpr float DRAG_REFERENCE_SPEED = 100 / 3.6f;
@@ -24,14 +26,14 @@ constexpr float DRAG_REFERENCE_SPEED = 100 / 3.6f;
 struct Friction {
     Vec3 arm, direction;
     float yield = 0;
-    float give = 0;  ///< The speed that is left for each unit of impulse. At 0 it holds fast, up to the limit.
-    float limit = 0;
+    float give = 0;  ///< The speed that is left for each unit of impulse. At 0 it holds fast, up to its limits.
+    float lowest = 0, highest = 0;
     float impulse = 0;
 
     void Solve(Chassis& chassis) {
-        if (limit <= 0 || yield <= 0) return;
+        if (lowest == highest || yield <= 0) return;
         const float speed = Dot(chassis.VelocityAt(arm), direction);
-        const float total = Clamp(impulse - (speed + impulse * give) / (yield + give), -limit, limit);
+        const float total = Clamp(impulse - (speed + impulse * give) / (yield + give), lowest, highest);
         chassis.Push(arm, direction * (total - impulse));
         impulse = total;
     }
@@ -93,18 +95,19 @@ struct Traction {
     float skid = 0;  ///< 0 to 1: how far it has lost its hold.
 };
 
-Traction Drive(const Corner& corner, float demand, const VehicleSettings& settings, float looseness, float slideShare,
+Traction Drive(const Corner& corner, float demand, const VehicleSettings& settings, float cornering, float sliding,
                TireReport& report) {
     // In a slide the spinning tyre pushes less, so that the car neither runs away from the slide nor bogs down in it.
-    const float available = corner.grip * Mix(1.f, 0.55f, looseness * slideShare);
+    // In a bend the traction control leaves grip for the steering.
+    const float available = corner.grip * Mix(1.f, 0.55f, sliding) * Mix(1.f, 0.55f, cornering * settings.TractionControl());
     const float excess = std::max(std::abs(demand) - available, 0.f);
     const float spinning = excess * (1 - settings.TractionControl());
     report.isTractionControlActing |= excess > spinning;
 
     Traction traction{.push = Clamp(demand, -available, available)};
     traction.skid = Saturate(spinning / std::max(settings.driveForceToMaxSlip, 1.f));
-    const float slideSpin = looseness * slideShare * Saturate(2 * std::abs(demand) / corner.grip) / 3;
-    traction.slip = Sign(demand) * settings.maxDriveSlip * Mix(traction.skid, slideSpin, looseness * slideShare * 0.6f);
+    const float slideSpin = sliding * Saturate(2 * std::abs(demand) / corner.grip) / 3;
+    traction.slip = Sign(demand) * settings.maxDriveSlip * Mix(traction.skid, slideSpin, sliding * 0.6f);
     return traction;
 }
 
@@ -144,7 +147,7 @@ void MeasureGrip(Chassis& chassis, const VehicleSettings& settings) {
         // expects.
         const Corner& opposite = chassis.corners[i ^ 1];
         const float axleLoad = opposite.isGrounded ? (corner.load + opposite.load) / 2 : corner.load;
-        const float shifted = axleLoad + totalLoad / 4 * (AxleShare(settings.centerOfMassPosition, i) - 1);
+        const float shifted = Mix(totalLoad / 4, axleLoad, LOAD_SENSITIVITY) + totalLoad / 4 * (AxleShare(settings.centerOfMassPosition, i) - 1);
         const float load = Clamp(shifted, 0.1f * weight, weight);
 
         const float bias = AxleShare(0.5f + 0.08f * (Saturate(settings.handlingBias) - 0.7f), i);
@@ -159,6 +162,7 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
                        float looseness) {
     const Vec3 travel = ProjectOnPlane(chassis.velocity, chassis.groundNormal);
     const float slideShare = Saturate(std::abs(Dot(travel, chassis.right)) / (0.5f * Length(travel) + 0.5f));
+    const float cornering = Saturate(std::abs(Dot(chassis.spin, chassis.up)) * Length(travel) * chassis.mass / std::max(chassis.grip, 1.f));
     const Vec3 toSideForces = chassis.up * (chassis.height - chassis.RollLever());
     const Vec3 toLengthForces = chassis.up * (chassis.height * 0.4f);
 
@@ -173,7 +177,7 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
         const Demand demand = DemandOn(chassis, i, settings, inputs);
         Traction traction{.push = 0.08f * corner.grip, .slip = inputs.throttle * settings.maxDriveSlip, .skid = 1};
         if (!demand.isBurningOut) {
-            traction = Drive(corner, demand.drive, settings, looseness, slideShare, report);
+            traction = Drive(corner, demand.drive, settings, cornering, looseness * slideShare, report);
             Brake(corner, demand, settings, traction, report);
             traction.resistance += RollingResistance(chassis, corner, settings);
         }
@@ -181,19 +185,23 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
         pushes[i] = corner.heading * (traction.push * STEP);
 
         Friction& along = frictions[2 * i] = {corner.arm + toLengthForces, corner.heading};
-        along.limit = traction.resistance * STEP;
+        // On a hill the car does not roll back while the engine gathers itself.
+        const float hillHold = std::abs(corner.rollingSpeed) < PARKING_SPEED ? 0.6f * corner.grip : 0;
+        along.lowest = -(traction.resistance + (inputs.throttle < 0 ? hillHold : 0)) * STEP;
+        along.highest = (traction.resistance + (inputs.throttle > 0 ? hillHold : 0)) * STEP;
 
         const float work =
             Saturate(std::abs(traction.push - Sign(corner.rollingSpeed) * traction.resistance) / corner.grip);
         const float worked = Mix(1.f, SIDE_GRIP_WHEN_WORKED, Square(work) * Saturate(Length(travel)));
         const float sideGrip = corner.grip * Mix(worked, SIDE_GRIP_WHEN_SKIDDING, Square(traction.skid));
         Friction& across = frictions[2 * i + 1] = {corner.arm + toSideForces, corner.side};
-        across.limit = sideGrip * (1 - looseness) * STEP;
+        across.highest = sideGrip * (1 - looseness) * STEP;
+        across.lowest = -across.highest;
 
         const float sideSpeed = Dot(chassis.VelocityAt(across.arm), corner.side);
         const float scale = Chassis::IsFront(i) ? FRONT_SLIP_SCALE : REAR_SLIP_SCALE;
-        if (across.limit > 0 && Length(travel) > PARKING_SPEED) {
-            across.give = Length(Vec2(corner.rollingSpeed * scale, sideSpeed)) / across.limit;
+        if (across.highest > 0 && Length(travel) > PARKING_SPEED) {
+            across.give = Length(Vec2(corner.rollingSpeed * scale, sideSpeed)) / across.highest;
         }
         corner.sideSlip =
             Sign(sideSpeed) * std::max(std::abs(sideSpeed) - CREEP * std::abs(corner.rollingSpeed) - 0.3f, 0.f);
