@@ -28,7 +28,7 @@ void SlideAssist::Observe(const Chassis& chassis, const VehicleSettings& setting
     _angle = _speed > 0.5f ? std::atan2(-sideSpeed, forwardSpeed) * RAD_TO_DEG : 0;
     _tailAngle = std::atan2(-tailSideSpeed, std::abs(forwardSpeed) + 0.5f) * RAD_TO_DEG;
 
-    UpdateCommitment(inputs);
+    UpdateCommitment(inputs, settings.driveForce * 4 / std::max(chassis.grip, 1.f));
     UpdateSpin(chassis, inputs);
 
     const float steering = std::abs(inputs.steering);
@@ -43,7 +43,7 @@ void SlideAssist::Observe(const Chassis& chassis, const VehicleSettings& setting
     // A slide that is under way is not dropped between the brake and the throttle.
     const float lingering = std::min(_looseness, sliding) * 0.97f;
     const float isForwards = 1 - SmoothStep(95, 120, std::abs(_angle));
-    float wanted = std::max({power, brake, handbrake, lingering}) * isForwards * InverseLerp(1, 3, _speed);
+    float wanted = std::max({power, brake, handbrake, lingering}) * isForwards * InverseLerp(2, 4.5f, _speed);
     if (_spinDirection != 0) wanted = 1;
     if (settings.SteeringAssist() == 0) wanted = 0;
     _looseness = MoveTowards(_looseness, wanted, (wanted > _looseness ? 7 : 4) * STEP);
@@ -63,12 +63,14 @@ void SlideAssist::Observe(const Chassis& chassis, const VehicleSettings& setting
     _counterSteer = -skid * settings.SteeringAssist() * InverseLerp(2, 5, forwardSpeed);
 }
 
-void SlideAssist::UpdateCommitment(const VehicleInputs& inputs) {
+void SlideAssist::UpdateCommitment(const VehicleInputs& inputs, float powerToGrip) {
     const bool isInsisting = std::abs(inputs.steering) > 0.6f && inputs.throttle > 0.5f;
     if (!isInsisting || inputs.steering * _commitment < 0) {
         _commitment = MoveTowards(_commitment, 0, 8 * STEP);
     } else if (inputs.steering * _tailAngle > -10) {
-        _commitment = MoveTowards(_commitment, Sign(inputs.steering), Mix(0.6f, 1.7f, InverseLerp(15 * KMH, 40 * KMH, _speed)) * STEP);
+        // From a standstill the tail takes longer to come round, unless the engine overwhelms it.
+        const float readiness = std::max(InverseLerp(15 * KMH, 40 * KMH, _speed), InverseLerp(1, 2, powerToGrip));
+        _commitment = MoveTowards(_commitment, Sign(inputs.steering), Mix(0.6f, 1.7f, readiness) * STEP);
     }
 }
 

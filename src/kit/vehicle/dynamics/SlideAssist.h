@@ -26,7 +26,7 @@ public:
     float CounterSteer() const { return _counterSteer; }
 
 private:
-    void UpdateCommitment(const VehicleInputs& inputs);
+    void UpdateCommitment(const VehicleInputs& inputs, float powerToGrip);
     void UpdateSpin(const Chassis& chassis, const VehicleInputs& inputs);
     void ApplySlideForces(Chassis& chassis, const VehicleInputs& inputs) const;
     float SteadiedYawRate(float yawRate, float pathRate, const VehicleSettings& settings) const;
