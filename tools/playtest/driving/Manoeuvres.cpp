@@ -136,9 +136,12 @@ Figures Drift(ProvingGround& ground, Key pedal) {
     Peak overshoot{[&] { return std::min(ground.SlideAngle(), 0.f); }};
     ground.Drive({GAS, TO_LEFT}, REACTION_TIME, std::ref(overshoot));
     ground.Drive({GAS}, 1.2f, std::ref(overshoot));
-    return {{"entry_s", entry, 0.15f, 0.8f},      {"least_deg", least, 20, 45},
-            {"most_deg", most, 25, 50},           {"kmh", kmh, 50, 170},
-            {"catch_s", catching, 0.15f, 0.9f},   {"overshoot_deg", overshoot.value, 0, 9},
+    return {{"entry_s", entry, 0.15f, 0.8f},
+            {"least_deg", least, 20, 45},
+            {"most_deg", most, 25, 50},
+            {"kmh", kmh, 50, 170},
+            {"catch_s", catching, 0.15f, 0.9f},
+            {"overshoot_deg", overshoot.value, 0, 9},
             {"after_deg", std::abs(ground.SlideAngle()), 0, 1}};
 }
 
@@ -241,7 +244,8 @@ Figures Seams(ProvingGround& ground) {
     const std::shared_ptr<Mesh> plane = Mesh::Load("shapes/Plane");
     const Quat slant = FromEuler(0, 6, 0);
     for (int piece = -20; piece < 20; ++piece) {
-        const Vec3 place = Vec3(0, 1.03f, ground.Position().z + 70) + slant * FORWARD * (3.f * static_cast<float>(piece));
+        const Vec3 place =
+            Vec3(0, 1.03f, ground.Position().z + 70) + slant * FORWARD * (3.f * static_cast<float>(piece));
         Node& road = ground.AddObstacle(place, slant);
         road.SetLocalScale({8, 1, 3});
         road.Add<MeshCollider>().SetMesh(plane);

@@ -37,7 +37,8 @@ void SlideAssist::Observe(const Chassis& chassis, const VehicleSettings& setting
     const float engaged = std::max(sliding, steering * SmoothStep(0.3f, 1, std::abs(_commitment)));
     const float power = InverseLerp(0.5f, 0.6f, settings.centerOfMassPosition) * engaged;
     const float brake = inputs.brake * InverseLerp(0.3f, 0.5f, settings.centerOfMassPosition) *
-                        InverseLerp(0.97f, 0.8f, settings.SteeringAssist()) * InverseLerp(20 * KMH, 35 * KMH, _speed) * std::max(steering, sliding);
+                        InverseLerp(0.97f, 0.8f, settings.SteeringAssist()) * InverseLerp(20 * KMH, 35 * KMH, _speed) *
+                        std::max(steering, sliding);
     const float handbrake = inputs.handbrake * InverseLerp(8 * KMH, 20 * KMH, _speed) * std::max(steering, sliding);
 
     // A slide that is under way is not dropped between the brake and the throttle.
@@ -57,7 +58,8 @@ void SlideAssist::Observe(const Chassis& chassis, const VehicleSettings& setting
     const float closingRate = Mix(CLOSING_RATE * Mix(1.6f, 1.f, Saturate(inputs.throttle)), CATCHING_RATE, against);
     _angleRate = (target - _angle) * (isWidening ? WIDENING_RATE : closingRate);
     // The last few degrees would take for ever.
-    if (!isWidening && target * _angle <= 0) _angleRate -= Clamp(_angle * 3, -12, 12) * InverseLerp(28, 15, std::abs(_angle));
+    if (!isWidening && target * _angle <= 0)
+        _angleRate -= Clamp(_angle * 3, -12, 12) * InverseLerp(28, 15, std::abs(_angle));
 
     const float skid = Sign(_tailAngle) * std::max(std::abs(_tailAngle) - 3, 0.f);
     _counterSteer = -skid * settings.SteeringAssist() * InverseLerp(2, 5, forwardSpeed);

@@ -99,7 +99,8 @@ Traction Drive(const Corner& corner, float demand, const VehicleSettings& settin
                TireReport& report) {
     // In a slide the spinning tyre pushes less, so that the car neither runs away from the slide nor bogs down in it.
     // In a bend the traction control leaves grip for the steering.
-    const float available = corner.grip * Mix(1.f, 0.55f, sliding) * Mix(1.f, 0.55f, cornering * settings.TractionControl());
+    const float available =
+        corner.grip * Mix(1.f, 0.55f, sliding) * Mix(1.f, 0.55f, cornering * settings.TractionControl());
     const float excess = std::max(std::abs(demand) - available, 0.f);
     const float spinning = excess * (1 - settings.TractionControl());
     report.isTractionControlActing |= excess > spinning;
@@ -147,7 +148,8 @@ void MeasureGrip(Chassis& chassis, const VehicleSettings& settings) {
         // expects.
         const Corner& opposite = chassis.corners[i ^ 1];
         const float axleLoad = opposite.isGrounded ? (corner.load + opposite.load) / 2 : corner.load;
-        const float shifted = Mix(totalLoad / 4, axleLoad, LOAD_SENSITIVITY) + totalLoad / 4 * (AxleShare(settings.centerOfMassPosition, i) - 1);
+        const float shifted = Mix(totalLoad / 4, axleLoad, LOAD_SENSITIVITY) +
+                              totalLoad / 4 * (AxleShare(settings.centerOfMassPosition, i) - 1);
         const float load = Clamp(shifted, 0.1f * weight, weight);
 
         const float bias = AxleShare(0.5f + 0.08f * (Saturate(settings.handlingBias) - 0.7f), i);
@@ -162,7 +164,8 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
                        float looseness) {
     const Vec3 travel = ProjectOnPlane(chassis.velocity, chassis.groundNormal);
     const float slideShare = Saturate(std::abs(Dot(travel, chassis.right)) / (0.5f * Length(travel) + 0.5f));
-    const float cornering = Saturate(std::abs(Dot(chassis.spin, chassis.up)) * Length(travel) * chassis.mass / std::max(chassis.grip, 1.f));
+    const float cornering =
+        Saturate(std::abs(Dot(chassis.spin, chassis.up)) * Length(travel) * chassis.mass / std::max(chassis.grip, 1.f));
     const Vec3 toSideForces = chassis.up * (chassis.height - chassis.RollLever());
     const Vec3 toLengthForces = chassis.up * (chassis.height * 0.4f);
 
