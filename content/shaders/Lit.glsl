@@ -3,7 +3,7 @@ isLit: true
 values: {_Tint: "#FFFFFF"}
 ---*/
 // Most things. Each input costs only where a material sets it:
-//   _MainTex, _MainTex_ST, _Cutoff, _Sway
+//   _MainTex, _MainTex_ST, _Cutoff, _Sharpness, _Sway
 //   _Gloss     0 to 1. Without it the surface is matt, which is much cheaper.
 //   _Metal     0 to 1; needs _Gloss.
 //   _Emission  The colour of its own light, which may exceed 1. The texture and the vertex colours multiply it.

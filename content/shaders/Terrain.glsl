@@ -36,7 +36,7 @@ void main() {
 void main() {
     vec4 cover = texture(_MainTex, v_place * _MainTex_ST.xy);
 #ifdef HAS_GrainTex
-    cover.rgb *= 1.0 + dot(texture(_GrainTex, v_place / _GrainSize) - 0.5, v_grains) * vec3(1.0, 0.9, 0.8);
+    cover.rgb *= 1.0 + dot(texture(_GrainTex, v_place / _GrainSize, -0.8) - 0.5, v_grains) * vec3(1.0, 0.9, 0.8);
 #endif
     o_color = vec4(Finished(ToLight(cover.rgb) * DiffuseLight(min(SunVisibility(), cover.a), 1.0)), 1.0);
 }

@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "engine/content/Assets.h"
+#include "engine/data/Documents.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
@@ -29,6 +30,55 @@ void AddProps(int count) {
                                    Color::FromHsv(Wrap(static_cast<float>(i) * 0.37f, 1), 0.6f, 0.7f));
     }
 }
+
+std::shared_ptr<Material> PostMaterial(const char* shader, const char* values) {
+    auto material = std::make_shared<Material>();
+    ReadValue(*material,
+              ParseYaml(fmt::format("{{shader: shaders/post/{}.glsl, values: {}}}", shader, values), shader));
+    return material;
+}
+
+/// The passes that a race runs with glow, speed blur and colour fringes on.
+class PostEffects {
+public:
+    explicit PostEffects(Camera& camera) : _camera(camera) {
+        Camera& glowCamera = Node::Create("Glow camera", camera.GetNode()).Add<Camera>();
+        glowCamera.depth = -1;
+        glowCamera.layers = LayerSet::Of({"Glow"});
+        glowCamera.clearing = Camera::Clearing::Color;
+        glowCamera.target = RenderTarget::Borrow({camera.PixelSize() / 4, RenderTarget::Planes::ColorAndDepth});
+        _mask->Set("_GlowTex", glowCamera.target);
+        _composite->keywords = {"POSTPRO_RADIAL_BLUR_ENABLED", "POSTPRO_CHROMATIC_ABERRATION_ENABLED",
+                                "POSTPRO_GLOW_ENABLED"};
+        camera.target = RenderTarget::Borrow({camera.PixelSize(), RenderTarget::Planes::ColorAndDepth});
+        _afterDrawing = camera.onAfterDrawing.Subscribe([this] { Run(); });
+    }
+
+private:
+    void Run() {
+        const std::shared_ptr<RenderTarget> color = _camera->target;
+        const auto filtered = [&](std::shared_ptr<Texture> source, std::shared_ptr<Material> material, int divisor) {
+            std::shared_ptr<RenderTarget> result = RenderTarget::Borrow({color->Size() / divisor});
+            Rendering::Blit(std::move(source), result, std::move(material));
+            return result;
+        };
+        _composite->Set("_GlowTex", filtered(filtered(filtered(color, _mask, 4), _blurH, 4), _blurV, 4));
+        _composite->Set("_RadialBlurTex", filtered(color, _radialBlur, 3));
+        Rendering::Blit(color, nullptr, _composite);
+    }
+
+    Ref<Camera> _camera;
+    Subscription _afterDrawing;
+    std::shared_ptr<Material> _mask = PostMaterial("GlowMask", "{_MaskMultiplier: 1}");
+    std::shared_ptr<Material> _blurH = PostMaterial("BlurH", "{_BlurRadius: 0.04, _BlurMultiplier: 1.4}");
+    std::shared_ptr<Material> _blurV = PostMaterial("BlurV", "{_BlurRadius: 0.04, _BlurMultiplier: 1.4}");
+    std::shared_ptr<Material> _radialBlur =
+        PostMaterial("RadialBlur",
+                     "{_StepBlur: 0.01, _MinDistanceBlur: 0.4, _MaxDistanceBlur: 1, _VerticalFactor: 0.6,"
+                     " _CenterScreenCoords: [0.5, 0.4], _VanishingPointScreenCoords: [0.5, 0.6]}");
+    std::shared_ptr<Material> _composite =
+        PostMaterial("Composite", "{_RadialBlurPower: 1, _ChromaticAberrationOffset: 0.002, _GlowIntensity: 1}");
+};
 
 /// Milliseconds on the wall, of this thread's work, and of all threads' work. The last two hold on a busy machine too.
 using Cost = glm::dvec3;
@@ -67,11 +117,14 @@ public:
         options.Option("--samples", _samples, "Of anti-aliasing");
         options.Option("--picture", _picture, "A PNG file to write the view to");
         options.Flag("--no-shadows", _hasNoShadows, "Switch the sun's shadows off");
+        options.Flag("--post", _hasPostEffects, "Add glow, speed blur and colour fringes");
     }
 
     int Run() override {
         GameDriver game({.size = _size});
         SetUpScene();
+        std::optional<PostEffects> effects;
+        if (_hasPostEffects) effects.emplace(*Scenes::Find<Camera>());
         game.RunFor(2);
         const Cost unshown = MedianCost(_frames, [&] { game.RunFrames(); });
 
@@ -107,10 +160,11 @@ private:
 
     Int2 _size{1280, 720};
     int _frames = 100;
-    int _props = 130;
+    int _props = 185;
     int _samples = 0;
     std::string _picture;
     bool _hasNoShadows = false;
+    bool _hasPostEffects = false;
 };
 
 }  // namespace

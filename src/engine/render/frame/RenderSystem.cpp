@@ -66,13 +66,14 @@ void RenderSystem::DrawScreen(std::shared_ptr<RenderTarget> buffer) {
     _screenBuffer = std::move(buffer);
     _isDrawingScreen = true;
 
-    Submit(Pass::Clearing(nullptr, Color::BLACK));
+    _isScreenUntouched = true;
     for (const Ref<Camera>& camera : CamerasByDepth()) {
         if (camera && camera->IsRunning()) RunGuarded(camera.Get(), [&] { DrawCamera(*camera); });
     }
     CommandList overlay;
     Rendering::onDrawOverlay(overlay);
     RunGuarded(nullptr, [&] { RunOverScreen(overlay); });
+    if (_isScreenUntouched) Submit(Pass::Clearing(nullptr, Color::BLACK));
 
     _statistics = gpu.statistics;
     _screenBuffer = nullptr;
@@ -128,6 +129,10 @@ void RenderSystem::RunOverScreen(const CommandList& list) {
 void RenderSystem::Submit(Pass pass) {
     if (pass.items.empty() && !pass.clearsDepth) return;
     if (_isDrawingScreen) {
+        // Clearing only now spares a tiled device a visit to the screen before the cameras with targets.
+        if (!pass.target && std::exchange(_isScreenUntouched, false) && !pass.clearColor) {
+            _gpu->Execute(Pass::Clearing(_screenBuffer, Color::BLACK), globals);
+        }
         if (!pass.target) pass.target = _screenBuffer;
         _gpu->Execute(pass, globals);
     } else if (pass.target) {

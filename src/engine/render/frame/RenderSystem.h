@@ -69,6 +69,7 @@ private:
     std::shared_ptr<RenderTarget> _screenBuffer;
     Rendering::Statistics _statistics;
     bool _isDrawingScreen = false;
+    bool _isScreenUntouched = false;
 };
 
 }  // namespace vantrel

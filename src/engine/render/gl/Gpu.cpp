@@ -9,6 +9,7 @@ namespace vantrel {
 namespace {
 
 constexpr int REFLECTIONS_SIZE = 512;
+constexpr int TRIANGLES_PER_FLUSH = 15000;
 
 void Switch(GLenum capability, bool isOn) {
     isOn ? glEnable(capability) : glDisable(capability);
@@ -169,8 +170,19 @@ void Gpu::DrawInstances(const Job& job, const DrawItem& item) {
                      GL_STREAM_DRAW);
         glDrawElementsInstanced(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, offset, count);
     }
+    Count(job, part.count / 3 * count);
+}
+
+void Gpu::Count(const Job& job, int triangles) {
     (job.isShadowMap ? statistics.shadowDraws : statistics.draws) += 1;
-    (job.isShadowMap ? statistics.shadowTriangles : statistics.triangles) += part.count / 3 * count;
+    (job.isShadowMap ? statistics.shadowTriangles : statistics.triangles) += triangles;
+
+    // A software rasteriser sets triangles up on this thread, and its other threads fill none of them before a flush.
+    _trianglesSinceFlush += triangles;
+    if (_isSoftware && _trianglesSinceFlush > TRIANGLES_PER_FLUSH) {
+        glFlush();
+        _trianglesSinceFlush = 0;
+    }
 }
 
 const std::string& Gpu::MacrosFor(const Job& job, const DrawItem& item) {

@@ -48,6 +48,7 @@ private:
     const std::string& MacrosFor(const Job& job, const DrawItem& item);
     void SendValues(Program& program, std::initializer_list<const ShaderValues*> sources);
     void SetState(const Job& job, const DrawItem& item);
+    void Count(const Job& job, int triangles);
     GpuTexture& Refreshed(const Texture& texture);
     void BindTexture(int unit, const Texture& texture);
 
@@ -63,6 +64,8 @@ private:
 
     std::vector<InstanceData> _instances;
     std::string _macros;
+    const bool _isSoftware = IsSoftwareRasteriser();
+    int _trianglesSinceFlush = 0;
 };
 
 }  // namespace vantrel

@@ -13,7 +13,15 @@ void SetSampling(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : magnification);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!hasMipmaps) return;
+
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Blending mipmaps and following slanted surfaces is nearly free on a graphics chip, and ruinous without one.
+    if (IsSoftwareRasteriser()) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4);
+    }
 }
 
 GLint IntegerState(GLenum name) {
@@ -23,6 +31,11 @@ GLint IntegerState(GLenum name) {
 }
 
 }  // namespace
+
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
 
 GpuStore::~GpuStore() {
     for (const std::shared_ptr<GpuObject>& object : _objects) object->isLost = true;

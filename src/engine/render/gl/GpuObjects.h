@@ -10,6 +10,9 @@
 
 namespace vantrel {
 
+/// Of the current context.
+bool IsSoftwareRasteriser();
+
 /// The device's copy of an asset. Destroying one leaves GL alone, as the context may be gone by then.
 class GpuObject {
 public:

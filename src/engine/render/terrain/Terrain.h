@@ -33,7 +33,7 @@ public:
     std::vector<std::shared_ptr<Template>> treeKinds;
     float treeDistance = 900;
     /// How far the drawn ground may lie below the true one, as a share of the view's height. It never lies above it.
-    float tolerance = 0.011f;
+    float tolerance = 0.015f;
 
     Terrain();
     ~Terrain() override;
