@@ -2,6 +2,7 @@
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/core/Log.h"
 
 namespace vantrel {
 
@@ -64,6 +65,11 @@ void Content::FinishPendingLoads() {
     for (const auto& waiting : std::exchange(Pending(), {})) {
         const std::shared_ptr<ContentHandle::Request> request = waiting.lock();
         if (!request || !std::exchange(request->isPending, false)) continue;
+        // Models and textures would load as stand-ins, and hide from the caller that their pack is not here.
+        if (!ContentFiles::Exists(request->path)) {
+            Log::Error("Cannot load {}: no such file", request->path);
+            continue;
+        }
         RunGuarded(nullptr, [&] { request->asset = Assets::Load(request->path, request->kind); });
     }
 }

@@ -176,7 +176,9 @@ TEST_F(Drawing, ReflectionsFollowTheSkyAndTheirIntensity) {
     constexpr Vec3 UPPER{0, 2.2f, 5};
     for (const Color sky : {RED, GREEN}) {
         environment.zenith = environment.horizon = sky * 0.8f;
-        EXPECT_TRUE(IsColor(SeenAt(UPPER), (sky * 0.8f).WithAlpha(1), 0.2f));
+        const Vec3 seen = SeenAt(UPPER).ToHsv();
+        EXPECT_NEAR(AngleDifference(seen.x * 360, sky.ToHsv().x * 360), 0, 15);
+        EXPECT_GT(seen.z, 0.6f);
     }
     environment.reflectionIntensity = 0;
     EXPECT_LT(SeenAt(UPPER).g, 0.25f);

@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "engine/content/Content.h"
 #include "engine/data/Documents.h"
 #include "engine/math/Random.h"
 #include "engine/render/assets/UnitShapes.h"
@@ -91,6 +92,13 @@ TEST_F(Models, ADamagedFileIsRefusedOrReadAsSoundMeshes) {
             EXPECT_THAT(error.what(), testing::HasSubstr("Damaged"));
         }
     }
+}
+
+TEST_F(Models, OneThatIsNotOnTheDeviceFailsToLoadInsteadOfBecomingAPlaceholder) {
+    game.ExpectError("models/InAPack.glb");
+    const ContentHandleOf<Template> handle = Content::Load<Template>({"models/InAPack.glb"});
+    game.RunFrames(2);
+    EXPECT_FALSE(handle.IsValid());
 }
 
 TEST(UnitShapes, FaceOutwards) {

@@ -112,6 +112,37 @@ TEST_F(Targets, AReplacementShaderFillsADepthTargetThatOtherShadersRead) {
     EXPECT_EQ(SeenAt({3, 0, 5}).r, 1);
 }
 
+TEST_F(Targets, ThePostShadersSpreadGlowOnlyFromWhatIsNotHidden) {
+    const auto post = [](const char* name) {
+        return std::make_shared<Material>(Shader::Named(std::string("post/") + name));
+    };
+    const auto mask = post("GlowMask"), composite = post("Composite");
+    Image glowing({64, 64}, Color::BLACK), seen = glowing;
+    for (const int x : {12, 44}) glowing.Paste(Image({8, 8}, RED), {x, 28});
+    seen.Paste(Image({8, 8}, RED), {12, 28});
+    const auto picture = std::make_shared<Texture>(seen);
+    for (const char* name : {"_MaskMultiplier", "_BlurMultiplier", "_GlowIntensity"})
+        Rendering::Globals().Set(name, 1.f);
+    Rendering::Globals().Set("_BlurRadius", 0.15f);
+    mask->Set("_GlowTex", std::make_shared<Texture>(glowing));
+
+    std::shared_ptr<Texture> glow = picture;
+    for (const std::shared_ptr<Material>& pass : {mask, post("BlurH"), post("BlurV")}) {
+        const std::shared_ptr<RenderTarget> next = RenderTarget::Borrow({{64, 64}});
+        Rendering::Blit(std::exchange(glow, next), next, pass);
+    }
+    composite->Set("_GlowTex", glow);
+    composite->keywords = {"POSTPRO_GLOW_ENABLED", "POSTPRO_RADIAL_BLUR_ENABLED",
+                           "POSTPRO_CHROMATIC_ABERRATION_ENABLED"};
+    const std::shared_ptr<RenderTarget> result = RenderTarget::Borrow({{64, 64}});
+    Rendering::Blit(picture, result, composite);
+
+    const Image shown = result->ReadPixels();
+    EXPECT_GT(shown.Get(21, 32).r, 0.1f);
+    EXPECT_GT(shown.Get(16, 37).r, 0.1f);
+    EXPECT_TRUE(IsColor(shown.Get(48, 32), Color::BLACK));
+}
+
 TEST_F(Targets, AByteTextureShowsRowsThatChangeAndKeepsItsPixelsWhenItGrows) {
     const auto atlas = std::make_shared<ByteTexture>(Int2(3, 2));
     atlas->filter = Texture::Filter::Nearest;
