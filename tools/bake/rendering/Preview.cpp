@@ -8,6 +8,8 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "game/car/catalogue/CarInventory.h"
+#include "tools/playtest/ShowCar.h"
 #include "kit/screenshot/ScreenshotWriter.h"
 #include "tools/command/Command.h"
 #include "tools/playtest/Verb.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr float FRAME_MARGIN = 1.08f;
 /// Metres. Anything wider is taken to bring its own ground.
 constexpr float MAX_SIZE_ON_FLOOR = 150;
+constexpr double POP_UP_SECONDS = 1.1;
 
 std::vector<float> ParseNumbers(const std::string& text, size_t count) {
     std::vector<float> numbers;
@@ -48,7 +51,7 @@ std::string FindFile(const std::string& name) {
 class Preview : public Command {
 public:
     void Declare(CommandLine& line) override {
-        line.Option("name", _name, "A template, model or scene: its path, or the end of it without the extension");
+        line.Option("name", _name, "A car's ident, or a template, model or scene: its path, or the end of it without the extension");
         line.Require("name");
         line.Option("--out", _file, "The PNG file to write");
         line.Option("--size", _size, "Of each view, in pixels");
@@ -61,12 +64,19 @@ public:
         line.Option("--wait", _wait, "Seconds to run first, for what assembles itself");
         line.Option("--do", _scriptLines, "A line of a play script to run before the wait; may be repeated");
         line.Flag("--no-floor", _hasNoFloor, "Leave the floor out");
+        line.Option("--dressed", _dressing, "Fit a car with parts, paints and vinyls; each number from 0 picks others");
+        line.Flag("--lamps", _hasLampsOn, "Switch a car's lamps on");
+        line.Flag("--optimized", _isOptimized, "Show a car as the computer drives it");
     }
 
     int Run() override {
         GameDriver game({.size = _size});
         game.MountPacks();
-        Load(FindFile(_name));
+        if (CarInventory::instance().bodyworks->GetBodyworkByIdent(_name)) {
+            LoadCar(game);
+        } else {
+            Load(FindFile(_name));
+        }
         for (const std::string& line : _scriptLines) Verb::RunLine(game, line);
         game.RunFor(_wait);
 
@@ -89,6 +99,18 @@ private:
         }
     }
 
+    void LoadCar(GameDriver& game) const {
+        CarConfig config = ShowCar::FactoryConfig(_name);
+        if (_dressing >= 0) ShowCar::Dress(config, _dressing);
+        // The wheels of an optimised car are photographed in the light that there is.
+        SetUpLighting();
+        Node& car = ShowCar::Assemble(game, config);
+        if (_isOptimized) ShowCar::Optimize(game, car);
+        if (!_hasLampsOn) return;
+        ShowCar::SwitchLampsOn(car);
+        game.RunFor(POP_UP_SECONDS);
+    }
+
     Bounds MeasureSubject() {
         Bounds bounds;
         for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>()) {
@@ -101,10 +123,13 @@ private:
         return bounds;
     }
 
-    void SetUpStage(const Bounds& bounds) const {
-        if (!Sun::Current())
-            Instantiate(Assets::Require<Template>(fmt::format("templates/lighting/{}.yaml", _lighting)));
+    void SetUpLighting() const {
+        if (Sun::Current()) return;
+        Instantiate(Assets::Require<Template>(fmt::format("templates/lighting/{}.yaml", _lighting)));
+    }
 
+    void SetUpStage(const Bounds& bounds) const {
+        SetUpLighting();
         if (_hasNoFloor || Length(bounds.Size()) > MAX_SIZE_ON_FLOOR) return;
         Node& floor = Node::Create("Floor");
         floor.SetPosition({bounds.Center().x, std::min(bounds.min.y, 0.f), bounds.Center().z});
@@ -169,6 +194,9 @@ private:
     float _fieldOfView = 30;
     float _wait = 1;
     bool _hasNoFloor = false;
+    int _dressing = -1;
+    bool _hasLampsOn = false;
+    bool _isOptimized = false;
     size_t _triangleCount = 0;
 };
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Component.h"
+
+namespace vantrel {
+
+class CarModel;
+class CarWheelImpostor;
+class DetailGenerator;
+class MeshCombiner;
+
+/// Makes a mission's car cheaper to draw once it is built; it cannot be changed afterwards. The steps are meant to run
+/// in this order, one a frame. The player's car gets only the first two.
+class CarModelOptimizer : public Component {
+public:
+    /// Each gathers one kind of part. What lies under the last is neither combined nor simplified.
+    Ref<Node> bodyworkRoot, spoilerRoot, lightsRoot, wheelsRoot, mufflersRoot, nonOptimizedRoot;
+    /// Disabled in the template.
+    Ref<MeshCombiner> combinerBodywork;
+    Ref<DetailGenerator> lodBodywork, lodSpoiler, lodMufflers;
+    /// Inactive in the template, and in the order of `CarModel::GetWheels`.
+    std::array<Ref<CarWheelImpostor>, 4> alloyWheelImpostors;
+    Ref<Node> wheelLOD0;  ///< A plain drum along x, inactive.
+
+    void Describe(Fields& fields) override;
+
+    /// Flattens the underside of the body's colliders, so that it does not catch on kerbs.
+    void SafeColliders();
+    void CombineMeshes();
+    void CreateLODs();
+    /// Pulls in the vertices that simplifying has left outside the original's bounds.
+    void CheckLODsBounds();
+    /// Adds the drum as the last level of each wheel whose template has levels of its own.
+    void AddWheelLOD0();
+    void CreateAlloyWheelImpostors();
+
+    /// Destroys the combiner and the generators. What they have made stays.
+    void CleanMemory();
+
+private:
+    void OnCreate() override;
+    void SetupHierarchy();
+    Ref<DetailGenerator> AddGeneratorTo(Node& node) const;
+    Routine CastTwoSidedShadows();
+
+    Ref<CarModel> _model;
+    Ref<DetailGenerator> _lodHeadlightsOff, _lodHeadlightsOn;
+    bool _hierarchySetup = false;
+};
+
+}  // namespace vantrel

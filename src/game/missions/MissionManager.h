@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace vantrel {
+
+class Mission;
+
+/// The events of the mission that is loaded.
+class MissionManager {
+public:
+    /// Its cars are built and stand on the ground.
+    static inline Event<Mission&> onMissionInitialized;
+};
+
+}  // namespace vantrel
