@@ -9,9 +9,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/car/catalogue/CarInventory.h"
-#include "tools/playtest/ShowCar.h"
 #include "kit/screenshot/ScreenshotWriter.h"
 #include "tools/command/Command.h"
+#include "tools/playtest/ShowCar.h"
 #include "tools/playtest/Verb.h"
 
 namespace vantrel {
@@ -51,7 +51,8 @@ std::string FindFile(const std::string& name) {
 class Preview : public Command {
 public:
     void Declare(CommandLine& line) override {
-        line.Option("name", _name, "A car's ident, or a template, model or scene: its path, or the end of it without the extension");
+        line.Option("name", _name,
+                    "A car's ident, or a template, model or scene: its path, or the end of it without the extension");
         line.Require("name");
         line.Option("--out", _file, "The PNG file to write");
         line.Option("--size", _size, "Of each view, in pixels");
