@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Random.h"
+
 namespace vantrel {
 
 /// A list of catalogue entries or of the entries of a save record.
@@ -41,6 +43,12 @@ Entries<T> OrderedBy(Entries<T> entries, Key key) {
 template <class List, class T>
 bool Contains(const List& list, const T& item) {
     return std::find(std::begin(list), std::end(list), item) != std::end(list);
+}
+
+template <class T>
+void Shuffle(std::vector<T>& list) {
+    const int count = static_cast<int>(list.size());
+    for (int i = 0; i < count - 1; ++i) std::swap(list[i], list[Random::Shared().Integer(i, count)]);
 }
 
 }  // namespace vantrel

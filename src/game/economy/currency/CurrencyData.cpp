@@ -14,12 +14,12 @@ std::string SpriteTag(const std::string& name) {
     return "<sprite name=\"" + name + "\">";
 }
 
-std::string WithIcon(const std::string& tag, int quantity, bool spacing, int iconSizePercent, bool addSumSymbol) {
+}  // namespace
+
+std::string QuantityWithIcon(const std::string& tag, int quantity, bool spacing, int iconSizePercent, bool addSumSymbol) {
     const std::string amount = (addSumSymbol ? "+" : "") + Format::Number(quantity, "N0");
     return Format::Text("<size={0}%>{1}</size>{2}{3}", iconSizePercent, tag, spacing ? " " : "", amount);
 }
-
-}  // namespace
 
 void CurrencyData::Describe(Fields& fields) {
     fields("ident", ident, Required);
@@ -52,17 +52,17 @@ std::string CurrencyData::GetFormattedQuantityAndName(int quantity) const {
 
 std::string CurrencyData::GetFormattedQuantityAndIcon(int quantity, bool spacing, int iconSizePercent,
                                                       bool addSumSymbol) const {
-    return WithIcon(GetRichTextSpriteTag(), quantity, spacing, iconSizePercent, addSumSymbol);
+    return QuantityWithIcon(GetRichTextSpriteTag(), quantity, spacing, iconSizePercent, addSumSymbol);
 }
 
 std::string CurrencyData::GetFormattedQuantityAndIconFlat(int quantity, bool spacing, int iconSizePercent,
                                                           bool addSumSymbol) const {
-    return WithIcon(GetRichTextSpriteFlatTag(), quantity, spacing, iconSizePercent, addSumSymbol);
+    return QuantityWithIcon(GetRichTextSpriteFlatTag(), quantity, spacing, iconSizePercent, addSumSymbol);
 }
 
 std::string CurrencyData::GetFormattedQuantityAndIconFlatInv(int quantity, bool spacing, int iconSizePercent,
                                                              bool addSumSymbol) const {
-    return WithIcon(GetRichTextSpriteFlatInvTag(), quantity, spacing, iconSizePercent, addSumSymbol);
+    return QuantityWithIcon(GetRichTextSpriteFlatInvTag(), quantity, spacing, iconSizePercent, addSumSymbol);
 }
 
 const CurrencyDataInventory& CurrencyDataInventory::instance() {

@@ -1,0 +1,53 @@
+#include "game/economy/currency/CurrencyManager.h"
+
+#include "game/economy/currency/CurrencyData.h"
+#include "game/save/economy/SaveCurrency.h"
+
+namespace vantrel {
+
+namespace {
+
+CurrencyValue StashOf(const std::shared_ptr<CurrencyData>& currency) {
+    return {currency, CurrencyManager::GetStashWithCurrencyIdent(currency->ident)};
+}
+
+}  // namespace
+
+void CurrencyManager::Add(const CurrencyValue& value, const std::string& from) {
+    const CurrencyValue granted(value.data(), value.quantity);
+    const std::shared_ptr<SaveCurrency> record = SaveCurrency::Load(PrivateCopy);
+    record->GetCurrencyWithIdent(granted.ident)->Add(granted.quantity);
+    record->Save();
+    onCurrencyAdded(granted, from);
+}
+
+bool CurrencyManager::Spend(const CurrencyValue& value, const std::string& itemName, const std::string& itemCategory) {
+    const CurrencyValue price(value.data(), value.quantity);
+    const std::shared_ptr<SaveCurrency> record = SaveCurrency::Load(PrivateCopy);
+    if (!record->GetCurrencyWithIdent(price.ident)->Spend(price.quantity)) {
+        onCurrencySpendFailed(price);
+        return false;
+    }
+    record->Save();
+    onCurrencySpentSucceeded(price, itemName, itemCategory);
+    return true;
+}
+
+int CurrencyManager::GetStashWithCurrencyIdent(std::string_view ident) {
+    const auto entry = SaveCurrency::Load(PrivateCopy)->GetCurrencyWithIdent(ident);
+    return entry ? entry->current : 0;
+}
+
+CurrencyValue CurrencyManager::GetSoftCoins() {
+    return StashOf(CurrencyDataInventory::instance().softCoinsCurrency);
+}
+
+CurrencyValue CurrencyManager::GetHardCoins() {
+    return StashOf(CurrencyDataInventory::instance().hardCoinsCurrency);
+}
+
+CurrencyValue CurrencyManager::GetMasteryPoints() {
+    return StashOf(CurrencyDataInventory::instance().masteryPointsCurrency);
+}
+
+}  // namespace vantrel

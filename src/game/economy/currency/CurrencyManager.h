@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/economy/currency/CurrencyValue.h"
+
+namespace vantrel {
+
+/// The one way in which the player's stashes change. The texts are for analytics.
+class CurrencyManager {
+public:
+    /// The amount and where it came from.
+    static inline Event<const CurrencyValue&, const std::string&> onCurrencyAdded;
+    /// The amount, the item's name and its category.
+    static inline Event<const CurrencyValue&, const std::string&, const std::string&> onCurrencySpentSucceeded;
+    static inline Event<const CurrencyValue&> onCurrencySpendFailed;
+
+    static void Add(const CurrencyValue& value, const std::string& from);
+    /// False, with nothing charged, when the stash does not cover it.
+    static bool Spend(const CurrencyValue& value, const std::string& itemName, const std::string& itemCategory);
+
+    static int GetStashWithCurrencyIdent(std::string_view ident);
+    static CurrencyValue GetSoftCoins();
+    static CurrencyValue GetHardCoins();
+    static CurrencyValue GetMasteryPoints();
+};
+
+}  // namespace vantrel

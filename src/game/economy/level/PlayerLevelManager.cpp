@@ -1,0 +1,97 @@
+#include "game/economy/level/PlayerLevelManager.h"
+
+#include "engine/core/Format.h"
+#include "game/common/SaturatingAdd.h"
+#include "game/common/Singleton.h"
+#include "game/economy/currency/CurrencyData.h"
+#include "game/save/economy/SavePlayerLevel.h"
+
+namespace vantrel {
+
+REGISTER_TYPE(PlayerLevelData);
+REGISTER_TYPE(PlayerLevelManager);
+
+std::string PlayerLevel::GetRichTextSpriteFlatTag() {
+    return "<sprite name=\"XP\">";
+}
+
+std::string PlayerLevel::GetFormattedQuantityAndIcon(int quantity, bool spacing, int iconSizePercent, bool addSumSymbol) {
+    return QuantityWithIcon(GetRichTextSpriteFlatTag(), quantity, spacing, iconSizePercent, addSumSymbol);
+}
+
+void PlayerLevel::Describe(Fields& fields) {
+    fields("levelNumber", levelNumber);
+    fields("xpRequired", xpRequired);
+    fields("reward", reward);
+}
+
+void PlayerLevelData::Describe(Fields& fields) {
+    fields("levels", levels, Required);
+}
+
+void PlayerLevelManager::Describe(Fields& fields) {
+    fields("data", data, Required);
+}
+
+void PlayerLevelManager::OnCreate() {
+    BecomeInstance(instance, *this);
+}
+
+void PlayerLevelManager::AddXP(int xp, const std::string& from, std::string_view stageXPIdent) {
+    if (xp <= 0) return;
+    const std::shared_ptr<SavePlayerLevel> record = SavePlayerLevel::Load(PrivateCopy);
+    record->playerLevelXPPending = SaturatingAdd(record->playerLevelXPPending, xp);
+    if (!stageXPIdent.empty()) record->SetStageXPRewarded(stageXPIdent);
+    record->Save();
+    onXPAdded(xp, from);
+}
+
+PlayerLevelManager::XPConsumed PlayerLevelManager::ConsumePendingXP() {
+    const std::shared_ptr<SavePlayerLevel> record = SavePlayerLevel::Load(PrivateCopy);
+    int& pending = record->playerLevelXPPending = std::max(record->playerLevelXPPending, 0);
+    int& index = record->playerLevelIndex = GetCurrentLevelIndex();
+    int& xp = record->playerLevelXP = GetCurrentXP();
+    XPConsumed consumed{pending, index, xp};
+    record->playerLevelXPAccum = SaturatingAdd(record->playerLevelXPAccum, pending);
+
+    for (; index < LastIndex(); ++index) {
+        const int need = data->levels[index + 1].xpRequired - xp;
+        if (pending < need) {
+            xp += std::exchange(pending, 0);
+            break;
+        }
+        pending = SaturatingAdd(pending, -need);
+        xp = 0;
+    }
+    consumed.toLevelIndex = index;
+    consumed.toXP = xp;
+    lastXPConsumed = consumed;
+
+    for (int reached = consumed.fromLevelIndex + 1; reached <= index; ++reached) {
+        data->levels[reached].reward.ConsumeReward("player_level_reward");
+    }
+    record->Save();
+    return consumed;
+}
+
+bool PlayerLevelManager::IsXPPending() const {
+    return SavePlayerLevel::Load(ReadOnly)->playerLevelXPPending > 0;
+}
+
+bool PlayerLevelManager::IsStageXPRewarded(std::string_view ident) const {
+    return SavePlayerLevel::Load(ReadOnly)->IsStageXPRewarded(ident);
+}
+
+int PlayerLevelManager::GetCurrentLevelIndex() const {
+    return Clamp(SavePlayerLevel::Load(ReadOnly)->playerLevelIndex, 0, LastIndex());
+}
+
+int PlayerLevelManager::GetCurrentXP() const {
+    return std::max(SavePlayerLevel::Load(ReadOnly)->playerLevelXP, 0);
+}
+
+const PlayerLevel* PlayerLevelManager::GetLevelWithIndex(int index) const {
+    return index >= 0 && index <= LastIndex() ? &data->levels[index] : nullptr;
+}
+
+}  // namespace vantrel
