@@ -1,12 +1,13 @@
 #include "game/app/TimeSessionManager.h"
 
+#include "game/common/Singleton.h"
+
 namespace vantrel {
 
 REGISTER_TYPE(TimeSessionManager);
 
 void TimeSessionManager::OnCreate() {
-    if (instance) return GetNode().Destroy();
-    instance = this;
+    BecomeInstance(instance, *this);
 }
 
 void TimeSessionManager::OnFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/math/Color.h"
 
 namespace vantrel {
@@ -8,7 +9,9 @@ namespace vantrel {
 namespace ColorExtension {
 
 /// Rounds down.
-inline int ToByte(float channel) { return FloorToInt(Saturate(channel) * 255); }
+inline int ToByte(float channel) {
+    return FloorToInt(Saturate(channel) * 255);
+}
 /// "#RRGGBBAA".
 std::string ToHex(Color color);
 /// Rich text in that colour.

@@ -1,6 +1,7 @@
 #include "game/common/geometry/BezierCubic.h"
 
 #include <numeric>
+
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
 
@@ -99,7 +100,9 @@ std::vector<int> BezierCubic::GetNumPointsEvenlySpaced(std::span<const BezierCub
     for (int given = std::reduce(counts.begin(), counts.end()); given != segments;) {
         const int change = given < segments ? 1 : -1;
         size_t best = counts.size();
-        const auto merit = [&](size_t i) { return static_cast<float>(change) * lengths[i] / static_cast<float>(counts[i] + change); };
+        const auto merit = [&](size_t i) {
+            return static_cast<float>(change) * lengths[i] / static_cast<float>(counts[i] + change);
+        };
         for (size_t i = 0; i < counts.size(); ++i) {
             if (counts[i] + change > 0 && (best == counts.size() || merit(i) > merit(best))) best = i;
         }

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <vector>
+
 #include "engine/math/Math.h"
 
 namespace vantrel {
@@ -36,7 +37,8 @@ struct BezierCubic {
     /// Fits the curve through the points and returns how far it misses the worst of them.
     float BuildWithRoughPoints(std::span<const Vec3> points, int iterations);
     /// The end's direction points back along the curve.
-    float BuildWithRoughPoints(std::span<const Vec3> points, Vec3 cpStartDirection, Vec3 cpEndDirection, int iterations);
+    float BuildWithRoughPoints(std::span<const Vec3> points, Vec3 cpStartDirection, Vec3 cpEndDirection,
+                               int iterations);
 
     /// Whether the control points go on without folding back.
     bool IsWellFormed() const;

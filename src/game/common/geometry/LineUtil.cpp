@@ -1,6 +1,5 @@
 #include "game/common/geometry/LineUtil.h"
 
-
 namespace vantrel {
 
 std::optional<Vec2> LineUtil::IntersectLineSegments2D(Vec2 p1start, Vec2 p1end, Vec2 p2start, Vec2 p2end) {

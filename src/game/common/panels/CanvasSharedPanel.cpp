@@ -1,6 +1,5 @@
 #include "game/common/panels/CanvasSharedPanel.h"
 
-
 namespace vantrel {
 
 REGISTER_TYPE(CanvasSharedPanel);

@@ -1,6 +1,5 @@
 #include "game/common/panels/StaircaseLayoutGroup.h"
 
-
 namespace vantrel {
 
 REGISTER_TYPE(StaircaseLayoutGroup);
@@ -34,7 +33,8 @@ float StaircaseLayoutGroup::Measure(Dimension dimension) {
 void StaircaseLayoutGroup::Arrange(Dimension dimension) {
     const bool isAcross = dimension == Dimension::Width;
     const auto [leftmost, rightmost] = Extents();
-    float place = isAcross ? StartOffset(dimension, rightmost - leftmost) - leftmost : StartOffset(dimension, Measure(dimension));
+    float place =
+        isAcross ? StartOffset(dimension, rightmost - leftmost) - leftmost : StartOffset(dimension, Measure(dimension));
     for (const Ref<Widget>& item : Items()) {
         const float length = item->Preferred(dimension);
         Place(*item, dimension, isAcross ? place - length : place, length);

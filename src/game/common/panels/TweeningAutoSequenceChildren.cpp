@@ -17,7 +17,8 @@ Routine TweeningAutoSequenceChildren::ShowInTurn() {
         child->SetActive(true);
         co_await NextFrame();
         co_await Until([&] {
-            return !child || std::ranges::all_of(child->All<TweenPlayer>(), [](const auto& player) { return player->IsFinished(); });
+            return !child || std::ranges::all_of(child->All<TweenPlayer>(),
+                                                 [](const auto& player) { return player->IsFinished(); });
         });
         co_await NextFrame();
     }

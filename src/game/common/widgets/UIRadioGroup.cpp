@@ -23,7 +23,8 @@ void UIRadioGroup::OnStart() {
 }
 
 void UIRadioGroup::SetButtonSelected(UIRadioButton& button) {
-    for (const Ref<UIRadioButton>& other : buttons) other->SetColor(unselectedBackgroundColor, unselectedForegroundColor);
+    for (const Ref<UIRadioButton>& other : buttons)
+        other->SetColor(unselectedBackgroundColor, unselectedForegroundColor);
     button.SetColor(selectedBackgroundColor, selectedForegroundColor);
     onRadioButtonSelected(button);
 }

@@ -49,7 +49,8 @@ void UIStarArray::Describe(Fields& fields) {
 void UIStarArray::SetStar(int numStarsOn, int numTotalStars, bool animate) {
     StopRoutines();
     DestroyChildren(GetNode());
-    for (int i = 0; i < numTotalStars; ++i) Instantiate(prefab, GetNode()).Get<UIStar>()->SetValue(!animate && i < numStarsOn);
+    for (int i = 0; i < numTotalStars; ++i)
+        Instantiate(prefab, GetNode()).Get<UIStar>()->SetValue(!animate && i < numStarsOn);
     if (animate) Start(SetValueWithAnimationCoroutine(numStarsOn));
 }
 

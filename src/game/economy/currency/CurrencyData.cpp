@@ -16,7 +16,8 @@ std::string SpriteTag(const std::string& name) {
 
 }  // namespace
 
-std::string QuantityWithIcon(const std::string& tag, int quantity, bool spacing, int iconSizePercent, bool addSumSymbol) {
+std::string QuantityWithIcon(const std::string& tag, int quantity, bool spacing, int iconSizePercent,
+                             bool addSumSymbol) {
     const std::string amount = (addSumSymbol ? "+" : "") + Format::Number(quantity, "N0");
     return Format::Text("<size={0}%>{1}</size>{2}{3}", iconSizePercent, tag, spacing ? " " : "", amount);
 }

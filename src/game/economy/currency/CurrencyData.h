@@ -9,7 +9,8 @@
 namespace vantrel {
 
 /// Rich text: the sprite tag at that size, then the number.
-std::string QuantityWithIcon(const std::string& tag, int quantity, bool spacing, int iconSizePercent, bool addSumSymbol);
+std::string QuantityWithIcon(const std::string& tag, int quantity, bool spacing, int iconSizePercent,
+                             bool addSumSymbol);
 
 /// One of the things that the player earns and spends. The texts it makes are rich text.
 class CurrencyData : public Asset {

@@ -19,7 +19,8 @@ void UIStashButton::OnEnable() {
 }
 
 void UIStashButton::OnDisable() {
-    for (const Ref<Node>& animation : {softCoinsAnimationObject, hardCoinsAnimationObject, masteryPointsAnimationObject}) {
+    for (const Ref<Node>& animation :
+         {softCoinsAnimationObject, hardCoinsAnimationObject, masteryPointsAnimationObject}) {
         animation->SetActive(false);
     }
 }

@@ -15,7 +15,8 @@ std::string PlayerLevel::GetRichTextSpriteFlatTag() {
     return "<sprite name=\"XP\">";
 }
 
-std::string PlayerLevel::GetFormattedQuantityAndIcon(int quantity, bool spacing, int iconSizePercent, bool addSumSymbol) {
+std::string PlayerLevel::GetFormattedQuantityAndIcon(int quantity, bool spacing, int iconSizePercent,
+                                                     bool addSumSymbol) {
     return QuantityWithIcon(GetRichTextSpriteFlatTag(), quantity, spacing, iconSizePercent, addSumSymbol);
 }
 

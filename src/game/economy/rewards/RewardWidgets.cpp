@@ -36,7 +36,8 @@ void UIBuyButton::OnEnable() {
 }
 
 void UIBuyButton::OnClicked() {
-    const bool isAffordable = !_value || CurrencyManager::GetStashWithCurrencyIdent(_value->data()->ident) >= _value->quantity;
+    const bool isAffordable =
+        !_value || CurrencyManager::GetStashWithCurrencyIdent(_value->data()->ident) >= _value->quantity;
     AudioManager::instance->oneShotSourceUI->PlayOnce(isAffordable ? audioClipPurchaseSuccess : audioClipPurchaseFail);
 }
 
