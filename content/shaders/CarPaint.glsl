@@ -38,7 +38,7 @@ void main() {
 #else
 
 void main() {
-    Shine shine = ShineHere();
+    Shine shine = Paler(ShineHere());
     vec3 color = _Tint.rgb * MainTexture().rgb;
     float metal = _Metal;
 #ifdef HAS_Pearl

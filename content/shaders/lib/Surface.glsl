@@ -99,6 +99,12 @@ Shine ShineHere() {
 #endif
 }
 
+// For a clear layer over colour: the full blue of the sky would turn red to pink.
+Shine Paler(Shine shine) {
+    shine.surroundings = mix(shine.surroundings, vec3(dot(shine.surroundings, vec3(0.33, 0.5, 0.17))), 0.55);
+    return shine;
+}
+
 // The light that `shine` reflects before Fresnel's share is taken.
 vec3 Reflected(Shine shine, float sun, float openness) {
     return shine.surroundings * openness + u_sunlight.rgb * (shine.highlight * sun * Saturate(v_facing.x * 6.0));

@@ -32,6 +32,16 @@ void BodyDetail::Describe(Fields& fields) {
     fields("details", details);
 }
 
+void BodyFixture::Describe(Fields& fields) {
+    fields("kind", kind, Required);
+    fields("slot", slot);
+    fields("view", view);
+    fields("at", at, Required);
+    fields("scale", scale);
+    fields("sink", sink);
+    fields("lean", lean);
+}
+
 void BodyAxle::Describe(Fields& fields) {
     fields("z", z);
     fields("wheel", wheel);
@@ -60,7 +70,8 @@ void BodyCabin::Describe(Fields& fields) {
     fields("pillar", pillar);
     fields("sill", sill);
     fields("frame", frame);
-    fields("frameSlot", frameSlot);
+    fields("sideFrameSlot", sideFrameSlot);
+    fields("endFrameSlot", endFrameSlot);
     fields("sideWindows", sideWindows);
     fields("backWindow", backWindow);
     fields("room", room);
@@ -87,6 +98,7 @@ void BodyDesign::Describe(Fields& fields) {
     fields("front", front);
     fields("rear", rear);
     fields("archSquareness", archSquareness);
+    fields("archTrim", archTrim);
     fields("flare", flare);
     fields("nose", nose);
     fields("tail", tail);
@@ -103,6 +115,7 @@ void BodyDesign::Describe(Fields& fields) {
     fields("bed", bed);
     fields("dents", dents);
     fields("details", details);
+    fields("fixtures", fixtures);
     fields("parts", parts);
     fields("mirror", mirror);
     fields("popUp", popUp);

@@ -51,6 +51,20 @@ struct BodyDetail : BodyZone {
     void Describe(Fields& fields);
 };
 
+/// A small part that is stuck to the surface on both sides, such as a handle or a badge.
+struct BodyFixture {
+    std::string kind;  ///< One of recipes/cars/_Fixtures.yaml.
+    ModelParts parts;  ///< Those of the kind, drawn with z pointing out of the body.
+    std::string slot = Slot::GLOSS;
+    BodyZone::View view = BodyZone::View::Side;
+    std::vector<Vec2> at;
+    Vec3 scale{1};
+    float sink = 0;
+    float lean = 1;  ///< 0 faces the view, 1 lies flat on the surface.
+
+    void Describe(Fields& fields);
+};
+
 struct BodyAxle {
     float z = 0;
     std::array<int, 3> wheel{17, 225, 45};  ///< Rim inches, tyre millimetres and aspect ratio.
@@ -89,7 +103,7 @@ struct BodyCabin {
     float pillar = 0.06f;  ///< From each edge of the cabin to the glass.
     float sill = 0.035f;
     float frame = 0.014f;
-    std::string frameSlot = Slot::GLOSS;
+    std::string sideFrameSlot = Slot::GLOSS, endFrameSlot = Slot::GLOSS;
     Figure sideWindows;  ///< Seen from the side and the rear. They only limit the glass, which keeps off the pillars.
     Figure backWindow;
 
@@ -124,6 +138,7 @@ struct BodyMounts {
 struct BodyDesign {
     BodyAxle front, rear;
     float archSquareness = 2;
+    float archTrim = 0;  ///< The width of a dark band round the arches.
     Profile flare;  ///< The share by which the flank is drawn out to the lip, by distance from the arch.
 
     BodyEnd nose, tail;
@@ -141,6 +156,7 @@ struct BodyDesign {
 
     std::vector<BodyDent> dents;
     std::vector<BodyDetail> details;
+    std::vector<BodyFixture> fixtures;
     ModelParts parts;      ///< Their materials are slots.
     Vec2 mirror{0.5f, 1};  ///< z and height.
     std::optional<BodyPopUp> popUp;

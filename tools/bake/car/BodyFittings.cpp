@@ -51,7 +51,37 @@ Shape BuildControls() {
     return wheel.Turn({-68, 0, 0}).Move({0, 0.36f, 0.5f}).Tint(DASHBOARD);
 }
 
+Mat4 PoseOf(const BodyFixture& fixture, Vec2 at, const BodyForm& form) {
+    using enum BodyZone::View;
+    const Vec3 outwards = fixture.view == Side ? RIGHT : fixture.view == Top ? UP : FORWARD * (fixture.view == Front ? 1.f : -1.f);
+    const Vec3 inPlane = fixture.view == Side ? Vec3(0, at.y, at.x) : fixture.view == Top ? Vec3(at.x, 0, at.y) : Vec3(at, 0);
+    const Vec3 point = form.Probe(inPlane + outwards * 3.f, -outwards);
+    const Vec3 facing = Normalize(Mix(outwards, form.NormalAt(point), fixture.lean));
+    return Compose(point - facing * fixture.sink, LookRotation(facing, fixture.view == Top ? FORWARD : UP), fixture.scale);
+}
+
 }  // namespace
+
+void AddParts(ShapesByMaterial& slots, const BodyForm& form) {
+    ShapesByMaterial added = BuildParts(form.Design().parts, Slot::TRIM);
+    for (const BodyFixture& fixture : form.Design().fixtures) {
+        for (const Vec2& at : fixture.at) {
+            const bool isOnCentreLine = fixture.view != BodyZone::View::Side && at.x == 0;
+            for (auto& [slot, shape] : BuildParts(fixture.parts, fixture.slot)) {
+                shape.Transform(PoseOf(fixture, at, form));
+                added[slot].Append(isOnCentreLine ? shape : shape.AddMirrorImage());
+            }
+        }
+    }
+    for (auto& [slot, shape] : added) {
+        for (Shape::Vertex& vertex : shape.vertices) {
+            if (vertex.color == Color::WHITE.ToLinear()) vertex.color = DefaultColor(slot).ToLinear();
+            // The atlas is empty at its origin, so no vinyl shows on these.
+            if (slot != Slot::GRILLE) vertex.uv = {};
+        }
+        slots[slot].Append(shape);
+    }
+}
 
 void AddInterior(ShapesByMaterial& slots, const BodyForm& form) {
     const BodyCabin& cabin = form.Design().cabin;

@@ -7,6 +7,8 @@ namespace vantrel {
 
 /// The dashboard, floor, seats and steering wheel.
 void AddInterior(ShapesByMaterial& slots, const BodyForm& form);
+/// The recipe's own parts and fixtures.
+void AddParts(ShapesByMaterial& slots, const BodyForm& form);
 void AddMirrors(ShapesByMaterial& slots, const BodyForm& form);
 void AddExhausts(ShapesByMaterial& slots, const BodyForm& form);
 

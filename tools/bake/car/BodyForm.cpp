@@ -57,7 +57,8 @@ float BodyForm::Lower(Vec3 point) const {
 
     const BodyEnd& end = point.z > 0 ? _design.nose : _design.tail;
     const float beyondEnd = Sign(point.z) * (point.z - end.profile(point.y)) + end.Setback(x);
-    return Intersect(Intersect(x - width, beyondEnd, end.corner), AboveDeck(point), _design.edge(point.z));
+    const float edge = std::max(_design.edge(point.z), 0.015f);
+    return Intersect(Intersect(x - width, beyondEnd, end.corner), AboveDeck(point), edge);
 }
 
 BodyForm::CabinFaces BodyForm::FacesAt(Vec3 point) const {

@@ -66,29 +66,49 @@ private:
     }
 
     void CutArches() {
+        if (_design.archTrim > 0) {
+            const auto band = [this](Vec3 p) { return std::max(_form.Arch(p) - _design.archTrim, 0.5f - p.x); };
+            Cut(_skin, band, AddPatch({.slot = Slot::TRIM}));
+        }
         _archPatch = AddPatch({Slot::TRIM, SHADOW, {WHEEL_WELL_DEPTH, -RIGHT, 0, _shadowPatch}});
         Cut(_skin, [this](Vec3 p) { return std::max(_form.Arch(p), 0.5f - p.x); }, _archPatch);
     }
 
+    /// The same region, measured along the cabin's skin: a frame must not widen where a window lies at a flat angle.
+    Field AlongCabin(const Field& region) const {
+        return [this, region](Vec3 p) {
+            const float value = region(p);
+            if (std::abs(value) > 0.05f) return value;
+            const Vec3 normal = FieldNormal([this](Vec3 at) { return _form.Cabin(at); }, p);
+            return value / Clamp(Length(ProjectOnPlane(FieldSlope(region, p), normal)), 0.3f, 1);
+        };
+    }
+
     void CutWindows() {
         const BodyCabin& cabin = _design.cabin;
-        const Field windows = [&](Vec3 p) {
-            if (_form.AboveDeck(p) < -0.1f) return 0.2f;
-            return cabin.isOpen ? _form.Windscreen(p)
-                                : std::min({_form.Windscreen(p), _form.SideWindows(p), _form.BackWindow(p)});
+        constexpr float FAR_OFF = 0.2f;
+        const Field ends = [&](Vec3 p) {
+            if (_form.AboveDeck(p) < -0.1f) return FAR_OFF;
+            return std::min(_form.Windscreen(p), cabin.isOpen ? FAR_OFF : _form.BackWindow(p));
         };
+        const Field sides = [&](Vec3 p) { return cabin.isOpen || _form.AboveDeck(p) < -0.1f ? FAR_OFF : _form.SideWindows(p); };
+        const PatchFilter any = [](int) { return true; };
         if (cabin.isOpen) {
-            const int rim = AddPatch({.slot = Slot::GLOSS});
-            const int opening =
-                AddPatch({.slot = Slot::GLASS, .relief = {.depth = 0.03f, .wallPatch = rim, .isHole = true}});
-            const auto aboveCockpit = [&](Vec3 p) {
-                return std::max({0.012f - _form.AboveDeck(p), _form.Cabin(p) - 0.05f, cabin.pillar - windows(p)});
-            };
-            Cut(_skin, aboveCockpit, opening);
+            // The frame is all that is left of the cabin, and reaches almost to its sides and roof.
+            const float frame = cabin.pillar * 0.85f;
+            const Field onCabin = [&](Vec3 p) { return std::max(0.012f - _form.AboveDeck(p), _form.Cabin(p) - 0.03f); };
+            const int framePatch = AddPatch({.slot = cabin.endFrameSlot});
+            const Relief opening{.depth = 0.025f, .wallPatch = framePatch, .isHole = true};
+            Cut(_skin, onCabin, framePatch);
+            CutPatch([&](Vec3 p) { return frame - ends(p); }, 0, AddPatch({.slot = Slot::GLASS, .relief = opening}),
+                     [&](int patch) { return patch == framePatch; });
+        } else if (_isFull) {
+            CutPatch(AlongCabin(ends), cabin.frame, AddPatch({.slot = cabin.endFrameSlot}), any);
+            CutPatch(sides, cabin.frame, AddPatch({.slot = cabin.sideFrameSlot}), any);
         }
-        if (_isFull) Cut(_skin, [&](Vec3 p) { return windows(p) - cabin.frame; }, AddPatch({.slot = cabin.frameSlot}));
         const Relief inset{.depth = _isFull ? GLASS_DEPTH : 0, .wallPatch = _shadowPatch};
-        Cut(_skin, windows, AddPatch({.slot = Slot::GLASS, .relief = inset}));
+        _glassPatch = AddPatch({.slot = Slot::GLASS, .relief = inset});
+        Cut(_skin, [&](Vec3 p) { return std::min(ends(p), sides(p)); }, _glassPatch);
     }
 
     void CutBed() {
@@ -138,7 +158,7 @@ private:
             if (vertex.position.x < 0.0002f) vertex.position.x = 0;
             vertex.normal = _form.NormalAt(vertex.position);
         }
-        Simplify(_skin, _isFull ? SimplifySettings{triangles, 0.12f, 0.6f, longestEdge}
+        Simplify(_skin, _isFull ? SimplifySettings{triangles, 0.12f, 1, longestEdge}
                                 : SimplifySettings{triangles, 0.03f, 0.3f});
     }
 
@@ -170,6 +190,13 @@ private:
         _slots[Slot::TRIM].Append(floor.Weld().Tint(SHADOW));
     }
 
+    /// Keeps the fillet round the cabin's foot out of the reflections in the glass.
+    void ShadeAsCabin(Shape& glass) const {
+        for (Shape::Vertex& vertex : glass.vertices) {
+            vertex.normal = FieldNormal([this](Vec3 p) { return _form.Cabin(p); }, vertex.position);
+        }
+    }
+
     void AddSkin() {
         // The left half's wheel wells sink the other way.
         const int leftArchPatch = AddPatch(_patches[_archPatch]);
@@ -186,6 +213,7 @@ private:
             const Patch& patch = _patches[i];
             Shape piece = embossed.SelectPatch(i).Tint(patch.color.value_or(DefaultColor(patch.slot)));
             if (patch.slot == Slot::GRILLE) piece.ProjectUv(GRILLE_REPEATS);
+            if (i == _glassPatch) ShadeAsCabin(piece);
             _slots[patch.slot].Append(piece);
             if (!patch.cover.empty()) covers[patch.cover].Append(_skin.SelectPatch(i));
         }
@@ -201,7 +229,7 @@ private:
     const BodyDesign& _design;
     const bool _isFull;
     std::vector<Patch> _patches;
-    int _shadowPatch = 0, _archPatch = 0;
+    int _shadowPatch = 0, _archPatch = 0, _glassPatch = 0;
     Shape _skin;
     ShapesByMaterial _slots;
 };

@@ -35,17 +35,6 @@ const OrderedMap<std::string, std::string> MATERIAL_OF_SLOT{
     {Slot::REVERSE, "car/lamps/Beam"},
 };
 
-ShapesByMaterial PartsOf(const BodyDesign& design) {
-    ShapesByMaterial slots = BuildParts(design.parts, Slot::TRIM);
-    for (auto& [slot, shape] : slots) {
-        shape.Tint(DefaultColor(slot));
-        if (slot == Slot::GRILLE) continue;
-        // The atlas is empty at its origin, so no vinyl shows on these.
-        for (Shape::Vertex& vertex : shape.vertices) vertex.uv = {};
-    }
-    return slots;
-}
-
 /// Lays out the nodes and components of a full body.
 class BodyAssembler {
 public:
@@ -89,7 +78,7 @@ private:
         AddInterior(_slots, _form);
         AddMirrors(_slots, _form);
         AddExhausts(_slots, _form);
-        for (const auto& [slot, shape] : PartsOf(_body)) _slots[slot].Append(shape);
+        AddParts(_slots, _form);
         for (const auto& [slot, shape] : _slots) {
             if (!MATERIAL_OF_SLOT.Contains(slot)) throw DataError(fmt::format("there is no slot \"{}\"", slot));
         }

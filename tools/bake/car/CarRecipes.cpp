@@ -13,6 +13,8 @@ public:
     }
 
     void Bake(Oven& oven) override {
+        const Value kinds = oven.ReadYaml("recipes/cars/_Fixtures.yaml");
+        for (BodyFixture& fixture : _body.fixtures) ReadValue(fixture.parts, kinds.At(fixture.kind));
         oven.Write(fmt::format("models/cars/{}.glb", oven.Name()), WriteGlb(_body.Build()));
         if (_isTrafficToo) oven.Write(fmt::format("models/traffic/{}.glb", oven.Name()), WriteGlb(_body.BuildSimple()));
     }

@@ -15,22 +15,11 @@ uint64_t EdgeKey(int from, int to) {
     return static_cast<uint64_t>(from) << 32 | static_cast<uint32_t>(to);
 }
 
-Vec3 Slope(const Field& field, Vec3 point) {
-    constexpr float STEP = 0.001f;
-    Vec3 slope;
-    for (int axis = 0; axis < 3; ++axis) {
-        Vec3 step;
-        step[axis] = STEP;
-        slope[axis] = (field(point + step) - field(point - step)) / (2 * STEP);
-    }
-    return slope;
-}
-
 Vertex OnSurface(const Field& field, Vec3 point, float longestStep) {
     Vec3 slope;
     for (int i = 0; i < 4; ++i) {
         const float value = field(point);
-        slope = Slope(field, point);
+        slope = FieldSlope(field, point);
         point -= LimitLength(slope * (value / std::max(LengthSquared(slope), 1e-4f)), longestStep);
         if (std::abs(value) < 1e-4f) break;
     }
@@ -196,8 +185,19 @@ std::vector<double> SolveMeans(const Weights& weights, const std::vector<double>
 
 }  // namespace
 
+Vec3 FieldSlope(const Field& field, Vec3 point) {
+    constexpr float STEP = 0.001f;
+    Vec3 slope;
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 step;
+        step[axis] = STEP;
+        slope[axis] = (field(point + step) - field(point - step)) / (2 * STEP);
+    }
+    return slope;
+}
+
 Vec3 FieldNormal(const Field& field, Vec3 point) {
-    return Normalize(Slope(field, point));
+    return Normalize(FieldSlope(field, point));
 }
 
 Shape MeshField(const Field& field, const Bounds& bounds, float cellSize) {

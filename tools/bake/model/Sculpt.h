@@ -22,6 +22,8 @@ inline float Unite(float a, float b, float radius) {
     return -Intersect(-a, -b, radius);
 }
 
+/// How fast it grows along each axis.
+Vec3 FieldSlope(const Field& field, Vec3 point);
 Vec3 FieldNormal(const Field& field, Vec3 point);
 
 /// The surface inside `bounds`, with the field's own normals and finer triangles where it bends sharply. It is open

@@ -128,7 +128,13 @@ Shape Extrude(const Outline& outline, float depth, float bevel, float crease) {
     addRing(0, bevel - depth / 2);
     addRing(0, depth / 2 - bevel);
     if (bevel > 0) addRing(bevel, depth / 2);
-    return Loft(rings, Ends::Capped, crease);
+    Shape solid = Loft(rings, Ends::Capped, crease);
+    // The ends are made of thin triangles, which a long bevel would outweigh.
+    for (Shape::Vertex& vertex : solid.vertices) {
+        const bool isOnEnd = std::abs(vertex.position.z) == depth / 2 && std::abs(vertex.normal.z) > 0.65f;
+        if (isOnEnd) vertex.normal = FORWARD * Sign(vertex.position.z);
+    }
+    return solid;
 }
 
 Shape Box(Vec3 size, float bevel) {
