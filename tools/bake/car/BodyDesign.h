@@ -139,7 +139,7 @@ struct BodyDesign {
     BodyAxle front, rear;
     float archSquareness = 2;
     float archTrim = 0;  ///< The width of a dark band round the arches.
-    Profile flare;  ///< The share by which the flank is drawn out to the lip, by distance from the arch.
+    Profile flare;       ///< The share by which the flank is drawn out to the lip, by distance from the arch.
 
     BodyEnd nose, tail;
     Profile floor;        ///< Height by z.

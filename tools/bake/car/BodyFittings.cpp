@@ -53,11 +53,16 @@ Shape BuildControls() {
 
 Mat4 PoseOf(const BodyFixture& fixture, Vec2 at, const BodyForm& form) {
     using enum BodyZone::View;
-    const Vec3 outwards = fixture.view == Side ? RIGHT : fixture.view == Top ? UP : FORWARD * (fixture.view == Front ? 1.f : -1.f);
-    const Vec3 inPlane = fixture.view == Side ? Vec3(0, at.y, at.x) : fixture.view == Top ? Vec3(at.x, 0, at.y) : Vec3(at, 0);
+    const Vec3 outwards = fixture.view == Side  ? RIGHT
+                          : fixture.view == Top ? UP
+                                                : FORWARD * (fixture.view == Front ? 1.f : -1.f);
+    const Vec3 inPlane = fixture.view == Side  ? Vec3(0, at.y, at.x)
+                         : fixture.view == Top ? Vec3(at.x, 0, at.y)
+                                               : Vec3(at, 0);
     const Vec3 point = form.Probe(inPlane + outwards * 3.f, -outwards);
     const Vec3 facing = Normalize(Mix(outwards, form.NormalAt(point), fixture.lean));
-    return Compose(point - facing * fixture.sink, LookRotation(facing, fixture.view == Top ? FORWARD : UP), fixture.scale);
+    return Compose(point - facing * fixture.sink, LookRotation(facing, fixture.view == Top ? FORWARD : UP),
+                   fixture.scale);
 }
 
 }  // namespace

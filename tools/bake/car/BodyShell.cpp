@@ -91,7 +91,9 @@ private:
             if (_form.AboveDeck(p) < -0.1f) return FAR_OFF;
             return std::min(_form.Windscreen(p), cabin.isOpen ? FAR_OFF : _form.BackWindow(p));
         };
-        const Field sides = [&](Vec3 p) { return cabin.isOpen || _form.AboveDeck(p) < -0.1f ? FAR_OFF : _form.SideWindows(p); };
+        const Field sides = [&](Vec3 p) {
+            return cabin.isOpen || _form.AboveDeck(p) < -0.1f ? FAR_OFF : _form.SideWindows(p);
+        };
         const PatchFilter any = [](int) { return true; };
         if (cabin.isOpen) {
             // The frame is all that is left of the cabin, and reaches almost to its sides and roof.

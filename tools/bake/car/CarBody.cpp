@@ -213,7 +213,8 @@ private:
     void AddMarkers(ModelNode& root) const {
         ModelNode hull = ToNode("Collider", {{"", BuildCollider(_form)}});
         hull.isDrawn = false;
-        hull.extras.Set("MeshCollider", MapOf({{"mesh", "#Collider"}, {"isConvex", true}}));
+        hull.extras.Set("MeshCollider",
+                        MapOf({{"mesh", "#Collider"}, {"isConvex", true}, {"material", "surfaces/CarBody.yaml"}}));
         root.children.push_back(std::move(hull));
 
         ModelNode surface = ToNode("Spoiler surface", {{"car/Trim", BuildSpoilerSurface(_form)}});
