@@ -2,6 +2,9 @@
 
 #include "engine/math/Random.h"
 #include "engine/physics/RigidBody.h"
+#include "game/car/model/CarMaterialLoader.h"
+#include "game/car/model/CarModelLoader.h"
+#include "game/car/model/decals/CarDecalLoader.h"
 
 namespace vantrel {
 
@@ -36,6 +39,12 @@ void CarPhysics::SetForward(Vec3 forward, bool clearVelocity) {
 void CarPhysics::ResetRandom(Vec3 position, Vec3 forward, float amount) {
     const Vec2 offset = Random::Shared().InCircle() * amount;
     Reset(position + Vec3(offset.x, 0, offset.y), forward);
+}
+
+void CarPhysics::CleanLoaders() {
+    GetModelLoader()->CleanMemoryAndDisable();
+    GetDecalLoader()->CleanMemoryAndDisable();
+    GetMaterialLoader()->CleanMemoryAndDisable();
 }
 
 }  // namespace vantrel

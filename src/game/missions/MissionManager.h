@@ -11,6 +11,9 @@ class MissionManager {
 public:
     /// Its cars are built and stand on the ground.
     static inline Event<Mission&> onMissionInitialized;
+    static inline Event<Mission&> onMissionIntroFinished;
+    /// The cars are released. In free roam this comes before `onMissionInitialized`.
+    static inline Event<Mission&> onMissionStarted;
 };
 
 }  // namespace vantrel

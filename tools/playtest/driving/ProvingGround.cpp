@@ -3,12 +3,20 @@
 #include "engine/content/Assets.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Template.h"
+#include "game/car/catalogue/config/CarConfig.h"
+#include "game/car/catalogue/tune/CarTuneLoader.h"
+#include "game/car/model/CarAudioLoader.h"
+#include "game/car/model/CarModelLoader.h"
+#include "game/car/model/decals/CarDecalLoader.h"
+#include "game/driving/CarPhysics.h"
 #include "kit/vehicle/Vehicle.h"
 #include "tools/playtest/GameDriver.h"
 
 namespace vantrel {
 
 ProvingGround::ProvingGround(GameDriver& game) : _game(game), _plain(Node::Create("Proving ground")) {
+    game.MountPacks();
     _plain->SetLayer(Layers::Index("Road"));
     BoxCollider& ground = _plain->Add<BoxCollider>();
     ground.SetCenter({0, -0.5f, 0});
@@ -16,8 +24,25 @@ ProvingGround::ProvingGround(GameDriver& game) : _game(game), _plain(Node::Creat
     SetSurface("Asphalt");
 }
 
-void ProvingGround::UseCar(Vehicle& vehicle) {
-    _vehicle = vehicle;
+CarPhysics& ProvingGround::MakeCar(const CarConfig& config, Vec3 position) {
+    Node& node = Instantiate(Assets::Require<Template>("templates/Car.yaml"), position, {});
+    node.Get<CarModelLoader>()->configModel = config.model;
+    node.Get<CarDecalLoader>()->configDecal = config.decal;
+    node.Get<CarTuneLoader>()->configTune = node.Get<CarAudioLoader>()->configTune = config.tune;
+    return *node.Get<CarPhysics>();
+}
+
+void ProvingGround::WaitFor(CarPhysics& car) {
+    if (!_game.RunUntil([&] { return car.IsInitialized(); }, 5)) throw PlayError("the car does not start up");
+}
+
+CarPhysics& ProvingGround::UseCar(const CarConfig& config, bool isComputerCar) {
+    if (_vehicle) _vehicle->GetNode().DestroyNow();
+    CarPhysics& car = MakeCar(config);
+    car.isComputerCar = isComputerCar;
+    _vehicle = car.Get<Vehicle>();
+    WaitFor(car);
+    return car;
 }
 
 RigidBody& ProvingGround::Body() const {

@@ -10,9 +10,11 @@
 
 namespace vantrel {
 
+class CarPhysics;
 class GameDriver;
 class RigidBody;
 class Vehicle;
+struct CarConfig;
 
 /// An endless level plain of asphalt, and a test driver who has only the keyboard.
 class ProvingGround {
@@ -30,7 +32,12 @@ public:
 
     explicit ProvingGround(GameDriver& game);
 
-    void UseCar(Vehicle& vehicle);
+    /// A car from the game's template that has not started yet. Its loaders share `config`.
+    static CarPhysics& MakeCar(const CarConfig& config, Vec3 position = {});
+    /// Runs frames until the car has started up. Throws `PlayError` when it does not.
+    void WaitFor(CarPhysics& car);
+    /// Replaces the car under test with a new one, which is the player's unless it is a computer's.
+    CarPhysics& UseCar(const CarConfig& config, bool isComputerCar = false);
     Vehicle& GetVehicle() const { return *_vehicle; }
     RigidBody& Body() const;
 

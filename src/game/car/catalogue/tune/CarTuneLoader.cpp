@@ -5,7 +5,10 @@
 
 #include "game/car/catalogue/CarInventory.h"
 #include "game/car/catalogue/tune/CarTuneUpgradeInventory.h"
+#include "game/car/model/CarModel.h"
+#include "game/car/model/CarModelLoader.h"
 #include "game/driving/CarPowerCurve.h"
+#include "game/driving/handling/CarTune.h"
 #include "game/save/car/SaveCarTuneBalance.h"
 #include "game/save/car/SaveCarTuneUpgrade.h"
 
@@ -28,6 +31,19 @@ float WheelRPM(float speed, float wheelRadius) {
 }
 
 }  // namespace
+
+void CarTuneLoader::SetupConfig() {
+    CarTune& tune = *Get<CarTune>();
+    onCarTuneSetupStarted(tune);
+    tune.config = configTune;
+    tune.Setup();
+    onCarTuneSetupFinished(tune);
+}
+
+UnitsSpeed CarTuneLoader::CalcCurrentConfigMaxSpeed() const {
+    const Ref<CarModel> model = Get<CarModelLoader>()->loadedModel();
+    return model && model->bodywork ? CalcMaxSpeed(*configTune, model->GetMaxWheelRadiusUnits()) : UnitsSpeed();
+}
 
 std::shared_ptr<CarConfigTune> CarTuneLoader::CreateConfigTune(std::string_view carIdent) {
     return CreateConfigTune(carIdent, *SaveCarTuneUpgrade::Load(carIdent, ReadOnly));

@@ -7,6 +7,7 @@
 namespace vantrel {
 
 class CarDataEngine;
+class CarTune;
 class SaveCarTuneBalance;
 class SaveCarTuneUpgrade;
 
@@ -16,7 +17,14 @@ class SaveCarTuneUpgrade;
 /// top. The functions that take a car's ident throw when the catalogue lacks it.
 class CarTuneLoader : public Component {
 public:
+    static inline Event<CarTune&> onCarTuneSetupStarted, onCarTuneSetupFinished;
+
     std::shared_ptr<CarConfigTune> configTune;  ///< Set by whoever makes the car, before it starts.
+
+    /// Applies `configTune` to the car, whose model must be built.
+    void SetupConfig();
+    /// 0 while the car has no model.
+    UnitsSpeed CalcCurrentConfigMaxSpeed() const;
 
     /// A record that is not given is the saved one.
     static std::shared_ptr<CarConfigTune> CreateConfigTune(std::string_view carIdent);
