@@ -45,14 +45,15 @@ private:
     void Drive(ProvingGround& ground, const Manoeuvre& manoeuvre) {
         ground.Reset();
         for (const Figure& figure : manoeuvre.drive(ground)) {
-            _rows[manoeuvre.name + ("." + figure.name)] += fmt::format("{:9.2f}{}", figure.value, figure.IsMet() ? ' ' : '!');
+            _rows[manoeuvre.name + ("." + figure.name)] +=
+                fmt::format("{:9.2f}{}", figure.value, figure.IsMet() ? ' ' : '!');
             _missCount += !figure.IsMet();
         }
         if (!_printsTrace) return;
         for (const ProvingGround::Sample& sample : ground.Trace()) {
-            fmt::print("{} time {:.2f} at {:.2f} {:.2f} {:.2f} heading {:.1f} kmh {:.1f} slide {:.1f}\n", manoeuvre.name,
-                       sample.time, sample.position.x, sample.position.y, sample.position.z, sample.heading, sample.kmh,
-                       sample.slideAngle);
+            fmt::print("{} time {:.2f} at {:.2f} {:.2f} {:.2f} heading {:.1f} kmh {:.1f} slide {:.1f}\n",
+                       manoeuvre.name, sample.time, sample.position.x, sample.position.y, sample.position.z,
+                       sample.heading, sample.kmh, sample.slideAngle);
         }
     }
 

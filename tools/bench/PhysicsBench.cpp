@@ -6,12 +6,12 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/terrain/HeightField.h"
+#include "game/car/catalogue/config/CarConfig.h"
 #include "game/driving/CarPhysics.h"
 #include "kit/vehicle/Vehicle.h"
 #include "tools/command/Command.h"
 #include "tools/playtest/ShowCar.h"
 #include "tools/playtest/driving/ProvingGround.h"
-#include "game/car/catalogue/config/CarConfig.h"
 
 namespace vantrel {
 
@@ -51,7 +51,8 @@ private:
         _field->size = {SIDE, 40, SIDE};
         _field->heights = Grid<float>(POINTS);
         for (int z = 0; z < POINTS; ++z) {
-            for (int x = 0; x < POINTS; ++x) _field->heights.At(x, z) = 0.5f + 0.4f * Noise::Fractal(Vec2(x, z) / 70.f, 3);
+            for (int x = 0; x < POINTS; ++x)
+                _field->heights.At(x, z) = 0.5f + 0.4f * Noise::Fractal(Vec2(x, z) / 70.f, 3);
         }
         Node::Create("Hills").Add<TerrainCollider>().SetField(_field);
     }

@@ -12,7 +12,8 @@ void WaypointSystem::Describe(Fields& fields) {
 
 Ref<Waypoint> WaypointSystem::GetNearestWaypoint(Vec3 position) const {
     if (waypoints.empty()) return nullptr;
-    return std::ranges::min(waypoints, {}, [&](const auto& point) { return Distance(point->GetNode().Position(), position); });
+    return std::ranges::min(waypoints, {},
+                            [&](const auto& point) { return Distance(point->GetNode().Position(), position); });
 }
 
 }  // namespace vantrel

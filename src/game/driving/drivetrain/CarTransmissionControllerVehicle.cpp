@@ -115,7 +115,8 @@ void CarTransmissionControllerVehicle::ChooseGear(float throttle, float wheelsRP
         ShiftDown();
     } else if (throttle > 0 && coupledRPM > SHIFT_UP * GetMaxRPM()) {
         ShiftUp();
-    } else if (throttle < 0.5f && hasLowerGear && EngineRPMAt(wheelsRPM, _currentGear - 1) <= SHIFT_DOWN * GetMaxRPM()) {
+    } else if (throttle < 0.5f && hasLowerGear &&
+               EngineRPMAt(wheelsRPM, _currentGear - 1) <= SHIFT_DOWN * GetMaxRPM()) {
         ShiftDown();
     }
 }

@@ -47,9 +47,9 @@ void CarTuneVehicle::Setup() {
     const CarModelBodywork& bodywork = *model.bodywork;
 
     _rb->SetMass(config->chassis.weightKG);
-    const Vec3 middle = (bodywork.frontWheelsPosition.GetLeftWheelLocalPosition(0) +
-                         bodywork.rearWheelsPosition.GetRightWheelLocalPosition(0)) / 2.f;
-    _vehicleController->centerOfMass->SetLocalPosition({middle.x, bodywork.centerOfMassHeight, middle.z});
+    // On the centre line even when the axles differ in width, or the car would pull to one side.
+    const float middle = (bodywork.frontWheelsPosition.offsetZ + bodywork.rearWheelsPosition.offsetZ) / 2;
+    _vehicleController->centerOfMass->SetLocalPosition({0, bodywork.centerOfMassHeight, middle});
 
     VehicleSettings& settings = _vehicleController->settings;
     settings.topSpeed = CarTuneLoader::CalcMaxSpeed(*config, model.GetMaxWheelRadiusUnits()).units();
@@ -87,8 +87,10 @@ void CarTuneVehicle::SetupBrakesAndAids() {
 
 void CarTuneVehicle::SetupWheelsDrive(WheelDrive wheelDrive) {
     const auto& wheels = _vehicleController->wheels;
-    wheels[Vehicle::FrontLeft]->isDriven = wheels[Vehicle::FrontRight]->isDriven = wheelDrive != WheelDrive::RearWheelDrive;
-    wheels[Vehicle::RearLeft]->isDriven = wheels[Vehicle::RearRight]->isDriven = wheelDrive != WheelDrive::FrontWheelDrive;
+    wheels[Vehicle::FrontLeft]->isDriven = wheels[Vehicle::FrontRight]->isDriven =
+        wheelDrive != WheelDrive::RearWheelDrive;
+    wheels[Vehicle::RearLeft]->isDriven = wheels[Vehicle::RearRight]->isDriven =
+        wheelDrive != WheelDrive::FrontWheelDrive;
 }
 
 void CarTuneVehicle::SetupAxle(const CarModelBodywork& bodywork, bool isFront, float stiffness, float distance) {
@@ -198,7 +200,8 @@ void CarTuneVehicle::AssistGrip(float speedKMH, float stability) {
     settings.offRoadCapability = 0;
     settings.tractionControlRatio = Mix(0.9f, 1.f, stability);
     settings.steeringAssistRatio = Mix(0.8f, 0.95f, stability);
-    const float bias = Saturate(config->drivingAid.handlingBias * Lerp(1.f, handlingBiasMult, std::abs(_steeringInertia)));
+    const float bias =
+        Saturate(config->drivingAid.handlingBias * Lerp(1.f, handlingBiasMult, std::abs(_steeringInertia)));
     settings.handlingBias = bias * Mix(1.f, 0.5f, stability);
     if (config->wheelDrive == WheelDrive::AllWheelDrive) {
         SetupWheelsDrive(WheelDrive::AllWheelDrive);

@@ -94,7 +94,8 @@ void CarPhysicsRecord::AssignValuesToCarWithTimestamp(float timestamp) {
     const auto modelWheels = _car->GetModel()->GetWheels();
     for (size_t i = 0; i < modelWheels.size(); ++i) {
         const CarKeyFrame::Wheel& wheel = frame.wheels[i];
-        SetWheelLocalPositionAndRotationFromKeyFrame(*modelWheels[i], wheel.localPosition, wheel.localRotation, wheel.revs);
+        SetWheelLocalPositionAndRotationFromKeyFrame(*modelWheels[i], wheel.localPosition, wheel.localRotation,
+                                                     wheel.revs);
     }
 }
 
