@@ -14,6 +14,7 @@ MeshRenderer& CreateSimplified(const MeshRenderer& original, const DetailGenerat
     Copier copier;
     Fields::Of(copy).CopyFrom(Fields::Of(original), copier);
     copy.mesh = std::make_shared<Mesh>(Simplified(*original.mesh, level.quality, level.maxError));
+    if (level.hasNewNormals) copy.mesh->ComputeNormals();
     return copy;
 }
 
@@ -25,6 +26,7 @@ void DetailGenerator::Level::Describe(Fields& fields) {
     fields("screenHeight", screenHeight);
     fields("quality", quality);
     fields("maxError", maxError);
+    fields("hasNewNormals", hasNewNormals);
 }
 
 void DetailGenerator::Describe(Fields& fields) {

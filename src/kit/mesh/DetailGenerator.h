@@ -15,6 +15,8 @@ public:
         float screenHeight = 0;  ///< As in `DetailLevels`.
         float quality = 1;       ///< The share of the triangles to aim for. At 1 the level shows the originals.
         float maxError = 0.01f;  ///< As a share of a mesh's size.
+        /// For shiny things, on which the normals of a vanished crease would spread into blotches.
+        bool hasNewNormals = false;
 
         void Describe(Fields& fields);
     };

@@ -111,11 +111,12 @@ Routine CarModelLoader::LoadBodywork() {
     const CarInventoryBodywork& cars = *CarInventory::instance().bodyworks;
     std::shared_ptr<Template> body;
     _shownCar = cars.GetBodyworkByIdent(_identBodywork);
-    if (_shownCar) co_await LoadFirst({_shownCar->customAsset.asset}, "bodywork", &body);
+    if (_shownCar)
+        co_await LoadFirst({_shownCar->customAsset.asset}, "bodywork", IsTemplateOf<CarModelBodywork>, &body);
     if (!body) {
         _shownCar = cars.defaultBodywork;
         Log::Warning("[CarModelLoader] Showing {} in place of the body \"{}\"", _shownCar->ident, _identBodywork);
-        co_await LoadFirst({_shownCar->customAsset.asset}, "bodywork", &body);
+        co_await LoadFirst({_shownCar->customAsset.asset}, "bodywork", IsTemplateOf<CarModelBodywork>, &body);
     }
 
     _loadedModel->bodywork = InstantiatePart<CarModelBodywork>(body, _loadedModel->GetNode());
@@ -155,7 +156,7 @@ Routine CarModelLoader::LoadSplitter() {
     _shown.splitter = ident;
 
     std::shared_ptr<Template> loaded;
-    if (part) co_await LoadFirst({part->asset}, "splitter", &loaded);
+    if (part) co_await LoadFirst({part->asset}, "splitter", IsTemplateOf<CarModelSplitter>, &loaded);
     if (!loaded) co_return;
     _loadedModel->splitter = InstantiatePart<CarModelSplitter>(loaded, BodyNode());
     _loadedModel->splitter->FitTo(_loadedModel->bodywork->splitterPosition);
@@ -192,7 +193,7 @@ Routine CarModelLoader::LoadSpoiler() {
     _shown.spoiler = ident;
 
     std::shared_ptr<Template> loaded;
-    if (part) co_await LoadFirst({part->asset}, "spoiler", &loaded);
+    if (part) co_await LoadFirst({part->asset}, "spoiler", IsTemplateOf<CarModelSpoiler>, &loaded);
     if (loaded) {
         _loadedModel->spoiler = InstantiatePart<CarModelSpoiler>(loaded, BodyNode());
         if (_loadedModel->bodywork->spoilerSurface) SeatSpoiler(*_loadedModel->spoiler, *_loadedModel->bodywork);
@@ -211,7 +212,7 @@ Routine CarModelLoader::LoadMufflers() {
     _shown.muffler = ident;
 
     std::shared_ptr<Template> loaded;
-    if (part) co_await LoadFirst({part->asset}, "muffler", &loaded);
+    if (part) co_await LoadFirst({part->asset}, "muffler", IsTemplateOf<CarModelMuffler>, &loaded);
     if (!loaded) co_return;
 
     const CarModelBodywork& body = *_loadedModel->bodywork;
@@ -236,7 +237,7 @@ Routine CarModelLoader::LoadRearDiffuser() {
     _shown.rearDiffuser = ident;
 
     std::shared_ptr<Template> loaded;
-    if (part) co_await LoadFirst({part->asset}, "rearDiffuser", &loaded);
+    if (part) co_await LoadFirst({part->asset}, "rearDiffuser", IsTemplateOf<CarModelRearDiffuser>, &loaded);
     if (!loaded) co_return;
     _loadedModel->rearDiffuser = InstantiatePart<CarModelRearDiffuser>(loaded, BodyNode());
     _loadedModel->rearDiffuser->FitTo(_loadedModel->bodywork->rearDiffuserPosition);
@@ -288,7 +289,7 @@ Routine CarModelLoader::LoadLicensePlate() {
     }
 
     std::shared_ptr<Template> loaded;
-    co_await LoadFirst(candidates, "licensePlate", &loaded);
+    co_await LoadFirst(candidates, "licensePlate", IsTemplateOf<CarModelLicensePlate>, &loaded);
     if (!loaded) co_return;
     _loadedModel->licensePlate = InstantiatePart<CarModelLicensePlate>(loaded, BodyNode());
     _loadedModel->licensePlate->FitTo(_loadedModel->bodywork->licensePlatePosition);
@@ -296,14 +297,17 @@ Routine CarModelLoader::LoadLicensePlate() {
 }
 
 Routine CarModelLoader::LoadFirst(std::vector<ContentRef> candidates, std::string group,
-                                  std::shared_ptr<Template>* loaded) {
+                                  bool (*isUsable)(const Template&), std::shared_ptr<Template>* loaded) {
     std::vector<ContentRef> failed;
     for (const ContentRef& candidate : candidates) {
         if (Contains(failed, candidate)) continue;
         const ContentHandleOf<Template> handle = _contentLoader->LoadAsset<Template>(candidate, group);
         co_await handle.Done();
-        *loaded = handle.Result();
-        if (*loaded) co_return;
+        if (handle.IsValid() && isUsable(*handle.Result())) {
+            *loaded = handle.Result();
+            co_return;
+        }
+        Log::Warning("[CarModelLoader] Cannot use {} for the {}", candidate.path, group);
         failed.push_back(candidate);
     }
 }

@@ -97,8 +97,9 @@ private:
     Routine LoadLicensePlate();
     Routine LoadAxle(bool isFront);
     Routine LoadWheelParts(bool isFront, WheelTemplates* parts);
-    /// Tries one after the other until one loads. `loaded` stays null when none does.
-    Routine LoadFirst(std::vector<ContentRef> candidates, std::string group, std::shared_ptr<Template>* loaded);
+    /// Tries one after the other until one loads and `isUsable`. `loaded` stays null when none does.
+    Routine LoadFirst(std::vector<ContentRef> candidates, std::string group, bool (*isUsable)(const Template&),
+                      std::shared_ptr<Template>* loaded);
 
     void RemoveBodywork();
     void PaintBodywork();

@@ -1,9 +1,9 @@
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Template.h"
 #include "game/car/catalogue/CarInventory.h"
 #include "game/car/model/CarMaterialLoader.h"
 #include "game/car/model/CarModel.h"
 #include "game/car/model/CarModelLoader.h"
+#include "game/car/model/fitting/InstantiatePart.h"
 #include "game/car/model/parts/CarModelBodywork.h"
 #include "game/car/model/parts/CarModelWheel.h"
 #include "game/services/crash/CrashReportCustomKey.h"
@@ -58,10 +58,10 @@ Routine CarModelLoader::LoadWheelParts(bool isFront, WheelTemplates* parts) {
     }
 
     const std::string axle = isFront ? "_front" : "_rear";
-    co_await LoadFirst(rims, "alloyWheel" + axle, &parts->alloyWheel);
-    co_await LoadFirst(tires, "tire" + axle, &parts->tire);
-    co_await LoadFirst(calipers, "brakeCaliper" + axle, &parts->brakeCaliper);
-    co_await LoadFirst(discs, "brakeDisc" + axle, &parts->brakeDisc);
+    co_await LoadFirst(rims, "alloyWheel" + axle, IsTemplateOf<CarModelAlloyWheel>, &parts->alloyWheel);
+    co_await LoadFirst(tires, "tire" + axle, IsTemplateOf<CarModelTire>, &parts->tire);
+    co_await LoadFirst(calipers, "brakeCaliper" + axle, IsTemplateOf<CarModelBrakeCaliper>, &parts->brakeCaliper);
+    co_await LoadFirst(discs, "brakeDisc" + axle, IsTemplateOf<CarModelBrakeDisc>, &parts->brakeDisc);
 }
 
 void CarModelLoader::BuildAxle(bool isFront, const WheelTemplates& parts) {

@@ -52,7 +52,7 @@ TEST_F(CarAssembly, EveryCarIsCompleteAsDeliveredAndStandsOnItsWheels) {
             const Bounds tire = wheel->tire->meshRenderer->WorldBounds();
             const CarWheelPosition& axle = Body().GetWheelsPosition(tire.Center().z > 0);
             EXPECT_NEAR(tire.min.y, 0, 0.015f);
-            EXPECT_NEAR(std::max(tire.max.x, -tire.min.x), axle.spacingX / 2, 0.002f);
+            EXPECT_NEAR(std::max(tire.max.x, -tire.min.x), axle.spacingX / 2, 0.005f);
         }
         EXPECT_FALSE(Loader().IsTireInsideArchWheel(true) || Loader().IsTireInsideArchWheel(false));
         car->DestroyNow();

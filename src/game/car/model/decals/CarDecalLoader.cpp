@@ -22,6 +22,17 @@ constexpr float BLINK_PAUSE = 3.5f;
 
 constexpr Color BLINK_COLORS[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 0}};
 
+/// The body's own trim, glass and arch liners. Wheels and bolt-ons can be changed, and must leave no bare patch.
+MeshRenderers UnpaintedPanels(const CarModelBodywork& body, const MeshRenderers& painted) {
+    MeshRenderers panels;
+    for (const Ref<Node>& child : body.GetNode().Children()) {
+        const Ref<MeshRenderer> panel = child->Get<MeshRenderer>();
+        const bool isOnlyAMesh = panel && child->All<Component>().size() == 1;
+        if (isOnlyAMesh && child->IsActive() && !Contains(painted, panel)) panels.push_back(panel);
+    }
+    return panels;
+}
+
 }  // namespace
 
 void CarDecalLoader::Describe(Fields& fields) {
@@ -203,6 +214,7 @@ void CarDecalLoader::SetupLayerRenderers(CarDecalLayer& layer) {
     const Ref<CarModel>& model = _modelLoader->loadedModel();
     if (!model || !model->bodywork) return;
     layer.decal.renderers = model->GetAllDecalRenderers();
+    decalProjector->obstacles = UnpaintedPanels(*model->bodywork, layer.decal.renderers);
 }
 
 void CarDecalLoader::InsertLayer(int index, const Layer& layer) {

@@ -13,6 +13,8 @@ REGISTER_TYPE(DecalProjector);
 
 namespace {
 
+const RenderTarget::Layout NEAREST_LAYOUT{Int2(256), RenderTarget::Planes::Depth};
+
 std::string KeywordOf(DecalProjectorGradient gradient) {
     const std::string_view name = EnumName(gradient);
     return "_GRADIENT_" + Strings::ToUpper(name.empty() ? "None" : name);
@@ -45,15 +47,19 @@ void DecalProjector::RenderDecal(std::shared_ptr<Texture> decal, const Look& loo
     material->SetKeyword("MIRROR_X", look.mirrorX);
     material->SetKeyword(KeywordOf(look.gradient), true);
 
-    CommandList& commands = BeginDrawing(std::move(dst), clearDst);
-    for (const Ref<MeshRenderer>& renderer : renderers) {
-        if (!renderer || !renderer->mesh) continue;
-        if (!renderInactiveAndDisabledRenderers && !renderer->IsEnabled() && !renderer->GetNode().IsActive()) continue;
-        // Placed as of now, like the camera: the car may have moved by the time that this is drawn.
-        for (int part = 0; part < std::ssize(renderer->mesh->parts); ++part) {
-            commands.DrawMesh(renderer->mesh, part, material, renderer->GetNode().WorldMatrix());
-        }
-    }
+    // A first pass notes how near the body comes at each spot of the picture, so that the second can leave out what
+    // lies hidden behind it.
+    if (!_nearestRT) _nearestRT = std::make_shared<RenderTarget>(NEAREST_LAYOUT, "DecalNearestRT");
+    const std::shared_ptr<Material> measuring = material->Copy();
+    measuring->SetKeyword("MEASURE", true);
+    measuring->blend = Blend::Opaque;
+    measuring->testsDepth = true;
+    CommandList& firstPass = BeginDrawing(_nearestRT, true);
+    DrawAll(firstPass, renderers, measuring);
+    DrawAll(firstPass, obstacles, measuring);
+
+    material->Set("_NearestTex", _nearestRT);
+    DrawAll(BeginDrawing(std::move(dst), clearDst), renderers, material);
 }
 
 void DecalProjector::RenderBlit(std::shared_ptr<RenderTarget> src, std::shared_ptr<RenderTarget> dst, bool clearDst) {
@@ -82,6 +88,11 @@ void DecalProjector::OnCreate() {
     camera.SetEnabled(false);
 }
 
+void DecalProjector::OnDisable() {
+    ReleaseMemory();
+    _nearestRT = nullptr;
+}
+
 CommandList& DecalProjector::BeginDrawing(std::shared_ptr<RenderTarget> dst, bool clearDst) {
     const auto commands = std::make_shared<CommandList>();
     commands->SetTarget(std::move(dst));
@@ -91,6 +102,18 @@ CommandList& DecalProjector::BeginDrawing(std::shared_ptr<RenderTarget> dst, boo
     GetCamera().SetEnabled(true);
     if (!_release.IsRunning()) _release = Start(ReleaseAtEndOfFrame());
     return *commands;
+}
+
+void DecalProjector::DrawAll(CommandList& commands, const MeshRenderers& renderers,
+                             const std::shared_ptr<Material>& material) const {
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        if (!renderer || !renderer->mesh) continue;
+        if (!renderInactiveAndDisabledRenderers && !renderer->IsEnabled() && !renderer->GetNode().IsActive()) continue;
+        // Placed as of now, like the camera: the car may have moved by the time that this is drawn.
+        for (int part = 0; part < std::ssize(renderer->mesh->parts); ++part) {
+            commands.DrawMesh(renderer->mesh, part, material, renderer->GetNode().WorldMatrix());
+        }
+    }
 }
 
 Routine DecalProjector::ReleaseAtEndOfFrame() {

@@ -28,6 +28,8 @@ public:
 
     /// Otherwise a renderer that is both disabled and on an inactive node is left out.
     bool renderInactiveAndDisabledRenderers = false;
+    /// What keeps a picture off the surfaces that lie well behind it, besides the renderers that are painted.
+    MeshRenderers obstacles;
 
     void Describe(Fields& fields) override;
 
@@ -45,13 +47,16 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override { ReleaseMemory(); }
+    void OnDisable() override;
     CommandList& BeginDrawing(std::shared_ptr<RenderTarget> dst, bool clearDst);
+    void DrawAll(CommandList& commands, const MeshRenderers& renderers,
+                 const std::shared_ptr<Material>& material) const;
     Routine ReleaseAtEndOfFrame();
 
     std::shared_ptr<Material> _materialProjector;
     std::shared_ptr<Material> _materialBlit;
     std::shared_ptr<Material> _materialGizmo;
+    std::shared_ptr<RenderTarget> _nearestRT;
     RoutineHandle _release;
 };
 

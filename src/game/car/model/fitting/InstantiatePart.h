@@ -4,6 +4,12 @@
 
 namespace vantrel {
 
+/// False for the stand-in that a damaged model file loads as.
+template <class Part>
+bool IsTemplateOf(const Template& source) {
+    return static_cast<bool>(source.Root().Get<Part>());
+}
+
 /// Copies a template to the origin of `parent`, unturned and unscaled, and returns the `Part` at its top.
 template <class Part>
 Ref<Part> InstantiatePart(const std::shared_ptr<Template>& source, Node& parent) {

@@ -15,6 +15,7 @@ namespace {
 
 /// Metres between the camera and the tyre's face.
 constexpr float CLEARANCE = 0.01f;
+constexpr int SAMPLES = 4;
 
 }  // namespace
 
@@ -52,7 +53,7 @@ Vec3 CarWheelImpostor::ViewDirection() const {
 
 std::shared_ptr<RenderTarget> CarWheelImpostor::Photograph(const CarModelWheel& subject) const {
     const auto commands = std::make_shared<CommandList>();
-    for (const Node* part : {&subject.alloyWheel->GetNode(), &subject.tire->GetNode()}) {
+    for (const Node* part : {&subject.alloyWheel->GetNode(), &subject.tire->GetNode(), &subject.brakeDisc->GetNode()}) {
         for (const Ref<MeshRenderer>& renderer : part->AllInChildren<MeshRenderer>(Inactive::Include))
             commands->DrawRenderer(renderer);
     }
@@ -64,7 +65,7 @@ std::shared_ptr<RenderTarget> CarWheelImpostor::Photograph(const CarModelWheel& 
     node.SetActive(false);
     node.SetPose(rim.Position() - rotation * FORWARD * (width / 2 + 2 * CLEARANCE), rotation);
 
-    const RenderTarget::Layout layout{Int2(textureSize), RenderTarget::Planes::ColorAndDepth};
+    const RenderTarget::Layout layout{Int2(textureSize), RenderTarget::Planes::ColorAndDepth, SAMPLES};
     const auto picture = std::make_shared<RenderTarget>(layout, "CarWheelOptimizerRT");
     Camera& camera = node.Add<Camera>();
     camera.Settings() = {
