@@ -32,7 +32,7 @@ TEST_F(CarPictures, AnOptimisedCarLooksTheSameFromAfarAndCostsFarLess) {
     Body().collider.curbSafeHeight = 0.4f;
     ShowCar::Optimize(game, *car);
     const Image light = TakePicture(game);
-    EXPECT_LT(Rendering::LastStatistics().triangles, fullCost.triangles / 3);
+    EXPECT_LT(Rendering::LastStatistics().triangles, fullCost.triangles / 2);
     EXPECT_LT(Rendering::LastStatistics().draws, fullCost.draws);
     EXPECT_EQ(Body().GetCollidersLocalBounds().min.y, 0.4f);
 
@@ -43,6 +43,10 @@ TEST_F(CarPictures, AnOptimisedCarLooksTheSameFromAfarAndCostsFarLess) {
     }
     EXPECT_GT(covered, 2000);
     EXPECT_LT(changed, covered / 10);
+
+    camera.GetNode().SetPosition(camera.GetNode().Position() * 2.f);
+    TakePicture(game);
+    EXPECT_LT(Rendering::LastStatistics().triangles, fullCost.triangles / 5);
 }
 
 TEST_F(CarPictures, TheWholeCarIsStoredAgainstNothingAndReadBack) {
