@@ -23,9 +23,9 @@ void main() {
 #else
 
 void main() {
-    float spread = 0.12 + 0.72 * v_place.y;
-    vec2 beams = clamp(1.0 - abs(v_place.x + vec2(-0.11, 0.11)) / spread, 0.0, 1.0);
-    float along = smoothstep(0.0, 0.14, v_place.y) * Square(1.0 - v_place.y);
+    float spread = 0.05 + 0.9 * v_place.y;
+    vec2 beams = clamp(1.0 - abs(v_place.x + vec2(-0.04, 0.04)) / spread, 0.0, 1.0);
+    float along = smoothstep(0.0, 0.07, v_place.y) * Square(1.0 - v_place.y);
     o_color = vec4(v_color.rgb * (dot(beams, beams * (3.0 - 2.0 * beams)) * 0.5 * along * v_color.a), 1.0);
 }
 

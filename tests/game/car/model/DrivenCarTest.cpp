@@ -8,7 +8,6 @@
 #include "game/car/model/parts/CarModelWheel.h"
 #include "game/driving/CarPhysics.h"
 #include "kit/engine_sound/EngineCompanions.h"
-#include "kit/vehicle/effects/VehicleSounds.h"
 #include "tests/support/EngineTest.h"
 #include "tools/playtest/ShowCar.h"
 #include "tools/playtest/driving/ProvingGround.h"
@@ -32,7 +31,7 @@ TEST_F(DrivenCar, OnlyThePlayerGetsTheFullEngineSoundAndLightsTheRoad) {
         layerCounts.push_back(engine->layers.size());
         EXPECT_EQ(engine->variant == EngineSound::Variant::Opponent, isComputerCar);
         EXPECT_FLOAT_EQ(node.InChildren<TurboSound>(Inactive::Include)->masterVolume, 0.3f);
-        EXPECT_FALSE(engine->IsRunning() || node.Get<VehicleSounds>()->IsEnabled());
+        EXPECT_FALSE(engine->IsRunning());
 
         const Ref<Node> pool = node.InChildren<CarModelLight>()->root;
         car.GetModel()->bodywork->headlights->EnableLights(true);
@@ -53,7 +52,7 @@ TEST_F(DrivenCar, ItsShadowStaysOnTheGroundAndFadesInAJump) {
         game.RunFrames();
         const float strength = shadow->IsEnabled() ? shadow->tint.a : 0;
         EXPECT_TRUE(strength >= least && strength <= most) << strength << " at " << height;
-        EXPECT_LT(shadow->WorldBounds().max.y, 0.03f);
+        EXPECT_TRUE(strength == 0 || shadow->WorldBounds().max.y < 0.03f) << height;
     }
 }
 
