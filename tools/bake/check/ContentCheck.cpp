@@ -74,6 +74,7 @@ const std::vector<std::string>& ContentCheck::Run() {
 
     for (const std::string& path : ContentFiles::List("")) {
         if (path.ends_with(".yaml")) Attempt([&] { CheckFile(path); });
+        if (path.ends_with(".glb")) Attempt([&] { CheckTree(path, Assets::Require<Template>(path)->Root()); });
     }
     for (const Rule rule : Rules<Rule>()) Attempt([&] { rule(*this); });
 
