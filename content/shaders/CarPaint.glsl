@@ -55,7 +55,7 @@ void main() {
     vec3 diffuse = DiffuseLight(sun, openness);
     vec3 surroundings = shine.surroundings / (1.0 + shine.surroundings.g) * openness;
     // Flakes are tiny mirrors at scattered angles: they brighten round the sun's highlight and darken away from it.
-    vec3 flakes = diffuse * 0.25 + surroundings * 1.3 +
+    vec3 flakes = diffuse * (0.75 - 0.5 * _Metal) + surroundings * 1.3 +
                   u_sunlight.rgb * (shine.broad * 1.5 * sun * Saturate(v_facing.x * 3.0));
     vec3 paint = ToLight(color * v_color.rgb) * mix(diffuse * 0.72 + surroundings * (0.42 * _Coat), flakes, metal);
 

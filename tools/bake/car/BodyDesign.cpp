@@ -90,7 +90,6 @@ void BodyMounts::Describe(Fields& fields) {
     fields("spoilerFeet", spoilerFeet);
     fields("spoilerSpan", spoilerSpan);
     fields("exhaustX", exhaustX);
-    fields("hasTwinExhausts", hasTwinExhausts);
     fields("plateY", plateY);
 }
 

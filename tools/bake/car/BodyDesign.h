@@ -129,7 +129,6 @@ struct BodyMounts {
     float spoilerFeet = 0.9f;
     float spoilerSpan = 1.6f;
     float exhaustX = 0.55f;
-    bool hasTwinExhausts = true;
     float plateY = 0.55f;
 
     void Describe(Fields& fields);

@@ -137,27 +137,27 @@ void AddMirrors(ShapesByMaterial& slots, const BodyForm& form) {
     slots[Slot::GLOSS].Append(stalk.Tint(DefaultColor(Slot::GLOSS)).AddMirrorImage());
 }
 
-void AddExhausts(ShapesByMaterial& slots, const BodyForm& form) {
-    const BodyMounts& mounts = form.Design().mounts;
-    constexpr float RADIUS = 0.042f;
-    Shape pipe = Solids::Lathe(
-        {{0, -0.4f}, {RADIUS * 0.8f, -0.4f}, {RADIUS, -0.1f}, {RADIUS, 0.025f}, {RADIUS * 0.85f, 0.03f}}, 14);
-    pipe.Append(
-        Solids::Lathe({{RADIUS * 0.85f, 0.03f}, {RADIUS * 0.8f, -0.04f}, {0, -0.04f}}, 14).Tint({0.05f, 0.05f, 0.05f}));
-    pipe.Turn({-90, 0, 0}).Move(BumperEdge(form, -mounts.exhaustX, -1) - UP * RADIUS);
-    slots[Slot::EXHAUST].Append(mounts.hasTwinExhausts ? pipe.AddMirrorImage() : pipe);
-}
-
-Vec3 BumperEdge(const BodyForm& form, float x, float direction) {
-    Vec3 edge{x, 0, 2 * direction};
-    for (int pass = 0; pass < 3; ++pass) {
-        edge = form.Probe({x, form.Design().floor(edge.z), 4 * direction}, -FORWARD * direction);
+void AddWipers(ShapesByMaterial& slots, const BodyForm& form) {
+    const BodyCabin& cabin = form.Design().cabin;
+    const auto onGlass = [&](float x, float upwards) {
+        float z = cabin.screen.profile(form.Design().deck(0)) + 0.2f;
+        while (z > -1 && form.Windscreen(form.TopAt(x, z)) > 0) z -= 0.01f;
+        return form.TopAt(x, z - upwards) + UP * 0.008f;
+    };
+    for (const float pivot : {-0.52f, 0.f}) {
+        const Vec3 arm[] = {onGlass(pivot, -0.02f), onGlass(pivot + 0.22f, 0.025f), onGlass(pivot + 0.5f, 0.04f)};
+        const Shape wiper = Solids::Sweep(Oval({0.022f, 0.018f}, 4), arm, {}, UP, Solids::Ends::Open);
+        slots[Slot::TRIM].Append(Shape(wiper).Tint({0.06f, 0.06f, 0.06f}));
     }
-    return edge;
 }
 
-Vec3 TopAt(const BodyForm& form, float x, float z) {
-    return form.Probe({x, 2.5f, z}, -UP);
+void AddExhausts(ShapesByMaterial& slots, const BodyForm& form) {
+    Shape pipe = Solids::Lathe(
+        {{0, -0.4f}, {EXHAUST_RADIUS * 0.8f, -0.4f}, {EXHAUST_RADIUS, -0.1f}, {EXHAUST_RADIUS, 0.025f}, {EXHAUST_RADIUS * 0.85f, 0.03f}}, 14);
+    pipe.Append(
+        Solids::Lathe({{EXHAUST_RADIUS * 0.85f, 0.03f}, {EXHAUST_RADIUS * 0.8f, -0.04f}, {0, -0.04f}}, 14).Tint({0.05f, 0.05f, 0.05f}));
+    pipe.Turn({-90, 0, 0}).Move(form.ExhaustMount() - UP * EXHAUST_RADIUS);
+    slots[Slot::EXHAUST].Append(pipe.AddMirrorImage());
 }
 
 Shape BuildCollider(const BodyForm& form) {
@@ -175,7 +175,7 @@ Shape BuildCollider(const BodyForm& form) {
     for (const float z : stations) {
         const bool isEnd = z == nose || z == tail;
         const float inner = Clamp(z, tail + 0.25f, nose - 0.25f);
-        const float top = TopAt(form, 0.3f, inner).y;
+        const float top = form.TopAt(0.3f, inner).y;
         const float bottom = std::max(design.floor(z), CLEARANCE) + (isEnd ? CHAMFER : 0);
         const float side = isEnd ? 0.55f : design.plan(z), middle = Clamp(waist, bottom + 0.05f, top - 0.05f);
         const float roof = side * 0.65f;
@@ -198,7 +198,7 @@ Shape BuildSpoilerSurface(const BodyForm& form) {
     for (int across = -4; across <= 4; ++across) {
         std::vector<Vec3>& row = rows.emplace_back();
         const float x = static_cast<float>(across) * (mounts.spoilerFeet + 0.02f) / 8;
-        for (const float along : {-0.02f, 0.06f, 0.14f, 0.24f}) row.push_back(TopAt(form, x, mounts.spoilerZ + along));
+        for (const float along : {-0.02f, 0.06f, 0.14f, 0.24f}) row.push_back(form.TopAt(x, mounts.spoilerZ + along));
     }
     return Solids::Sheet(rows);
 }

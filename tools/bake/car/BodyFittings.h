@@ -5,17 +5,15 @@
 /// What every body has besides its shell.
 namespace vantrel {
 
+inline constexpr float EXHAUST_RADIUS = 0.046f;
+
 /// The dashboard, floor, seats and steering wheel.
 void AddInterior(ShapesByMaterial& slots, const BodyForm& form);
 /// The recipe's own parts and fixtures.
 void AddParts(ShapesByMaterial& slots, const BodyForm& form);
 void AddMirrors(ShapesByMaterial& slots, const BodyForm& form);
+void AddWipers(ShapesByMaterial& slots, const BodyForm& form);
 void AddExhausts(ShapesByMaterial& slots, const BodyForm& form);
-
-/// On the lower edge of the nose (`direction` 1) or of the tail (-1), at `x`.
-Vec3 BumperEdge(const BodyForm& form, float x, float direction);
-/// On the topmost surface.
-Vec3 TopAt(const BodyForm& form, float x, float z);
 
 /// A few dozen points round the body, clear of kerbs and ramps.
 Shape BuildCollider(const BodyForm& form);

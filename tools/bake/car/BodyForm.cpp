@@ -160,6 +160,17 @@ Vec3 BodyForm::Probe(Vec3 origin, Vec3 direction) const {
     throw DataError(fmt::format("there is no bodywork in line with ({}, {}, {})", origin.x, origin.y, origin.z));
 }
 
+Vec3 BodyForm::BumperEdge(float x, float direction) const {
+    Vec3 edge{x, 0, 2 * direction};
+    for (int pass = 0; pass < 3; ++pass) edge = Probe({x, _design.floor(edge.z), 4 * direction}, -FORWARD * direction);
+    return edge;
+}
+
+Vec3 BodyForm::ExhaustMount() const {
+    const Vec3 edge = BumperEdge(-_design.mounts.exhaustX, -1);
+    return Probe({edge.x, edge.y + 0.01f, -4}, FORWARD) + UP * 0.055f;
+}
+
 Vec3 BodyForm::NormalAt(Vec3 point) const {
     return FieldNormal([this](Vec3 at) { return Whole(at); }, point);
 }

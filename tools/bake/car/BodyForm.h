@@ -31,6 +31,12 @@ public:
     /// Where a ray from outside meets the surface. Throws `DataError` when it misses.
     Vec3 Probe(Vec3 origin, Vec3 direction) const;
     Vec3 NormalAt(Vec3 point) const;
+    /// On the lower edge of the nose (`direction` 1) or of the tail (-1), at `x`.
+    Vec3 BumperEdge(float x, float direction) const;
+    /// On the topmost surface.
+    Vec3 TopAt(float x, float z) const { return Probe({x, 2.5f, z}, -UP); }
+    /// The top of the left exhaust, in its notch in the bumper.
+    Vec3 ExhaustMount() const;
 
 private:
     /// The distances from the cabin's faces.

@@ -36,6 +36,7 @@ public:
                 return std::ranges::count(detail.over, _patches[patch].slot) > 0;
             });
         }
+        if (_isFull) CutExhaustNotches();
         Reduce(triangles / 2);
 
         if (_isFull) AddLining();
@@ -115,6 +116,15 @@ private:
 
     void CutBed() {
         if (_design.bed) Cut(_skin, [this](Vec3 p) { return _form.Bed(p) - 0.045f; }, AddPatch({.slot = Slot::TRIM}));
+    }
+
+    void CutExhaustNotches() {
+        const Vec3 mount = _form.ExhaustMount();
+        const auto notch = [&](Vec3 p) {
+            const float outline = Intersect(std::abs(p.x + mount.x) - 0.11f, p.y - mount.y - 0.012f, 0.04f);
+            return std::max(outline, p.z - mount.z - 0.2f);
+        };
+        Cut(_skin, notch, AddPatch({Slot::TRIM, SHADOW, {0.1f, FORWARD, 0, _shadowPatch}}));
     }
 
     void CutDetail(const BodyDetail& detail, const BodyZone& zone, const BodyDetail* lamp,

@@ -77,12 +77,13 @@ private:
         _slots = BuildShell(_form, BodyQuality::Full, _body.triangles);
         AddInterior(_slots, _form);
         AddMirrors(_slots, _form);
+        AddWipers(_slots, _form);
         AddExhausts(_slots, _form);
         AddParts(_slots, _form);
         for (const auto& [slot, shape] : _slots) {
             if (!MATERIAL_OF_SLOT.Contains(slot)) throw DataError(fmt::format("there is no slot \"{}\"", slot));
         }
-        for (const std::string& slot : {Slot::HOOD, Slot::BEAM, Slot::POSITION, Slot::BRAKE, Slot::REVERSE}) {
+        for (const std::string& slot : {Slot::HOOD, Slot::HEAD_LENS, Slot::BEAM, Slot::TAIL_LENS, Slot::POSITION, Slot::BRAKE, Slot::REVERSE}) {
             if (!Has(slot)) throw DataError(fmt::format("the body has nothing in the slot \"{}\"", slot));
         }
     }
@@ -136,9 +137,9 @@ private:
         AddRenderer(unit, Slot::LID, Compose(-unit.position));
         for (const std::string& slot : {Slot::POD, Slot::HEAD_LENS, Slot::BEAM}) AddRenderer(unit, slot, toUnit);
 
-        const Shape& beams = _slots[Slot::BEAM];
-        const Vec3 lamp =
-            beams.Select([&](const auto& triangle) { return beams.Center(triangle).x > 0.45f; }).GetBounds().Center();
+        const Shape& lenses = _slots[Slot::HEAD_LENS];
+        const auto isOuter = [&](const Shape::Triangle& triangle) { return lenses.Center(triangle).x > 0.4f; };
+        const Vec3 lamp = lenses.Select(isOuter).GetBounds().Center();
         for (const float side : {-1.f, 1.f}) {
             ModelNode& glow = unit.children.emplace_back(side < 0 ? "Left glow" : "Right glow");
             glow.position = TransformPoint(toUnit, lamp * Vec3(side, 1, 1));
@@ -176,9 +177,9 @@ private:
 
     ModelNode Muffler() {
         ModelNode node = ToNode(Slot::EXHAUST, {{*MATERIAL_OF_SLOT.Find(Slot::EXHAUST), _slots[Slot::EXHAUST]}});
-        const Vec3 tip = BumperEdge(_form, -_body.mounts.exhaustX, -1) - Vec3(0, 0.042f, 0.03f);
-        Value points = Value::List({MapOf({{"position", WriteValue(tip)}})});
-        if (_body.mounts.hasTwinExhausts) points.Append(MapOf({{"position", WriteValue(tip * Vec3(-1, 1, 1))}}));
+        const Vec3 tip = _form.ExhaustMount() - Vec3(0, EXHAUST_RADIUS, 0.03f);
+        Value points;
+        for (const float side : {1.f, -1.f}) points.Append(MapOf({{"position", WriteValue(tip * Vec3(side, 1, 1))}}));
         node.extras.Set("CarModelMuffler", MapOf({{"exhaustPoints", points}}));
         return node;
     }
@@ -223,8 +224,8 @@ private:
 
         const float nose = _body.nose.profile(0.5f), tail = _body.tail.profile(0.5f);
         const float scuttle = _body.cabin.screen.profile(_body.deck(0.8f));
-        root.children.push_back({"Hood camera", TopAt(_form, 0, scuttle + 0.05f) + UP * 0.22f});
-        root.children.push_back({"Hood camera back", TopAt(_form, 0, tail + 0.25f) + Vec3(0, 0.2f, -0.35f)});
+        root.children.push_back({"Hood camera", _form.TopAt(0, scuttle + 0.05f) + UP * 0.22f});
+        root.children.push_back({"Hood camera back", _form.TopAt(0, tail + 0.25f) + Vec3(0, 0.2f, -0.35f)});
         root.children.push_back({"Bumper camera", {0, 0.6f, nose + 0.05f}});
         root.children.push_back({"Bumper camera back", {0, 0.7f, tail - 0.1f}});
         if (!_body.popUp) return;
@@ -252,7 +253,7 @@ private:
         Value targets =
             Present({Slot::PAINT, Slot::PAINT2, Slot::HOOD, Slot::TRIM, Slot::GLOSS, Slot::CHROME, Slot::GRILLE,
                      Slot::GLASS, Slot::TAIL_LENS, Slot::POSITION, Slot::BRAKE, Slot::REVERSE});
-        if (!_body.popUp && Has(Slot::HEAD_LENS)) targets.Append(Slot::HEAD_LENS);
+        if (!_body.popUp) targets.Append(Slot::HEAD_LENS);
         // The centres stand outside the body, so that the reach ends sooner towards the middle of the car.
         constexpr float STAND_OFF = 0.12f;
         return MapOf({{"offsetY", axle.WheelRadius()},
@@ -271,27 +272,27 @@ private:
         bodywork.Set("spoilerPosition", MapOf({{"centerZ", mounts.spoilerZ},
                                                {"sideZ", mounts.spoilerZ},
                                                {"maxAnchorWidth", mounts.spoilerFeet},
-                                               {"height", TopAt(_form, 0, mounts.spoilerZ).y},
+                                               {"height", _form.TopAt(0, mounts.spoilerZ).y},
                                                {"maxSpoilerWidth", mounts.spoilerSpan}}));
 
         const auto muffler = [&](float side) {
             return MapOf(
-                {{"position", WriteValue(BumperEdge(_form, side * mounts.exhaustX, -1))}, {"alignment", "Top"}});
+                {{"position", WriteValue(_form.ExhaustMount() * Vec3(-side, 1, 1))}, {"alignment", "Top"}});
         };
         bodywork.Set("defaultMuffler", Slot::EXHAUST);
         bodywork.Set("leftMufflerPosition", muffler(-1));
-        bodywork.Set("enableRightMuffler", mounts.hasTwinExhausts);
+        bodywork.Set("enableRightMuffler", true);
         bodywork.Set("rightMufflerPosition", muffler(1));
 
-        const Vec3 chin = BumperEdge(_form, 0, 1);
+        const Vec3 chin = _form.BumperEdge(0, 1);
         const float splitterZ = _body.front.z + _body.front.ArchRadius() + 0.01f;
         const float splitterX = _form.Probe({2, chin.y, splitterZ + 0.02f}, -RIGHT).x + 0.015f;
         bodywork.Set(
             "splitterPosition",
-            MapOf({{"y", chin.y}, {"z", splitterZ}, {"width", 2 * splitterX}, {"length", chin.z + 0.07f - splitterZ}}));
+            MapOf({{"y", chin.y}, {"z", splitterZ}, {"width", 2 * splitterX}, {"length", chin.z + 0.06f - splitterZ}}));
 
-        const float diffuserX = mounts.exhaustX - 0.12f;
-        const Vec3 valance = BumperEdge(_form, diffuserX * 0.6f, -1);
+        const float diffuserX = mounts.exhaustX - 0.13f;
+        const Vec3 valance = _form.BumperEdge(diffuserX * 0.6f, -1);
         bodywork.Set("rearDiffuserPosition", MapOf({{"y", valance.y}, {"z", valance.z}, {"width", 2 * diffuserX}}));
 
         // The plate is flat, so it rests on whichever of its rows stands furthest out.

@@ -8,7 +8,7 @@ namespace vantrel {
 /// A body with what the game needs to know about it.
 struct CarBody : BodyDesign {
     std::string name;
-    int triangles = 8400;  ///< Of the outer skin.
+    int triangles = 8000;  ///< Of the outer skin.
     float centerOfMassHeight = 0.45f;
     /// As the game's `CarMaterial`s are written.
     Value paint1, paint2;

@@ -51,6 +51,10 @@ Shape BuildFace(const Rim& rim) {
     };
     Cut(face, open, Opening);
     Simplify(face, {.triangles = 2 * rim.triangles / rim.count, .normalWeight = 0.1f, .borderWeight = 0.3f});
+    for (Shape::Vertex& vertex : face.vertices) {
+        if (std::abs(open(vertex.position)) > 0.002f) continue;
+        vertex.normal = Normalize(vertex.normal - FieldNormal(open, vertex.position) * rim.crown);
+    }
     face.Repeat(rim.count, Compose({}, FromEuler(0, turn, 0))).Weld();
     const Relief reliefs[] = {{}, {}, {rim.depth, -UP, rim.draft, Wall, true}, {}};
     return Emboss(face, reliefs);
@@ -67,7 +71,7 @@ ModelNode Rim::Build() const {
 
     const float back = -WIDTH / RADIUS, seat = -dish(FACE_RADIUS) - 0.01f, center = -dish(CAP_RADIUS);
     slots[lipSlot].Append(Solids::Lathe({{1.05f, -0.03f}, {1.04f, 0.02f}, {0.995f, 0.02f}, {0.965f, seat}}, SIDES, 75));
-    slots["Trim"].Append(Solids::Lathe({{0.97f, seat}, {0.92f, back}, {0, back}}, SIDES / 2).Tint({0.3f, 0.3f, 0.32f}));
+    slots["Trim"].Append(Solids::Lathe({{0.97f, seat}, {0.92f, back}, {0, back}}, SIDES / 2).Tint({0.2f, 0.2f, 0.21f}));
     slots[lipSlot].Append(
         Solids::Lathe({{CAP_RADIUS, center - 0.02f}, {CAP_RADIUS * 0.9f, center + 0.025f}, {0, center + 0.035f}}, 12));
     if (nuts > 0) {
@@ -107,6 +111,7 @@ void Rim::Describe(Fields& fields) {
     fields("dish", dish);
     fields("depth", depth);
     fields("draft", draft);
+    fields("crown", crown);
     fields("wallSlot", wallSlot);
     fields("lipSlot", lipSlot);
     fields("nuts", nuts);

@@ -18,6 +18,7 @@ struct Rim {
     Profile dish;         ///< How far the face lies behind the lip, by radius.
     float depth = 0.11f;  ///< Of the spokes.
     float draft = 0.015f;
+    float crown = 0.35f;  ///< How rounded the spokes are shaded.
     std::string wallSlot = "Paint", lipSlot = "Paint";
     int nuts = 5;
     int triangles = 320;  ///< Of the face.

@@ -103,7 +103,8 @@ private:
         for (const auto& entry : wheels.brakeDiscs) Take(Shaded(Place(entry->asset.path)), entry->icon, {72, 8});
         for (const auto& entry : wheels.brakeCalipers) {
             Node& caliper = Shaded(Place(entry->asset.path));
-            WearOwnPaint(caliper.Get<CarModelBrakeCaliper>()->paintGroup);
+            const Color color = caliper.Get<CarModelBrakeCaliper>()->paintGroup.material.color.GetRGBA();
+            caliper.Get<MeshRenderer>()->OwnMaterial().Set(Material::MAIN_COLOR, color);
             Shaded(Place(wheels.brakeDiscs[0]->asset.path, caliper));
             Take(caliper, entry->icon, {105, 8});
         }
