@@ -26,6 +26,8 @@ void main() {
 void main() {
     Shine shine = Paler(ShineHere());
     float sun = SunVisibility();
+    // On so flat a surface the sun would blot out half the window.
+    shine.highlight = min(shine.highlight * 0.2, 6.0);
     vec3 mirroring = mix(0.075 + ToLight(_SpecColor.rgb) * (_SpecColor.a * 0.5), vec3(1.0), shine.grazing * 0.75);
     vec3 tint = ToLight(_Tint.rgb * v_color.rgb) * DiffuseLight(sun, v_color.a) * Square(_Tint.a);
     vec3 color = ToDisplay(tint + mirroring * _Coat * Reflected(shine, sun, v_color.a));

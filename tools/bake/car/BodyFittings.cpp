@@ -16,7 +16,9 @@ Shape BuildTub(const BodyForm& form) {
     const Field tub = [&](Vec3 p) {
         const float walls =
             Intersect(std::abs(p.x) - cabin.plan(p.z) + 0.07f, std::max(cabin.room.x - p.z, p.z - cabin.room.y), 0.1f);
-        return Intersect(form.Lower(p) + 0.015f, -Intersect(walls, floor - p.y, 0.05f), 0.05f);
+        const float wheelWell = std::max(form.Arch(p) - 0.05f, 0.54f - std::abs(p.x));
+        const float room = Intersect(Intersect(walls, floor - p.y, 0.05f), -wheelWell, 0.05f);
+        return Intersect(form.Lower(p) + 0.015f, -room, 0.05f);
     };
     Shape shape = MeshField(tub, form.HalfBounds(), 0.035f);
     Trim(shape, [](Vec3 p) { return -p.x; });
@@ -91,7 +93,7 @@ void AddParts(ShapesByMaterial& slots, const BodyForm& form) {
 void AddInterior(ShapesByMaterial& slots, const BodyForm& form) {
     const BodyCabin& cabin = form.Design().cabin;
     Shape seats = BuildSeat(0.48f, true).Move(cabin.hip).AddMirrorImage();
-    if (cabin.hasBench) seats.Append(BuildSeat(1.2f, false).Move({0, cabin.hip.y, cabin.room.x + 0.3f}));
+    if (cabin.hasBench) seats.Append(BuildSeat(1.08f, false).Move({0, cabin.hip.y, cabin.room.x + 0.3f}));
 
     Vec3 binnacle{-cabin.hip.x, 0, cabin.room.y + 0.06f};
     binnacle.y = -form.AboveDeck(binnacle) - 0.025f;
@@ -101,6 +103,8 @@ void AddInterior(ShapesByMaterial& slots, const BodyForm& form) {
 
     Shape& trim = slots[Slot::TRIM];
     trim.Append(BuildTub(form)).Append(seats.Tint(cabin.upholstery)).Append(dash.Tint(DASHBOARD));
+    const Shape dial = Solids::Lathe({{0.042f, 0}, {0, 0}}, 10).Turn({-80, 0, 0}).Move({0.06f, 0, -0.108f});
+    trim.Append(Shape(dial).AddMirrorImage().Move(binnacle).Tint({0.75f, 0.77f, 0.8f}));
     trim.Append(BuildControls().Move(cabin.hip * Vec3(-1, 1, 1)));
 }
 

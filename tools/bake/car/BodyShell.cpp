@@ -7,7 +7,8 @@ namespace {
 
 constexpr Color SHADOW{0.035f, 0.035f, 0.04f};
 constexpr Color HEADLINING{0.1f, 0.1f, 0.11f};
-constexpr float WHEEL_WELL_DEPTH = 0.34f;
+constexpr float WHEEL_WELL_DEPTH = 0.36f;
+constexpr float NOTCH_WIDTH = 0.22f, NOTCH_DEPTH = 0.1f;
 constexpr float GLASS_DEPTH = 0.005f;
 constexpr float GRILLE_REPEATS = 9;  ///< For each metre.
 
@@ -121,10 +122,10 @@ private:
     void CutExhaustNotches() {
         const Vec3 mount = _form.ExhaustMount();
         const auto notch = [&](Vec3 p) {
-            const float outline = Intersect(std::abs(p.x + mount.x) - 0.11f, p.y - mount.y - 0.012f, 0.04f);
+            const float outline = Intersect(std::abs(p.x + mount.x) - NOTCH_WIDTH / 2, p.y - mount.y - 0.012f, 0.04f);
             return std::max(outline, p.z - mount.z - 0.2f);
         };
-        Cut(_skin, notch, AddPatch({Slot::TRIM, SHADOW, {0.1f, FORWARD, 0, _shadowPatch}}));
+        Cut(_skin, notch, AddPatch({Slot::TRIM, SHADOW, {NOTCH_DEPTH, FORWARD, 0, _shadowPatch}}));
     }
 
     void CutDetail(const BodyDetail& detail, const BodyZone& zone, const BodyDetail* lamp,
@@ -135,8 +136,8 @@ private:
         const int first = static_cast<int>(_patches.size());
         const PatchFilter mayReplaceOrIsOwn = [&](int patch) { return patch >= first || mayReplace(patch); };
         if (!_isFull) {
-            CutPatch(region, 0, AddPatch({detail.cover.empty() ? detail.slot : detail.cover, detail.color}),
-                     mayReplace);
+            const Patch flat = detail.cover.empty() ? Patch{detail.slot, detail.color} : Patch{detail.cover};
+            CutPatch(region, 0, AddPatch(flat), mayReplace);
             return;
         }
 
@@ -172,34 +173,43 @@ private:
         }
         Simplify(_skin, _isFull ? SimplifySettings{triangles, 0.12f, 1, longestEdge}
                                 : SimplifySettings{triangles, 0.03f, 0.3f});
+        if (_isFull) AlignEdges(_skin, [this](Vec3 p) { return _form.Whole(p); }, 0.12f);
     }
 
     /// What is seen of the body through its windows.
     void AddLining() {
         Shape lining = _skin.Select([this](const Shape::Triangle& triangle) {
-            return _patches[triangle.patch].slot != Slot::GLASS && triangle.patch != _archPatch &&
-                   _form.Cabin(_skin.Center(triangle)) < 0.35f;
+            const Vec3 center = _skin.Center(triangle);
+            const bool isNearCabin = _form.Cabin(center) < 0.35f && _form.AboveDeck(center) > -0.25f;
+            return isNearCabin && _patches[triangle.patch].slot != Slot::GLASS && triangle.patch != _archPatch;
         });
         Simplify(lining.SetPatch(0), {.triangles = 200, .normalWeight = 0, .borderWeight = 0.3f});
         _slots[Slot::TRIM].Append(lining.Inflate(-0.012f).Flip().Tint(HEADLINING).AddMirrorImage());
     }
 
-    /// Closes the underside with strips from the sill to the centre line.
+    /// Closes the underside with strips from the sill to the centre line, which leave the exhausts' notches open.
     void AddFloor() {
         Shape floor;
+        const auto addStrip = [&](const std::array<Vec3, 2>& edge, float fromX, float toX) {
+            const auto corner = [&](Vec3 p, float x) { return floor.Add({{Clamp(p.x, fromX, x), p.y, p.z}, -UP}); };
+            const std::array quad{corner(edge[1], toX), corner(edge[0], toX), corner(edge[0], fromX), corner(edge[1], fromX)};
+            floor.AddQuad(quad[0], quad[1], quad[2], quad[3]);
+        };
+        const Vec3 exhaust = _form.ExhaustMount() * Vec3(-1, 1, 1);
         for (const auto& [corners, patch] : _skin.triangles) {
             for (int i = 0; i < 3; ++i) {
                 std::array edge{_skin.vertices[corners[i]].position, _skin.vertices[corners[(i + 1) % 3]].position};
                 if (std::ranges::any_of(edge, [this](Vec3 p) { return p.y > _design.floor(p.z) + 0.0005f; })) continue;
                 for (Vec3& end : edge) end.x -= patch == _archPatch ? WHEEL_WELL_DEPTH : 0;
-                const auto corner = [&](Vec3 p, float outwards) {
-                    return floor.Add({{p.x * outwards, p.y, p.z}, -UP});
-                };
-                const std::array quad{corner(edge[1], 1), corner(edge[0], 1), corner(edge[0], -1), corner(edge[1], -1)};
-                floor.AddQuad(quad[0], quad[1], quad[2], quad[3]);
+                if (_isFull && (edge[0].z + edge[1].z) / 2 < exhaust.z + NOTCH_DEPTH) {
+                    addStrip(edge, 0, exhaust.x - NOTCH_WIDTH / 2);
+                    addStrip(edge, exhaust.x + NOTCH_WIDTH / 2, 2);
+                } else {
+                    addStrip(edge, 0, 2);
+                }
             }
         }
-        _slots[Slot::TRIM].Append(floor.Weld().Tint(SHADOW));
+        _slots[Slot::TRIM].Append(floor.Weld().Tint(SHADOW).AddMirrorImage());
     }
 
     /// Keeps the fillet round the cabin's foot out of the reflections in the glass.
@@ -249,7 +259,7 @@ private:
 }  // namespace
 
 Color DefaultColor(const std::string& slot) {
-    if (slot == Slot::TRIM) return {0.13f, 0.13f, 0.14f};
+    if (slot == Slot::TRIM || slot == Slot::POD || slot == Slot::SPOILER_TRIM) return {0.13f, 0.13f, 0.14f};
     if (slot == Slot::GLOSS) return {0.05f, 0.05f, 0.06f};
     return Color::WHITE;
 }

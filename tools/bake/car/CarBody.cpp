@@ -95,7 +95,7 @@ private:
             solid.Append(_slots[slot]);
         }
         const RayCaster occluders(solid);
-        for (const std::string& slot : {Slot::PAINT, Slot::PAINT2, Slot::HOOD, Slot::LID, Slot::SPOILER}) {
+        for (const std::string& slot : {Slot::PAINT, Slot::PAINT2, Slot::HOOD, Slot::LID}) {
             BakeOcclusion(_slots[slot], occluders, {.reach = 0.55f, .strength = 0.85f, .lift = 0.025f, .ground = 0});
         }
         for (const std::string& slot : {Slot::TRIM, Slot::GLOSS, Slot::GRILLE, Slot::EXHAUST}) {
@@ -146,7 +146,7 @@ private:
             glow.rotation = Inverse(open);
             glow.extras =
                 MapOf({{"active", false},
-                       {"BillboardLight", MapOf({{"lightType", "White"}, {"scale", 0.7f}, {"offset", 0.3f}})}});
+                       {"BillboardLight", MapOf({{"lightType", "White"}, {"scale", 0.7f}, {"offset", 0.55f}})}});
         }
         unit.extras.Set("CarModelHeadlight", lights);
         return unit;
@@ -365,15 +365,22 @@ ModelNode CarBody::Build() const {
 ModelNode CarBody::BuildSimple() const {
     constexpr int SKIN_TRIANGLES = 660;
     const BodyForm form(*this);
-    Shape paint, rest;
-    for (auto& [slot, shape] : BuildShell(form, BodyQuality::Simple, SKIN_TRIANGLES)) {
-        if (slot == Slot::GLASS) shape.Tint({0.1f, 0.14f, 0.18f});
-        if (slot == Slot::GRILLE) shape.Tint({0.07f, 0.07f, 0.08f});
-        if (slot == Slot::TAIL_LENS || slot == Slot::BRAKE || slot == Slot::POSITION) shape.Tint({0.7f, 0.05f, 0.05f});
-        (slot == Slot::PAINT || slot == Slot::PAINT2 ? paint : rest).Append(shape);
-    }
+    ShapesByMaterial slots = BuildShell(form, BodyQuality::Simple, SKIN_TRIANGLES);
+    slots[Slot::GLASS].Tint({0.1f, 0.14f, 0.18f});
+    slots[Slot::GRILLE].Tint({0.07f, 0.07f, 0.08f});
+    slots[Slot::CHROME].Tint({0.6f, 0.6f, 0.62f});
     ModelNode root{.name = name};
-    root.children = {ToNode("Paint", {{"car/Gloss", paint}}), ToNode("Trim", {{"car/GlossTrim", rest}})};
+    const auto addNode = [&](const char* label, const char* material, std::initializer_list<std::string> sources) {
+        Shape shape;
+        for (const std::string& slot : sources) shape.Append(slots[slot]);
+        // So few vertices cannot carry the form's own normals.
+        root.children.push_back(ToNode(label, {{material, shape.SmoothNormals(55)}}));
+    };
+    addNode("Paint", "car/Gloss", {Slot::PAINT, Slot::PAINT2});
+    addNode("Glass", "car/GlossTrim", {Slot::GLASS, Slot::GLOSS});
+    addNode("Trim", "car/Trim", {Slot::TRIM, Slot::GRILLE, Slot::CHROME, Slot::REVERSE});
+    addNode("Headlights", "car/lamps/Beam", {Slot::HEAD_LENS});
+    addNode("Tail lights", "car/lamps/Tail", {Slot::TAIL_LENS});
     for (const BodyAxle* axle : {&front, &rear}) {
         for (const float side : {-1.f, 1.f}) {
             const std::string label = fmt::format("Wheel {}{}", axle == &front ? 'F' : 'R', side < 0 ? 'L' : 'R');

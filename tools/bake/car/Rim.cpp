@@ -10,7 +10,7 @@ namespace {
 
 // As modelled, in metres. The game reshapes the rim to each wheel's size.
 constexpr float RADIUS = 0.22f, WIDTH = 0.2f;
-constexpr int SIDES = 36;
+constexpr int SIDES = 32;
 constexpr float CAP_RADIUS = 0.13f, FACE_RADIUS = 0.985f;
 
 enum Patch { Face, Inlay, Opening, Wall };

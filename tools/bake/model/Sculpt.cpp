@@ -296,6 +296,43 @@ void Trim(Shape& shape, const Field& region) {
     shape = shape.Select([](const Triangle& triangle) { return triangle.patch != OUTSIDE; });
 }
 
+void AlignEdges(Shape& shape, const Field& field, float normalWeight) {
+    const auto errorOf = [&](int a, int b) {
+        const Vertex middle = Vertex::Between(shape.vertices[a], shape.vertices[b], 0.5f);
+        const Vertex exact = OnSurface(field, middle.position, 0.01f);
+        return LengthSquared(exact.position - middle.position) + LengthSquared((exact.normal - middle.normal) * normalWeight);
+    };
+    const auto isUpright = [&](const Triangle& triangle) {
+        const Vec3 facing = shape.AreaNormal(triangle);
+        return std::ranges::all_of(triangle.corners, [&](int corner) {
+            return Dot(facing, shape.vertices[corner].normal) > 0.7f * Length(facing) + 1e-7f;
+        });
+    };
+    for (int pass = 0; pass < 4; ++pass) {
+        std::unordered_map<uint64_t, const Triangle*> owners = OwnersOfEdges(shape);
+        for (Triangle& own : shape.triangles) {
+            for (int i = 0; i < 3; ++i) {
+                const int a = own.corners[i], b = own.corners[(i + 1) % 3], c = own.corners[(i + 2) % 3];
+                const auto across = owners.find(EdgeKey(b, a));
+                if (across == owners.end() || across->second->patch != own.patch) continue;
+                Triangle& other = shape.triangles[across->second - shape.triangles.data()];
+                const int d = other.corners[0] + other.corners[1] + other.corners[2] - a - b;
+                const Triangle first{{a, d, c}, own.patch}, second{{b, c, d}, own.patch};
+                if (owners.contains(EdgeKey(c, d)) || owners.contains(EdgeKey(d, c)) || !isUpright(first) || !isUpright(second) ||
+                    errorOf(c, d) > 0.7f * errorOf(a, b) - 1e-8f) {
+                    continue;
+                }
+                own = first;
+                other = second;
+                owners.erase(across);
+                owners.erase(EdgeKey(a, b));
+                owners[EdgeKey(a, d)] = owners[EdgeKey(d, c)] = &own;
+                owners[EdgeKey(b, c)] = owners[EdgeKey(c, d)] = &other;
+            }
+        }
+    }
+}
+
 Shape Emboss(const Shape& surface, std::span<const Relief> reliefs) {
     struct Step {
         int from, to, upper, lower;

@@ -37,6 +37,9 @@ void Cut(Shape& shape, const Field& region, int patch);
 /// Keeps only what is inside the region.
 void Trim(Shape& shape, const Field& region);
 
+/// Turns the edges inside each patch so that they run along the field's creases rather than across them.
+void AlignEdges(Shape& shape, const Field& field, float normalWeight);
+
 /// How one patch lies in its surface.
 struct Relief {
     float depth = 0;      ///< Metres in; negative stands proud.
