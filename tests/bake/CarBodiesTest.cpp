@@ -147,7 +147,8 @@ TEST_P(CarBodies, TheWidestWheelsStayInsideTheirArchesAndTheBrakesInsideEveryRim
         const auto pokesOut = [&](const Shape::Vertex& vertex) {
             const auto behind = rim.Cast({vertex.position, -RIGHT}, 0.05f);
             const Vec3 fromHub = vertex.position - wheel.GetNode().Position();
-            return (behind && behind->normal.x > 0.7f) || Length(Vec2(fromHub.y, fromHub.z)) > wheel.size.GetDiameterUnits() * 0.48f;
+            return (behind && behind->normal.x > 0.7f) ||
+                   Length(Vec2(fromHub.y, fromHub.z)) > wheel.size.GetDiameterUnits() * 0.48f;
         };
         EXPECT_EQ(std::ranges::count_if(caliper.vertices, pokesOut), 0);
     });
@@ -180,7 +181,8 @@ TEST_P(CarBodies, NoTwoPanelsShareATexelOfTheVinylAtlas) {
         for (const int corner : corners) uv.push_back(panels.vertices[corner].uv * static_cast<float>(SIZE));
         const Int2 low(glm::min(uv[0], glm::min(uv[1], uv[2]))), high(glm::max(uv[0], glm::max(uv[1], uv[2])));
         for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) layers.at(y * SIZE + x) += SignedDistance(uv, Vec2(x, y) + 0.5f) < -0.001f;
+            for (int x = low.x; x <= high.x; ++x)
+                layers.at(y * SIZE + x) += SignedDistance(uv, Vec2(x, y) + 0.5f) < -0.001f;
         }
     }
     EXPECT_EQ(std::ranges::max(layers), 1);
@@ -189,7 +191,8 @@ TEST_P(CarBodies, NoTwoPanelsShareATexelOfTheVinylAtlas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CarBodies,
-                         testing::Values("pika", "meridian", "drover", "solenne", "corvane", "brannock", "tarn", "ixion"),
+                         testing::Values("pika", "meridian", "drover", "solenne", "corvane", "brannock", "tarn",
+                                         "ixion"),
                          [](const auto& row) { return row.param; });
 
 }  // namespace

@@ -156,10 +156,14 @@ void AddWipers(ShapesByMaterial& slots, const BodyForm& form) {
 }
 
 void AddExhausts(ShapesByMaterial& slots, const BodyForm& form) {
-    Shape pipe = Solids::Lathe(
-        {{0, -0.4f}, {EXHAUST_RADIUS * 0.8f, -0.4f}, {EXHAUST_RADIUS, -0.1f}, {EXHAUST_RADIUS, 0.025f}, {EXHAUST_RADIUS * 0.85f, 0.03f}}, 14);
-    pipe.Append(
-        Solids::Lathe({{EXHAUST_RADIUS * 0.85f, 0.03f}, {EXHAUST_RADIUS * 0.8f, -0.04f}, {0, -0.04f}}, 14).Tint({0.05f, 0.05f, 0.05f}));
+    Shape pipe = Solids::Lathe({{0, -0.4f},
+                                {EXHAUST_RADIUS * 0.8f, -0.4f},
+                                {EXHAUST_RADIUS, -0.1f},
+                                {EXHAUST_RADIUS, 0.025f},
+                                {EXHAUST_RADIUS * 0.85f, 0.03f}},
+                               14);
+    pipe.Append(Solids::Lathe({{EXHAUST_RADIUS * 0.85f, 0.03f}, {EXHAUST_RADIUS * 0.8f, -0.04f}, {0, -0.04f}}, 14)
+                    .Tint({0.05f, 0.05f, 0.05f}));
     pipe.Turn({-90, 0, 0}).Move(form.ExhaustMount() - UP * EXHAUST_RADIUS);
     slots[Slot::EXHAUST].Append(pipe.AddMirrorImage());
 }

@@ -192,7 +192,8 @@ private:
         Shape floor;
         const auto addStrip = [&](const std::array<Vec3, 2>& edge, float fromX, float toX) {
             const auto corner = [&](Vec3 p, float x) { return floor.Add({{Clamp(p.x, fromX, x), p.y, p.z}, -UP}); };
-            const std::array quad{corner(edge[1], toX), corner(edge[0], toX), corner(edge[0], fromX), corner(edge[1], fromX)};
+            const std::array quad{corner(edge[1], toX), corner(edge[0], toX), corner(edge[0], fromX),
+                                  corner(edge[1], fromX)};
             floor.AddQuad(quad[0], quad[1], quad[2], quad[3]);
         };
         const Vec3 exhaust = _form.ExhaustMount() * Vec3(-1, 1, 1);

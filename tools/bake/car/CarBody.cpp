@@ -83,7 +83,8 @@ private:
         for (const auto& [slot, shape] : _slots) {
             if (!MATERIAL_OF_SLOT.Contains(slot)) throw DataError(fmt::format("there is no slot \"{}\"", slot));
         }
-        for (const std::string& slot : {Slot::HOOD, Slot::HEAD_LENS, Slot::BEAM, Slot::TAIL_LENS, Slot::POSITION, Slot::BRAKE, Slot::REVERSE}) {
+        for (const std::string& slot :
+             {Slot::HOOD, Slot::HEAD_LENS, Slot::BEAM, Slot::TAIL_LENS, Slot::POSITION, Slot::BRAKE, Slot::REVERSE}) {
             if (!Has(slot)) throw DataError(fmt::format("the body has nothing in the slot \"{}\"", slot));
         }
     }
@@ -276,8 +277,7 @@ private:
                                                {"maxSpoilerWidth", mounts.spoilerSpan}}));
 
         const auto muffler = [&](float side) {
-            return MapOf(
-                {{"position", WriteValue(_form.ExhaustMount() * Vec3(-side, 1, 1))}, {"alignment", "Top"}});
+            return MapOf({{"position", WriteValue(_form.ExhaustMount() * Vec3(-side, 1, 1))}, {"alignment", "Top"}});
         };
         bodywork.Set("defaultMuffler", Slot::EXHAUST);
         bodywork.Set("leftMufflerPosition", muffler(-1));
@@ -376,7 +376,8 @@ ModelNode CarBody::BuildSimple() const {
         // So few vertices cannot carry the form's own normals.
         root.children.push_back(ToNode(label, {{material, shape.SmoothNormals(55)}}));
     };
-    addNode("Paint", "car/Gloss", {Slot::PAINT, Slot::PAINT2});
+    // A sharp reflection would show every facet.
+    addNode("Paint", "car/Matte", {Slot::PAINT, Slot::PAINT2});
     addNode("Glass", "car/GlossTrim", {Slot::GLASS, Slot::GLOSS});
     addNode("Trim", "car/Trim", {Slot::TRIM, Slot::GRILLE, Slot::CHROME, Slot::REVERSE});
     addNode("Headlights", "car/lamps/Beam", {Slot::HEAD_LENS});

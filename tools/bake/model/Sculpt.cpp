@@ -300,7 +300,8 @@ void AlignEdges(Shape& shape, const Field& field, float normalWeight) {
     const auto errorOf = [&](int a, int b) {
         const Vertex middle = Vertex::Between(shape.vertices[a], shape.vertices[b], 0.5f);
         const Vertex exact = OnSurface(field, middle.position, 0.01f);
-        return LengthSquared(exact.position - middle.position) + LengthSquared((exact.normal - middle.normal) * normalWeight);
+        return LengthSquared(exact.position - middle.position) +
+               LengthSquared((exact.normal - middle.normal) * normalWeight);
     };
     const auto isUpright = [&](const Triangle& triangle) {
         const Vec3 facing = shape.AreaNormal(triangle);
@@ -318,8 +319,8 @@ void AlignEdges(Shape& shape, const Field& field, float normalWeight) {
                 Triangle& other = shape.triangles[across->second - shape.triangles.data()];
                 const int d = other.corners[0] + other.corners[1] + other.corners[2] - a - b;
                 const Triangle first{{a, d, c}, own.patch}, second{{b, c, d}, own.patch};
-                if (owners.contains(EdgeKey(c, d)) || owners.contains(EdgeKey(d, c)) || !isUpright(first) || !isUpright(second) ||
-                    errorOf(c, d) > 0.7f * errorOf(a, b) - 1e-8f) {
+                if (owners.contains(EdgeKey(c, d)) || owners.contains(EdgeKey(d, c)) || !isUpright(first) ||
+                    !isUpright(second) || errorOf(c, d) > 0.7f * errorOf(a, b) - 1e-8f) {
                     continue;
                 }
                 own = first;
