@@ -151,7 +151,7 @@ Corner Vehicle::FindGround(SprungWheel& wheel, const Chassis& chassis) const {
 float Vehicle::SteerAngle(const Chassis& chassis, float steering) const {
     const float speed = std::max(Length(chassis.velocity), 1.f);
     const float lateralLimit = std::max(chassis.grip / chassis.mass, 6.f);
-    const float beyondGrip = Mix(0.6f, 2.4f, Saturate(settings.handlingBias));
+    const float beyondGrip = Mix(1.2f, 3.2f, Saturate(settings.handlingBias));
     const float usable = std::atan(chassis.wheelbase * lateralLimit / Square(speed)) * RAD_TO_DEG + beyondGrip;
 
     const float share =

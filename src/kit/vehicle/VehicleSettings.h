@@ -15,7 +15,7 @@ struct VehicleInputs {
 /// in m/s, and a balance is the front's share, from 0 to 1.
 struct VehicleSettings {
     float driveForce = 3000;
-    float driveBalance = 0.5f;  ///< Matters only when both axles are driven.
+    float driveBalance = 0.5f;
     float topSpeed = 60;
     float topReverseSpeed = 15;
     /// How long the drive force lasts on the way to the top speed: 0.5 fades evenly, near 1 it stays to the end.

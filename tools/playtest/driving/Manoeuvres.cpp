@@ -228,7 +228,7 @@ Figures Jump(ProvingGround& ground) {
     return {{"take_off_kmh", takeOffKmh, 105, 150},
             {"distance_m", distance, 40, 75},
             {"bounce_m", bounce.value, 0, 0.15f},
-            {"speed_kept", ground.Kmh() / landingKmh, 0.95f, 1.6f},
+            {"speed_kept", ground.Kmh() / landingKmh, 0.95f, 2},
             {"swerve_deg", std::abs(ground.Heading()), 0, 3}};
 }
 

@@ -26,8 +26,7 @@ public:
     }
 
     btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override {
-        const Vec3 along = FromBullet(direction);
-        return ToBullet(*std::ranges::max_element(_piece.vertices, {}, [&](Vec3 v) { return Dot(v, along); }));
+        return ToBullet(_piece.Extreme(FromBullet(direction)));
     }
     void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* vertices,
                                                            int count) const override {
@@ -89,11 +88,11 @@ std::optional<Separation> SeparateBySearch(const Piece& a, const Piece& b, Depth
 
 /// The way out through the face of `b` that `a` is most in front of. It is exact when `a` is above that face.
 Separation SeparateByFace(const Piece& a, const Piece& b, bool& isAboveFace) {
-    const auto face = std::ranges::max_element(b.convex.faces, {}, [&](const auto& f) { return b.GapTo(f, a); });
-    if (face == b.convex.faces.end()) return {UP, b.Vertex(0), 0};
+    const Convex::Face* face = Highest(b.convex.faces, [&](const Convex::Face& f) { return b.GapTo(f, a); });
+    if (!face) return {UP, b.Vertex(0), 0};
 
-    const Vec3 normal = b.Normal(*face), down = Inverse(a.pose.rotation) * -normal;
-    const Vec3 lowest = a.pose * std::ranges::max(a.convex.vertices, {}, [&](Vec3 v) { return Dot(v, down); });
+    const Vec3 normal = b.Normal(*face);
+    const Vec3 lowest = a.pose * a.convex.Extreme(Inverse(a.pose.rotation) * -normal);
     isAboveFace = true;
     for (size_t i = 0; i < face->corners.size(); ++i) {
         const Vec3 from = b.Vertex(face->corners[i]), to = b.Vertex(face->corners[(i + 1) % face->corners.size()]);

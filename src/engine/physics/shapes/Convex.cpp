@@ -99,16 +99,12 @@ void Convex::Measure() {
     bounds = bounds.Grown(radius);
 }
 
-float Convex::Reach(Vec3 direction) const {
-    float farthest = std::numeric_limits<float>::lowest();
-    for (const Vec3 vertex : vertices) farthest = std::max(farthest, Dot(vertex, direction));
-    return farthest + radius;
+Vec3 Convex::Extreme(Vec3 direction) const {
+    return *Highest(vertices, [&](Vec3 vertex) { return Dot(vertex, direction); });
 }
 
 const Convex::Face* Convex::FaceTowards(Vec3 direction) const {
-    const auto best =
-        std::ranges::max_element(faces, {}, [&](const Face& face) { return Dot(face.normal, direction); });
-    return best == faces.end() ? nullptr : &*best;
+    return Highest(faces, [&](const Face& face) { return Dot(face.normal, direction); });
 }
 
 std::optional<RayHit> Convex::Raycast(const Ray& ray, float maxDistance) const {

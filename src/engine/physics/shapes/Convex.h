@@ -9,6 +9,20 @@
 
 namespace vantrel {
 
+/// The first item with the highest score, scoring each only once; null without items.
+template <class T, class Score>
+const T* Highest(const std::vector<T>& items, Score score) {
+    const T* best = nullptr;
+    float bestScore = 0;
+    for (const T& item : items) {
+        if (const float itemScore = score(item); !best || itemScore > bestScore) {
+            best = &item;
+            bestScore = itemScore;
+        }
+    }
+    return best;
+}
+
 /// All points within `radius` of the hull of `vertices`. Whatever collides is made of such pieces.
 struct Convex {
     struct Face {
@@ -29,8 +43,10 @@ struct Convex {
     /// Reuses the memory. With `hasBack` it is solid from both sides.
     void SetTriangle(Vec3 a, Vec3 b, Vec3 c, bool hasBack);
 
+    /// The vertex that lies farthest that way.
+    Vec3 Extreme(Vec3 direction) const;
     /// How far the piece reaches along a unit direction.
-    float Reach(Vec3 direction) const;
+    float Reach(Vec3 direction) const { return Dot(Extreme(direction), direction) + radius; }
     /// The face that looks most nearly that way; null without faces.
     const Face* FaceTowards(Vec3 direction) const;
     std::optional<RayHit> Raycast(const Ray& ray, float maxDistance) const;

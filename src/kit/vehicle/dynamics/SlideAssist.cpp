@@ -124,7 +124,7 @@ void SlideAssist::ApplySlideForces(Chassis& chassis, const VehicleInputs& inputs
     const float sideForce = Clamp(chassis.grip * cornering, -tightest, tightest);
 
     // At a crawl the scrub is what keeps a doughnut from opening up.
-    const float drivenScrub = Mix(0.36f, DRIVEN_SCRUB, InverseLerp(25 * KMH, 42 * KMH, _speed));
+    const float drivenScrub = Mix(0.42f, DRIVEN_SCRUB, InverseLerp(35 * KMH, 70 * KMH, _speed));
     const float scrub = Mix(COASTING_SCRUB, drivenScrub * InverseLerp(2, 7, _speed), Saturate(inputs.throttle));
     const float dragForce = std::min(chassis.grip * scrub * std::abs(std::sin(angle)), chassis.mass * _speed / STEP);
 

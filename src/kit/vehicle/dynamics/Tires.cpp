@@ -15,9 +15,12 @@ constexpr float FRONT_SLIP_SCALE = 0.028f, REAR_SLIP_SCALE = 0.022f;
 /// Up to this share of the rolling speed, sideways motion is the tread flexing and not a skid.
 constexpr float CREEP = 0.07f;
 /// A tyre that passes on all it can lengthways still has this share of its sideways grip.
-constexpr float SIDE_GRIP_WHEN_WORKED = 0.72f, SIDE_GRIP_WHEN_SKIDDING = 0.4f;
+constexpr float SIDE_GRIP_WHEN_WORKED = 0.8f, SIDE_GRIP_WHEN_SKIDDING = 0.4f;
+/// A rolling tyre pulls harder than it corners.
+constexpr float TRACTION = 1.2f;
 /// The share of a shift of load between the axles that shows in their grip.
 constexpr float LOAD_SENSITIVITY = 0.5f;
+constexpr float BRISK_ACCELERATION = 4.2f;
 constexpr float PARKING_SPEED = 0.4f;
 constexpr float BURNOUT_SPEED = 5;
 constexpr float DRAG_REFERENCE_SPEED = 100 / 3.6f;
@@ -42,6 +45,7 @@ struct Friction {
 /// What the driver asks of one wheel, in newtons.
 struct Demand {
     float drive = 0;
+    float efficiency = 1;
     float brake = 0;
     float handbrake = 0;
     bool isBurningOut = false;
@@ -63,6 +67,19 @@ float ForceLeftAtSpeed(const VehicleSettings& settings, float throttle, float sp
     return 1 - std::pow(Saturate(speed * Sign(throttle) / top), shape / (1 - shape));
 }
 
+/// The share of the drive force that moves the car. Past a brisk acceleration ever more of it is lost on the way, which
+/// keeps the strongest cars drivable while more power still always counts. What works against the air is not affected.
+float DriveEfficiency(const Chassis& chassis, const VehicleSettings& settings, const VehicleInputs& inputs) {
+    float force = 0;
+    for (size_t i = 0; i < chassis.corners.size(); ++i) {
+        if (chassis.corners[i].wheel->isDriven) force += settings.driveForce * AxleShare(settings.driveBalance, i);
+    }
+    force *= std::abs(inputs.throttle);
+
+    const float drag = settings.aeroDrag * LengthSquared(chassis.velocity), brisk = BRISK_ACCELERATION * chassis.mass;
+    return force <= drag + brisk ? 1 : (drag + brisk * std::pow((force - drag) / brisk, 0.56f)) / force;
+}
+
 Demand DemandOn(const Chassis& chassis, size_t corner, const VehicleSettings& settings, const VehicleInputs& inputs) {
     const bool isDriven = chassis.corners[corner].wheel->isDriven;
     const bool isOtherAxleDriven = chassis.corners[corner ^ 2].wheel->isDriven;
@@ -76,9 +93,10 @@ Demand DemandOn(const Chassis& chassis, size_t corner, const VehicleSettings& se
     }
     if (!isDriven) return demand;
 
-    const float share = isOtherAxleDriven ? AxleShare(settings.driveBalance, corner) : 1;
+    const float share = AxleShare(settings.driveBalance, corner);
     demand.drive = inputs.throttle * settings.driveForce * share * ForceLeftAtSpeed(settings, inputs.throttle, speed);
     demand.drive *= 1 - inputs.brake;
+    demand.efficiency = DriveEfficiency(chassis, settings, inputs);
 
     // Both pedals at a standstill: one axle holds the car and the other spins.
     demand.isBurningOut = inputs.throttle > 0.5f && std::max(inputs.brake, inputs.handbrake) > 0.5f &&
@@ -95,20 +113,22 @@ struct Traction {
     float skid = 0;  ///< 0 to 1: how far it has lost its hold.
 };
 
-Traction Drive(const Corner& corner, float demand, const VehicleSettings& settings, float cornering, float sliding,
-               TireReport& report) {
+/// `cornering` is the share of its grip that the car turns with, and `sliding` how deep it is in a slide.
+Traction Drive(const Corner& corner, const Demand& demand, const VehicleSettings& settings, float cornering,
+               float sliding, TireReport& report) {
     // In a slide the spinning tyre pushes less, so that the car neither runs away from the slide nor bogs down in it.
     // In a bend the traction control leaves grip for the steering.
+    const float slideTraction = corner.wheel->isSteered ? 0.36f : 0.58f;
     const float available =
-        corner.grip * Mix(1.f, 0.55f, sliding) * Mix(1.f, 0.55f, cornering * settings.TractionControl());
-    const float excess = std::max(std::abs(demand) - available, 0.f);
+        corner.grip * Mix(TRACTION, slideTraction, sliding) * Mix(1.f, 0.5f, cornering * settings.TractionControl());
+    const float excess = std::max(std::abs(demand.drive) - available, 0.f);
     const float spinning = excess * (1 - settings.TractionControl());
     report.isTractionControlActing |= excess > spinning;
 
-    Traction traction{.push = Clamp(demand, -available, available)};
+    Traction traction{.push = Clamp(demand.drive * demand.efficiency, -available, available)};
     traction.skid = Saturate(spinning / std::max(settings.driveForceToMaxSlip, 1.f));
-    const float slideSpin = sliding * Saturate(2 * std::abs(demand) / corner.grip) / 3;
-    traction.slip = Sign(demand) * settings.maxDriveSlip * Mix(traction.skid, slideSpin, sliding * 0.6f);
+    const float slideSpin = sliding * Saturate(2 * std::abs(demand.drive) / corner.grip) / 3;
+    traction.slip = Sign(demand.drive) * settings.maxDriveSlip * Mix(traction.skid, slideSpin, sliding * 0.6f);
     return traction;
 }
 
@@ -180,7 +200,7 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
         const Demand demand = DemandOn(chassis, i, settings, inputs);
         Traction traction{.push = 0.08f * corner.grip, .slip = inputs.throttle * settings.maxDriveSlip, .skid = 1};
         if (!demand.isBurningOut) {
-            traction = Drive(corner, demand.drive, settings, cornering, looseness * slideShare, report);
+            traction = Drive(corner, demand, settings, cornering, looseness * slideShare, report);
             Brake(corner, demand, settings, traction, report);
             traction.resistance += RollingResistance(chassis, corner, settings);
         }
