@@ -29,11 +29,13 @@ void DriverInput::OnFrame() {
     VehicleInputs inputs{VirtualInput::Axis(DriveAxis::Steering), forwards, backwards,
                          VirtualInput::Axis(DriveAxis::Handbrake)};
 
+    // In the air the pedals keep their own meanings, whichever way the car falls.
+    const bool isGrounded = _vehicle->GroundedWheelCount() > 0;
     const float speed = _vehicle->Speed();
-    if (speed < -STANDING_SPEED && forwards > 0) {
+    if (isGrounded && speed < -STANDING_SPEED && forwards > 0) {
         inputs.throttle = 0;
         inputs.brake = forwards;
-    } else if (speed < STANDING_SPEED && forwards == 0) {
+    } else if (isGrounded && speed < STANDING_SPEED && forwards == 0) {
         inputs.throttle = -backwards;
         inputs.brake = 0;
     }

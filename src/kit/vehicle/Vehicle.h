@@ -14,7 +14,7 @@ struct Chassis;
 struct Corner;
 
 /// Drives the `RigidBody` of its node on four sprung wheels. While it is disabled the vehicle stands parked on its
-/// springs and the wheels' nodes are left alone. docs/physics.md explains the model.
+/// springs and the wheels' nodes are left alone. docs/handling.md explains the model.
 class Vehicle : public Component {
 public:
     enum WheelIndex { FrontLeft, FrontRight, RearLeft, RearRight };

@@ -26,6 +26,7 @@
 #include "game/world/cameras/CarCameraSetup.h"
 #include "kit/vehicle/Vehicle.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/IdleMission.h"
 #include "tools/playtest/ShowCar.h"
 #include "tools/playtest/driving/ProvingGround.h"
 
@@ -57,7 +58,7 @@ protected:
 
     ProvingGround ground{game};
     CarConfig config = ShowCar::FactoryConfig("corvane");
-    Mission& mission = Node::Create("Mission").Add<IdleMission>();
+    IdleMission mission;
 };
 
 TEST_F(CarHub, StartsUpOnceAndNeverMakesAComputerCarThePlayer) {

@@ -1,5 +1,9 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/math/Noise.h"
+#include "engine/math/Random.h"
+#include "engine/render/terrain/HeightField.h"
 #include "game/car/catalogue/CarInventory.h"
 #include "game/car/catalogue/tune/CarTuneLoader.h"
 #include "game/driving/CarPhysics.h"
@@ -81,7 +85,7 @@ TEST_F(Handling, AHigherClassAcceleratesFasterAndRunsNoSlower) {
         const float to100 = ground.DriveUntil({Key::Up}, [&] { return ground.Kmh() >= 100; }, 20);
         ground.Drive({Key::Up}, 35);
         const int rating = CarTuneLoader::CalcPerformance(*config.tune);
-        const auto performanceClass = CarInventory::instance().performanceClasses->GetPerformanceClassByPR(rating);
+        const auto performanceClass = CarInventory::instance().performanceClasses->GetPerformanceClassWithPr(rating);
         byClass[performanceClass->minPr].push_back({rating, to100, ground.Kmh()});
     }
 
@@ -174,6 +178,48 @@ TEST_F(Handling, DrivesThroughALoop) {
     ground.Drive({Key::Up}, 0.3f);
     EXPECT_NEAR(ground.Position().y, 0, 0.1f);
     EXPECT_GT(ground.GetVehicle().Speed() * 3.6f, 100);
+}
+
+TEST_F(Handling, WildDrivingOverRoughGroundNeverSinksOrGainsSpeedFromNowhere) {
+    constexpr float SIDE = 400;
+    auto field = std::make_shared<HeightField>();
+    field->size = {SIDE, 30, SIDE};
+    field->heights = Grid<float>(161);
+    for (int i = 0; i < 161 * 161; ++i) {
+        field->heights.values[i] = 0.5f + 0.45f * Noise::Fractal(Vec2(i % 161, i / 161) / 25.f, 4, 0, 0.4f);
+    }
+    ground.AddObstacle({}).Add<TerrainCollider>().SetField(field);
+
+    Random random(7);
+    const auto somewhere = [&] {
+        const Vec2 place(random.Between(50, SIDE - 50), random.Between(50, SIDE - 50));
+        return Vec3(place.x, field->HeightAt(place), place.y);
+    };
+    for (int i = 0; i < 300; ++i) {
+        ground.AddObstacle(somewhere()).Add<CapsuleCollider>().SetShape({}, 0.3f, 9);
+        if (i % 5 == 0) ground.AddObstacle(somewhere(), random.Rotation()).Add<BoxCollider>().SetSize({4, 2, 3});
+    }
+
+    ground.UseCar(ShowCar::FactoryConfig("tarn"));
+    const auto energy = [&] {
+        return LengthSquared(ground.Body().Velocity()) / 2 + LengthSquared(ground.Body().AngularVelocity()) +
+               Physics::GRAVITY * ground.Body().WorldCenterOfMass().y;
+    };
+    for (int run = 0; run < 40; ++run) {
+        ground.Place(somewhere() + UP * 8.f, FromEuler(0, random.Between(0, 360), 0));
+        ground.Body().SetVelocity(ground.Body().Rotation() * FORWARD * random.Between(10, 60));
+        for (int beat = 0; beat < 8; ++beat) {
+            const Key pedals[] = {Key::Up, Key::Up, Key::Down, Key::Space}, turns[] = {Key::Left, Key::None, Key::Right};
+            float before = energy();
+            ground.Drive({pedals[random.Integer(0, 4)], turns[random.Integer(0, 3)]}, 0.5f, [&] {
+                const Vec3 center = ground.Body().WorldCenterOfMass();
+                if (!Bounds{Vec3(5, -99, 5), Vec3(SIDE - 5)}.Contains(center)) return;
+                ASSERT_GT(center.y, field->HeightAt(GroundPlane(center))) << "run " << run;
+                ASSERT_LT(energy() - before, 10 + 0.02f * before) << "run " << run;
+                before = energy();
+            });
+        }
+    }
 }
 
 class HandlingAtALowFrameRate : public Handling {

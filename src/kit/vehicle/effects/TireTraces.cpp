@@ -43,7 +43,7 @@ void TireTraces::OnLateFrame() {
         // Under the wheel as it is shown, which is a little behind where the physics has it.
         const Vec3 shown = wheel.GetNode().Position();
         const Vec3 point = shown - state.normal * Dot(shown - state.point, state.normal);
-        const Vec3 thrown = velocity * 0.3f - GetNode().Forward() * (state.forwardSlip * 0.3f);
+        const Vec3 thrown = velocity * 0.5f - GetNode().Forward() * (state.forwardSlip * 0.3f);
         // The rear tyres run in the front ones' cloud, so these need to add less.
         const float share = wheel.isSteered && !wheel.isDriven ? 0.25f : 1;
 
@@ -52,9 +52,9 @@ void TireTraces::OnLateFrame() {
             const float stirred = Saturate(slip / 10 + Length(velocity) / 40);
             marks->Extend(trace.trail, point, state.normal, markWidth, (soil * 0.4f).WithAlpha(0.6f * mark));
             Puff(*dust, trace, dustRate * stirred * share, point, thrown,
-                 soil.WithAlpha(dust->color.a * std::sqrt(stirred)));
+                 Mix(soil, Color::WHITE, 0.25f).WithAlpha(dust->color.a * std::sqrt(stirred)));
         } else {
-            const float heat = InverseLerp(3, 11, slip);
+            const float heat = InverseLerp(2.5f, 9, slip);
             marks->Extend(trace.trail, point, state.normal, markWidth, RUBBER.WithAlpha(0.75f * mark));
             Puff(*smoke, trace, smokeRate * std::sqrt(heat) * share, point, thrown,
                  smoke->color.WithAlpha(smoke->color.a * heat));
@@ -65,8 +65,9 @@ void TireTraces::OnLateFrame() {
 void TireTraces::Puff(ParticleEmitter& emitter, Trace& trace, float rate, Vec3 point, Vec3 thrown, Color color) {
     for (trace.owedPuffs += rate * Time::Delta(); trace.owedPuffs >= 1; trace.owedPuffs -= 1) {
         Particle puff = emitter.MakeParticle();
-        puff.position = point + UP * 0.2f + _random.InSphere() * 0.12f;
-        puff.velocity += thrown;
+        // It rises as fast as it grows, or the ground would cut it off in a straight line.
+        puff.position = point + UP * (0.12f * puff.size) + _random.InSphere() * 0.08f;
+        puff.velocity = Flatten(puff.velocity + thrown) + UP * (0.75f * puff.size);
         puff.color = color;
         emitter.Emit(puff);
     }

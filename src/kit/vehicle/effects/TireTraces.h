@@ -18,8 +18,8 @@ public:
     Ref<SkidMarks> marks;
     Ref<ParticleEmitter> smoke, dust;
     float markWidth = 0.24f;  ///< Metres.
-    float smokeRate = 22;     ///< Puffs a second from one tyre, at the most.
-    float dustRate = 16;
+    float smokeRate = 32;     ///< Puffs a second from one tyre, at the most.
+    float dustRate = 24;
 
     void Describe(Fields& fields) override;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/missions/Mission.h"
+
+namespace vantrel {
+
+/// A mission without rules, for a test that raises the mission events itself.
+class IdleMission : public Mission {
+public:
+    std::shared_ptr<MissionResult> GetResult(CarPhysics&) override { return nullptr; }
+    std::vector<std::shared_ptr<MissionResult>> GetOrderedResults() override { return {}; }
+};
+
+}  // namespace vantrel
