@@ -160,6 +160,19 @@ Figures HeldDrift(ProvingGround& ground) {
             {"straighten_s", release, 0.8f, 2.2f}};
 }
 
+/// A dab of the brake in a fast bend must not throw the car, and a slide must end by itself when the driver lets go.
+Figures FastBend(ProvingGround& ground) {
+    ground.Reach(185);
+    Peak dab = PeakSlide(ground);
+    ground.Drive({BRAKE, TO_RIGHT}, 0.25f, std::ref(dab));
+    ground.Drive({GAS, TO_RIGHT}, 1.5f, std::ref(dab));
+
+    Peak slide = PeakSlide(ground);
+    ground.Drive({BRAKE, TO_RIGHT}, 1.3f, std::ref(slide));
+    const float recovery = ground.DriveUntil({}, [&] { return std::abs(ground.SlideAngle()) < 2; }, 4);
+    return {{"dab_deg", dab.value, 0, 10}, {"slide_deg", slide.value, 12, 30}, {"recovery_s", recovery, 0.3f, 1.5f}};
+}
+
 /// A car is at its loosest when it sets off, but it must still be able to turn out of a side street.
 Figures PullingOut(ProvingGround& ground) {
     Peak slide = PeakSlide(ground);
@@ -311,6 +324,7 @@ constexpr Manoeuvre MANOEUVRES[] = {
     {"brake_drift", [](ProvingGround& ground) { return Drift(ground, BRAKE); }},
     {"handbrake_drift", [](ProvingGround& ground) { return Drift(ground, HANDBRAKE); }},
     {"held_drift", HeldDrift},
+    {"fast_bend", FastBend},
     {"pulling_out", PullingOut},
     {"doughnut", Doughnut},
     {"burnout", Burnout},
