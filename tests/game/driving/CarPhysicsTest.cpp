@@ -1,9 +1,7 @@
-#include "game/driving/CarPhysics.h"
-
+#include "engine/audio/SoundSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/render/effects/SkidMarks.h"
-#include "engine/audio/SoundSource.h"
 #include "engine/scene/Scenes.h"
 #include "game/ai/CarAICollisionSensor.h"
 #include "game/car/catalogue/config/CarConfig.h"
@@ -14,6 +12,7 @@
 #include "game/car/model/parts/CarModelBodywork.h"
 #include "game/car/model/parts/CarModelSpoiler.h"
 #include "game/car/model/parts/CarModelWheel.h"
+#include "game/driving/CarPhysics.h"
 #include "game/driving/drivetrain/CarNitro.h"
 #include "game/driving/drivetrain/CarTransmissionController.h"
 #include "game/driving/handling/CarDrafting.h"
@@ -285,7 +284,9 @@ nodes:
 }
 
 TEST_F(CarHub, AskingForAResetAgainSoonGoesToAnEscapePoint) {
-    LoadScene("nodes: [{name: Far, position: [90, 0, 0], CarScapePoint: {}}, {name: Near, position: [-40, 0, 0], CarScapePoint: {}}]");
+    LoadScene(
+        "nodes: [{name: Far, position: [90, 0, 0], CarScapePoint: {}}, {name: Near, position: [-40, 0, 0], "
+        "CarScapePoint: {}}]");
     UsePlayer();
     StartMission();
     int resets = 0;

@@ -1,8 +1,8 @@
+#include "engine/math/Noise.h"
+#include "engine/math/Random.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TerrainCollider.h"
-#include "engine/math/Noise.h"
-#include "engine/math/Random.h"
 #include "engine/render/terrain/HeightField.h"
 #include "game/car/catalogue/CarInventory.h"
 #include "game/car/catalogue/tune/CarTuneLoader.h"
@@ -69,7 +69,8 @@ TEST_P(HandlingOfEachCar, CornersAtMoreThanTwoGForAComputerWithoutTipping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, HandlingOfEachCar,
-                         testing::Values("pika", "meridian", "drover", "solenne", "corvane", "brannock", "tarn", "ixion"),
+                         testing::Values("pika", "meridian", "drover", "solenne", "corvane", "brannock", "tarn",
+                                         "ixion"),
                          [](const auto& car) { return std::string(car.param); });
 
 TEST_F(Handling, AHigherClassAcceleratesFasterAndRunsNoSlower) {
@@ -113,7 +114,8 @@ TEST_F(Handling, NoSettingOfTheSlidersMakesACarUnsafe) {
 
         ground.Reach(200);
         for (int swing = 0; swing < 6; ++swing) {
-            ground.Drive({Key::Up, swing % 2 ? Key::Left : Key::Right}, 0.8f, [&] { ASSERT_LT(std::abs(ground.SlideAngle()), 15); });
+            ground.Drive({Key::Up, swing % 2 ? Key::Left : Key::Right}, 0.8f,
+                         [&] { ASSERT_LT(std::abs(ground.SlideAngle()), 15); });
         }
         ground.DriveUntil({Key::Down}, [&] { return ground.Kmh() < 20 || std::abs(ground.SlideAngle()) > 15; }, 10);
         EXPECT_LT(ground.Kmh(), 20);
@@ -209,7 +211,8 @@ TEST_F(Handling, WildDrivingOverRoughGroundNeverSinksOrGainsSpeedFromNowhere) {
         ground.Place(somewhere() + UP * 8.f, FromEuler(0, random.Between(0, 360), 0));
         ground.Body().SetVelocity(ground.Body().Rotation() * FORWARD * random.Between(10, 60));
         for (int beat = 0; beat < 8; ++beat) {
-            const Key pedals[] = {Key::Up, Key::Up, Key::Down, Key::Space}, turns[] = {Key::Left, Key::None, Key::Right};
+            const Key pedals[] = {Key::Up, Key::Up, Key::Down, Key::Space},
+                      turns[] = {Key::Left, Key::None, Key::Right};
             float before = energy();
             ground.Drive({pedals[random.Integer(0, 4)], turns[random.Integer(0, 3)]}, 0.5f, [&] {
                 const Vec3 center = ground.Body().WorldCenterOfMass();

@@ -104,7 +104,9 @@ void SlideAssist::Apply(Chassis& chassis, const VehicleSettings& settings, const
     if (_spinDirection != 0) {
         const float remaining = Wrap((_spinGoal - _angle) * _spinDirection + 60, 360) - 60;
         const float fastest = HALF_TURN_RATE * Mix(1.f, 0.5f, InverseLerp(110 * KMH, 200 * KMH, _speed));
-        slideRate = _spinDirection * std::min(remaining * 5, fastest);
+        // It begins gently, so that a short pull on the handbrake is still the start of an ordinary slide.
+        const float momentum = Mix(0.55f, 1.f, InverseLerp(15, 45, std::abs(_angle)));
+        slideRate = _spinDirection * std::min(remaining * 5, fastest * momentum);
     }
     const float wantedRate = Mix(SteadiedYawRate(yawRate, pathRate, settings), slideRate, _looseness);
 
