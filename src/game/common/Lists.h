@@ -45,6 +45,12 @@ bool Contains(const List& list, const T& item) {
     return std::find(std::begin(list), std::end(list), item) != std::end(list);
 }
 
+/// The list must not be empty.
+template <class T>
+const T& PickRandom(const std::vector<T>& list) {
+    return list[Random::Shared().Integer(0, static_cast<int>(list.size()))];
+}
+
 template <class T>
 void Shuffle(std::vector<T>& list) {
     const int count = static_cast<int>(list.size());

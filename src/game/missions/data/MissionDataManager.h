@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+namespace vantrel {
+
+class MissionData;
+struct MissionConfig;
+
+/// Carries the chosen mission from one scene to the next.
+class MissionDataManager : public Component {
+public:
+    static inline Ref<MissionDataManager> instance;
+
+    std::shared_ptr<MissionData> missionData;
+    std::shared_ptr<MissionConfig> missionConfig;  ///< Of the present run.
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace vantrel
