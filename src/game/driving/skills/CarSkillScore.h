@@ -18,6 +18,9 @@ struct CarSkillScore {
     std::string localizedString;  ///< The name to show.
     bool isSpecial = false;
     ContentRef icon;
+
+    /// For logs: "Drift (Great): 250".
+    std::string ToString() const;
 };
 
 }  // namespace vantrel
