@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -23,6 +24,8 @@ public:
     std::vector<Vec3> points;
     bool isInWorldSpace = true;
     float width = 1;
+    std::optional<float> endWidth;  ///< At the last point, where that differs.
+    int capVertices = 0;  ///< Each end is rounded with this many.
     Gradient gradient;  ///< From 0 at the first point to 1 at the last, by length.
     Facing facing = Facing::Camera;
     Mapping mapping = Mapping::Stretch;
@@ -33,6 +36,7 @@ public:
 
 private:
     Vec3 WorldPoint(size_t index) const;
+    void AddCap(uint32_t fromVertex, uint32_t toVertex);
 
     std::shared_ptr<Mesh> _mesh;
 };
