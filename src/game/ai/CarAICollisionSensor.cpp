@@ -1,14 +1,81 @@
 #include "game/ai/CarAICollisionSensor.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/car/model/CarModel.h"
+#include "game/car/model/parts/CarModelBodywork.h"
+#include "game/driving/CarPhysics.h"
 
 namespace vantrel {
+namespace {
+
+/// Metres.
+constexpr float RAY_HEIGHT = 0.6f, NOSE_INSET = 0.15f, STANDING_RANGE = 20;
+
+}  // namespace
 
 REGISTER_TYPE(CarAICollisionObstacle);
 REGISTER_TYPE(CarAICollisionSensor);
 
-void CarAICollisionObstacle::OnStart() {
-    _rb = GetNode().InParents<RigidBody>();
+void CarAICollisionObstacle::OnStart() { _rb = GetNode().InParents<RigidBody>(); }
+
+Vec3 CarAICollisionObstacle::GetVelocity() const { return _rb ? _rb->Velocity() : Vec3(); }
+
+Bounds CarAICollisionSensor::MeasureBody(const CarPhysics& car) {
+    const Ref<CarModel> model = car.GetModel();
+    const Bounds bounds = model && model->bodywork ? model->bodywork->GetCollidersLocalBounds() : Bounds();
+    return Bounds::Around(bounds.Center(), bounds.Size());
+}
+
+void CarAICollisionSensor::OnStart() { Initialize(*GetNode().InParents<CarPhysics>()); }
+
+void CarAICollisionSensor::Initialize(CarPhysics& car) {
+    _car = car;
+    _origCarBounds = MeasureBody(car);
+    _filter = {LayerSet::Of({layerName}), Triggers::Include, car.GetRigidbody().Get()};
+    GetNode().SetLayer(car.GetNode().Layer());
+
+    const Vec3 size = _origCarBounds.Size();
+    const float edge = size.x / 2, front = _origCarBounds.max.z - NOSE_INSET, rear = _origCarBounds.min.z;
+    const struct {
+        float x, z;
+        Vec3 direction;
+        float swerve, minLength, speedLengthFactor, weight;
+    } pairs[] = {
+        {edge, front, FORWARD, 0.5f, STANDING_RANGE, 1, 0.6f},
+        {edge / 2, front, FORWARD, 0.5f, STANDING_RANGE, 1, 0.5f},
+        {edge + 1, rear, FORWARD, 0.3f, size.z + STANDING_RANGE, 1, 0.25f},
+        {edge + 0.5f, front, -FORWARD, 0.25f, size.z + 1, 0, 0.2f},
+    };
+    sensors.clear();
+    for (const auto& pair : pairs) {
+        for (const float side : {-1.f, 1.f}) {
+            sensors.push_back({.transform = car.GetNode(),
+                               .localPosition = {_origCarBounds.Center().x + side * pair.x, RAY_HEIGHT, pair.z},
+                               .localDirection = pair.direction,
+                               .localScape = Normalize(Vec3(-side * pair.swerve, 0, 1)),
+                               .minLength = pair.minLength,
+                               .speedLengthFactor = pair.speedLengthFactor,
+                               .weight = pair.weight});
+        }
+    }
+}
+
+void CarAICollisionSensor::UpdateSensors() {
+    const float speed = _car->GetStats().speedometer.speedUnitsPerSecond;
+    for (Sensor& sensor : sensors) {
+        sensor.length = sensor.minLength + speed * sensor.speedLengthFactor;
+        UpdateObstacles(sensor);
+    }
+}
+
+void CarAICollisionSensor::UpdateObstacles(Sensor& sensor) const {
+    sensor.obstacles.clear();
+    if (sensor.length <= 0) return;
+    const Ray ray{sensor.position(), sensor.direction()};
+    for (const RayHit& hit : Physics::RaycastAll(ray, sensor.length, _filter)) {
+        if (const auto obstacle = hit.collider->Get<CarAICollisionObstacle>()) sensor.obstacles.push_back({obstacle, hit, ray});
+    }
 }
 
 }  // namespace vantrel
