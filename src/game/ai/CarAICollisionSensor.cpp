@@ -17,9 +17,13 @@ constexpr float RAY_HEIGHT = 0.6f, NOSE_INSET = 0.15f, STANDING_RANGE = 20;
 REGISTER_TYPE(CarAICollisionObstacle);
 REGISTER_TYPE(CarAICollisionSensor);
 
-void CarAICollisionObstacle::OnStart() { _rb = GetNode().InParents<RigidBody>(); }
+void CarAICollisionObstacle::OnStart() {
+    _rb = GetNode().InParents<RigidBody>();
+}
 
-Vec3 CarAICollisionObstacle::GetVelocity() const { return _rb ? _rb->Velocity() : Vec3(); }
+Vec3 CarAICollisionObstacle::GetVelocity() const {
+    return _rb ? _rb->Velocity() : Vec3();
+}
 
 Bounds CarAICollisionSensor::MeasureBody(const CarPhysics& car) {
     const Ref<CarModel> model = car.GetModel();
@@ -27,7 +31,9 @@ Bounds CarAICollisionSensor::MeasureBody(const CarPhysics& car) {
     return Bounds::Around(bounds.Center(), bounds.Size());
 }
 
-void CarAICollisionSensor::OnStart() { Initialize(*GetNode().InParents<CarPhysics>()); }
+void CarAICollisionSensor::OnStart() {
+    Initialize(*GetNode().InParents<CarPhysics>());
+}
 
 void CarAICollisionSensor::Initialize(CarPhysics& car) {
     _car = car;
@@ -74,7 +80,8 @@ void CarAICollisionSensor::UpdateObstacles(Sensor& sensor) const {
     if (sensor.length <= 0) return;
     const Ray ray{sensor.position(), sensor.direction()};
     for (const RayHit& hit : Physics::RaycastAll(ray, sensor.length, _filter)) {
-        if (const auto obstacle = hit.collider->Get<CarAICollisionObstacle>()) sensor.obstacles.push_back({obstacle, hit, ray});
+        if (const auto obstacle = hit.collider->Get<CarAICollisionObstacle>())
+            sensor.obstacles.push_back({obstacle, hit, ray});
     }
 }
 

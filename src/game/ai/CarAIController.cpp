@@ -53,7 +53,8 @@ private:
 
 REGISTER_TYPE(CarAIContactRelay);
 
-CarAIControllerRace& CarAIController::AddControllerRaceComponent(CarPhysics& car, CarAIConfig config, const Ref<CarAIWaypointSystem>& route) {
+CarAIControllerRace& CarAIController::AddControllerRaceComponent(CarPhysics& car, CarAIConfig config,
+                                                                 const Ref<CarAIWaypointSystem>& route) {
     auto& driver = Node::Create("AI Controller", car.GetNode()).Add<CarAIControllerRace>();
     driver._car = car;
     driver._config = std::move(config);
@@ -61,7 +62,8 @@ CarAIControllerRace& CarAIController::AddControllerRaceComponent(CarPhysics& car
     return driver;
 }
 
-CarAIControllerDrag& CarAIController::AddControllerDragComponent(CarPhysics& car, CarAIConfig config, Vec3 fromPosition, Vec3 toPosition) {
+CarAIControllerDrag& CarAIController::AddControllerDragComponent(CarPhysics& car, CarAIConfig config, Vec3 fromPosition,
+                                                                 Vec3 toPosition) {
     auto& driver = Node::Create("AI Controller", car.GetNode()).Add<CarAIControllerDrag>();
     driver._car = car;
     driver._config = std::move(config);
@@ -93,9 +95,15 @@ const CarAIWaypoint* CarAIController::waypointCenterCurrent() const {
     return segment ? segment->current : nullptr;
 }
 
-float CarAIController::Speed() const { return _car->GetStats().speedometer.speedUnitsPerSecond; }
-float CarAIController::Kmh() const { return _car->GetStats().speedometer.speedKMH(); }
-bool CarAIController::IsCarOverturned() const { return _car->GetChecker()->IsOverturned(); }
+float CarAIController::Speed() const {
+    return _car->GetStats().speedometer.speedUnitsPerSecond;
+}
+float CarAIController::Kmh() const {
+    return _car->GetStats().speedometer.speedKMH();
+}
+bool CarAIController::IsCarOverturned() const {
+    return _car->GetChecker()->IsOverturned();
+}
 
 void CarAIController::OnPhysicsStep() {
     UpdateResultTarget();
@@ -175,7 +183,8 @@ void CarAIController::UpdateWaypointsTarget() {
         *nearest, *_waypointSystem->GetNearestSegmentedNeighbourWaypointFromCenter(position, nearest->index), position);
     _waypointsTarget.direction = ChooseDirection(*_lastWaypointCenterSegment);
     const float alignment = Saturate(Dot(_waypointsTarget.direction, _car->GetNode().Forward()));
-    _waypointsTarget.gasInput = PedalToReach(Lerp(UnitsSpeed::GetUnitsFromKMH(CAUTIOUS_KMH), PlanSpeed(*nearest), Square(alignment)));
+    _waypointsTarget.gasInput =
+        PedalToReach(Lerp(UnitsSpeed::GetUnitsFromKMH(CAUTIOUS_KMH), PlanSpeed(*nearest), Square(alignment)));
 }
 
 Vec3 CarAIController::ChooseDirection(const CarAIWaypointSegment& segment) const {
@@ -190,15 +199,19 @@ Vec3 CarAIController::ChooseDirection(const CarAIWaypointSegment& segment) const
 }
 
 float CarAIController::PlanSpeed(const CarAIWaypoint& waypoint) const {
-    const float daring = Lerp(0.5f, 1, _config.cpuAggressiveness) * Lerp(0.6f, 0.8f, InverseLerp(5, 9, waypoint.halfWidth));
-    const float planned = _waypointSystem->CalcMaxSpeedAtRacelineMS(waypoint.index, daring * _car->GetMaxLateralAcceleration(),
-                                                                    daring * _car->GetMaxBrakeAcceleration());
+    const float daring =
+        Lerp(0.5f, 1, _config.cpuAggressiveness) * Lerp(0.6f, 0.8f, InverseLerp(5, 9, waypoint.halfWidth));
+    const float planned = _waypointSystem->CalcMaxSpeedAtRacelineMS(
+        waypoint.index, daring * _car->GetMaxLateralAcceleration(), daring * _car->GetMaxBrakeAcceleration());
 
     const Vec3 position = _car->GetNode().Position();
-    const bool isRunningWide = Dot(waypoint.racelinePosition - position, waypoint.racelineRight) * waypoint.racelineAngle > 0;
+    const bool isRunningWide =
+        Dot(waypoint.racelinePosition - position, waypoint.racelineRight) * waypoint.racelineAngle > 0;
     if (!isRunningWide || std::abs(waypoint.centerAngle) <= 1) return planned;
-    const float offLine = std::min(Distance(position, waypoint.racelinePosition), Distance(position, waypoint.centerPosition));
-    return Lerp(planned, UnitsSpeed::GetUnitsFromKMH(CAUTIOUS_KMH), std::abs(waypoint.centerAngle) / 5 * offLine / waypoint.halfWidth);
+    const float offLine =
+        std::min(Distance(position, waypoint.racelinePosition), Distance(position, waypoint.centerPosition));
+    return Lerp(planned, UnitsSpeed::GetUnitsFromKMH(CAUTIOUS_KMH),
+                std::abs(waypoint.centerAngle) / 5 * offLine / waypoint.halfWidth);
 }
 
 float CarAIController::PedalToReach(float targetSpeed) const {
@@ -214,7 +227,9 @@ float CarAIController::PedalToReach(float targetSpeed) const {
     return -Saturate(Square(speed) * (wantedDrag - drag) / BRAKE_FORCE);
 }
 
-float CarAIController::GetLookDistanceAhead() const { return Speed() * 0.75f + 4; }
+float CarAIController::GetLookDistanceAhead() const {
+    return Speed() * 0.75f + 4;
+}
 
 CarAIWaypoint CarAIController::GetLookWaypointAhead(bool interpolate) const {
     const CarAIWaypoint* aim = waypointRacelineCurrent();
@@ -242,7 +257,8 @@ void CarAIController::UpdateObstaclesTarget() {
                                        : CarAITarget{.gasInput = 1, .weight = 1};
             wish.weight *= ray.weight;
             wish.direction = ray.scape();
-            if (wish.weight > _obstaclesTarget.weight || (IsClose(wish.weight, _obstaclesTarget.weight) && distance < nearest)) {
+            if (wish.weight > _obstaclesTarget.weight ||
+                (IsClose(wish.weight, _obstaclesTarget.weight) && distance < nearest)) {
                 _obstaclesTarget = wish;
                 nearest = distance;
             }

@@ -26,8 +26,10 @@ public:
     /// While it is off, the driver only keeps track of where the car is on the route.
     bool enableCarHandler = true;
 
-    static CarAIControllerRace& AddControllerRaceComponent(CarPhysics& car, CarAIConfig config, const Ref<CarAIWaypointSystem>& route);
-    static CarAIControllerDrag& AddControllerDragComponent(CarPhysics& car, CarAIConfig config, Vec3 fromPosition, Vec3 toPosition);
+    static CarAIControllerRace& AddControllerRaceComponent(CarPhysics& car, CarAIConfig config,
+                                                           const Ref<CarAIWaypointSystem>& route);
+    static CarAIControllerDrag& AddControllerDragComponent(CarPhysics& car, CarAIConfig config, Vec3 fromPosition,
+                                                           Vec3 toPosition);
 
     const Ref<CarPhysics>& car() const { return _car; }
     const CarAITarget& waypointTarget() const { return _waypointsTarget; }

@@ -18,7 +18,8 @@ REGISTER_TYPE(CarAIControllerDrag);
 Vec3 CarAIControllerDrag::DragLine::GetNearestLinePoint(Vec3 position) const {
     const Vec2 from = GroundPlane(fromPosition), to = GroundPlane(toPosition);
     const Vec2 nearest = LineUtil::GetNearestLinePoint(from, to, GroundPlane(position));
-    return {nearest.x, Lerp(fromPosition.y, toPosition.y, InverseLerp(0, Distance(from, to), Distance(from, nearest))), nearest.y};
+    return {nearest.x, Lerp(fromPosition.y, toPosition.y, InverseLerp(0, Distance(from, to), Distance(from, nearest))),
+            nearest.y};
 }
 
 void CarAIControllerDrag::OnEnable() {
@@ -28,12 +29,15 @@ void CarAIControllerDrag::OnEnable() {
            [this](CarPhysics& car, FinishLane&) { _crossedFinishLane |= _car == &car; });
 }
 
-float CarAIControllerDrag::DistanceToEnd() const { return Distance(_car->GetNode().Position(), dragLine.toPosition); }
+float CarAIControllerDrag::DistanceToEnd() const {
+    return Distance(_car->GetNode().Position(), dragLine.toPosition);
+}
 
 void CarAIControllerDrag::UpdateResultTarget() {
     const Node& carNode = _car->GetNode();
     if (IsCarOverturned())
-        _car->Reset(dragLine.GetNearestLinePoint(carNode.Position()) + UP * CarPhysics::ResetHeight, dragLine.GetForward());
+        _car->Reset(dragLine.GetNearestLinePoint(carNode.Position()) + UP * CarPhysics::ResetHeight,
+                    dragLine.GetForward());
 
     const float distance = DistanceToEnd();
     if (distance < COASTING_DISTANCE || _crossedFinishLane) {

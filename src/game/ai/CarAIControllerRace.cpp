@@ -9,7 +9,8 @@ REGISTER_TYPE(CarAIControllerRace);
 
 void CarAIControllerRace::OnEnable() {
     Listen(MissionManager::onMissionStarted, [this] { _started = true; });
-    Listen(MissionManager::onMissionCarCrossedFinishLane, [this](CarPhysics& car, FinishLane&) { _finished |= _car == &car; });
+    Listen(MissionManager::onMissionCarCrossedFinishLane,
+           [this](CarPhysics& car, FinishLane&) { _finished |= _car == &car; });
 }
 
 void CarAIControllerRace::UpdateResultTarget() {
@@ -20,7 +21,8 @@ void CarAIControllerRace::UpdateResultTarget() {
 
     UpdateWaypointsTarget();
     UpdateObstaclesTarget();
-    const CarAITarget straightOn{_car->GetNode().Forward(), 1, Saturate(1 - _waypointsTarget.weight - _obstaclesTarget.weight)};
+    const CarAITarget straightOn{_car->GetNode().Forward(), 1,
+                                 Saturate(1 - _waypointsTarget.weight - _obstaclesTarget.weight)};
     _waypointsTarget.weight = 1 - _obstaclesTarget.weight;
     _resultTarget.AverageFromTargets({_obstaclesTarget, _waypointsTarget, straightOn});
 }

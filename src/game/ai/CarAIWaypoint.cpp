@@ -6,21 +6,29 @@ namespace {
 /// 400 km/h.
 constexpr float HIGHEST_SPEED = 111.111f;
 
-Vec3 RightOf(Vec3 forward) { return {forward.z, forward.y, -forward.x}; }
+Vec3 RightOf(Vec3 forward) {
+    return {forward.z, forward.y, -forward.x};
+}
 
 }  // namespace
 
 CarAIWaypoint::CarAIWaypoint(int place, const Data& data)
-    : index(place), isContainerConnector(data.isContainerConnector), halfWidth(data.width / 2), centerPosition(data.center), racelinePosition(data.raceline) {}
+    : index(place),
+      isContainerConnector(data.isContainerConnector),
+      halfWidth(data.width / 2),
+      centerPosition(data.center),
+      racelinePosition(data.raceline) {}
 
 CarAIWaypoint CarAIWaypoint::Interpolate(const CarAIWaypoint& a, const CarAIWaypoint& b) {
     using W = CarAIWaypoint;
     CarAIWaypoint middle = a;
     middle.isContainerConnector |= b.isContainerConnector;
-    for (const auto number : {&W::halfWidth, &W::racelineDistanceFromStart, &W::racelineDistanceToLast, &W::centerDistanceToNext,
-                              &W::racelineDistanceToNext, &W::centerAngle, &W::racelineAngle, &W::centerRadius, &W::racelineRadius})
+    for (const auto number :
+         {&W::halfWidth, &W::racelineDistanceFromStart, &W::racelineDistanceToLast, &W::centerDistanceToNext,
+          &W::racelineDistanceToNext, &W::centerAngle, &W::racelineAngle, &W::centerRadius, &W::racelineRadius})
         middle.*number = Mix(a.*number, b.*number, 0.5f);
-    for (const auto position : {&W::centerPosition, &W::racelinePosition}) middle.*position = Mix(a.*position, b.*position, 0.5f);
+    for (const auto position : {&W::centerPosition, &W::racelinePosition})
+        middle.*position = Mix(a.*position, b.*position, 0.5f);
     for (const auto direction : {&W::centerForward, &W::racelineForward, &W::centerRight, &W::racelineRight})
         middle.*direction = SlerpDirection(a.*direction, b.*direction, 0.5f);
     return middle;
@@ -46,7 +54,10 @@ float CarAIWaypoint::GetSafeSpeedMSAtRaceline(float maxLateralAccelerationMS) co
 }
 
 CarAIWaypointSegment::CarAIWaypointSegment(const CarAIWaypoint& nearest, const CarAIWaypoint& beside, Vec3 position)
-    : current(&nearest), neighbour(&beside), sourcePosition(position), racelineDistanceToLast(nearest.racelineDistanceToLast) {
+    : current(&nearest),
+      neighbour(&beside),
+      sourcePosition(position),
+      racelineDistanceToLast(nearest.racelineDistanceToLast) {
     const Vec2 from = GroundPlane(nearest.centerPosition), to = GroundPlane(beside.centerPosition);
     const Vec2 source = GroundPlane(position), forward = GroundPlane(nearest.centerForward);
     distanceFromCurrentToNeighbour = Distance(from, to);
@@ -55,7 +66,8 @@ CarAIWaypointSegment::CarAIWaypointSegment(const CarAIWaypoint& nearest, const C
     const Vec2 along = Normalize(to - from);
     const float alignment = Dot(forward, along);
     if (IsClose(alignment, 0)) {
-        distanceFromCurrentToProjection = distanceFromNeighbourToProjection = distanceFromSourceToProjection = distanceFromCurrentToNeighbour;
+        distanceFromCurrentToProjection = distanceFromNeighbourToProjection = distanceFromSourceToProjection =
+            distanceFromCurrentToNeighbour;
         return;
     }
     projectedPosition = from + forward * (Dot(source - from, along) / alignment);

@@ -50,7 +50,8 @@ struct CarAIWaypointSegment {
     const CarAIWaypoint* neighbour;  ///< On the side of `current` where the car is.
     Vec3 sourcePosition;
     Vec2 projectedPosition;
-    float distanceFromCurrentToNeighbour = 0, distanceFromCurrentToProjection = 0, distanceFromNeighbourToProjection = 0;
+    float distanceFromCurrentToNeighbour = 0, distanceFromCurrentToProjection = 0,
+          distanceFromNeighbourToProjection = 0;
     float distanceFromSourceToProjection = 0;  ///< How far the car is from the middle of the road.
     float racelineDistanceToLast = 0;          ///< What is left of the route.
 

@@ -64,7 +64,8 @@ void CarAIWaypointDrivingLineRenderer::PopulateLineRenderer() {
     _firstIndex = std::max(_currentIndex - WAYPOINTS_BEHIND, 0);
     _lastIndex = std::min(_currentIndex + WAYPOINTS_AHEAD, _ws->waypoints.back().index);
     _lineRenderer->points.clear();
-    for (int i = _firstIndex; i <= _lastIndex; ++i) _lineRenderer->points.push_back(_ws->waypoints[i].racelinePosition + UP * LIFT);
+    for (int i = _firstIndex; i <= _lastIndex; ++i)
+        _lineRenderer->points.push_back(_ws->waypoints[i].racelinePosition + UP * LIFT);
 
     // The pattern stays put on the road while the line moves on.
     const float start = _ws->waypoints[_firstIndex].racelineDistanceFromStart;
@@ -73,8 +74,10 @@ void CarAIWaypointDrivingLineRenderer::PopulateLineRenderer() {
 
 Color CarAIWaypointDrivingLineRenderer::ColorAt(int index) const {
     CarPhysics& car = *controller->car();
-    const float planned = _ws->CalcMaxSpeedAtRacelineMS(index, car.GetMaxLateralAcceleration(), car.GetMaxBrakeAcceleration());
-    const float danger = 1 - InverseLerp(planned * TOO_FAST_FACTOR, planned, car.GetStats().speedometer.speedUnitsPerSecond);
+    const float planned =
+        _ws->CalcMaxSpeedAtRacelineMS(index, car.GetMaxLateralAcceleration(), car.GetMaxBrakeAcceleration());
+    const float danger =
+        1 - InverseLerp(planned * TOO_FAST_FACTOR, planned, car.GetStats().speedometer.speedUnitsPerSecond);
     return danger <= 0.5f ? Lerp(SAFE, RISKY, 2 * danger) : Lerp(RISKY, TOO_FAST, 2 * danger - 1);
 }
 
@@ -84,7 +87,9 @@ void CarAIWaypointDrivingLineRenderer::UpdateGradient() {
         const float time = static_cast<float>(key) / (KEY_COUNT - 1);
         const int index = RoundToInt(Mix(static_cast<float>(_firstIndex), static_cast<float>(_lastIndex), time));
         _lastColors[key] = ColorExtension::MoveTowards(_lastColors[key], ColorAt(index), COLOR_RATE * Time::Delta());
-        const float fade = index < _currentIndex ? static_cast<float>(index - _firstIndex) / static_cast<float>(_currentIndex - _firstIndex + 1) : 1;
+        const float fade = index < _currentIndex ? static_cast<float>(index - _firstIndex) /
+                                                       static_cast<float>(_currentIndex - _firstIndex + 1)
+                                                 : 1;
         _lineRenderer->gradient.stops.push_back({time, _lastColors[key].WithAlpha(fade * _alpha * maxAlpha)});
     }
 }

@@ -16,7 +16,8 @@ std::optional<Vec2> CrossRoad(Vec2 from, Vec2 to, const CarAIWaypoint& at, Vec2 
 
 /// How far to the side of `source` the segment lies, when it is abreast of it at all.
 std::optional<float> DistanceAbreast(Vec2 source, Vec2 right, Vec2 from, Vec2 to) {
-    const float before = LineUtil::CrossProduct2D(right, from - source), after = LineUtil::CrossProduct2D(right, to - source);
+    const float before = LineUtil::CrossProduct2D(right, from - source),
+                after = LineUtil::CrossProduct2D(right, to - source);
     if (before * after > 0) return std::nullopt;
     return Distance(source, Mix(from, to, InverseLerp(before, after, 0)));
 }
@@ -33,10 +34,12 @@ struct CarAIWaypointSystem::Line {
     float (CarAIWaypoint::*safeSpeed)(float) const;
 };
 
-const CarAIWaypointSystem::Line CarAIWaypointSystem::CENTER{&CarAIWaypoint::centerPosition, &CarAIWaypoint::centerDistanceToNext,
-    &CarAIWaypoint::centerAngle, &CarAIWaypoint::centerRadius, &CarAIWaypoint::GetSafeSpeedMSAtCenter};
-const CarAIWaypointSystem::Line CarAIWaypointSystem::RACELINE{&CarAIWaypoint::racelinePosition, &CarAIWaypoint::racelineDistanceToNext,
-    &CarAIWaypoint::racelineAngle, &CarAIWaypoint::racelineRadius, &CarAIWaypoint::GetSafeSpeedMSAtRaceline};
+const CarAIWaypointSystem::Line CarAIWaypointSystem::CENTER{
+    &CarAIWaypoint::centerPosition, &CarAIWaypoint::centerDistanceToNext, &CarAIWaypoint::centerAngle,
+    &CarAIWaypoint::centerRadius, &CarAIWaypoint::GetSafeSpeedMSAtCenter};
+const CarAIWaypointSystem::Line CarAIWaypointSystem::RACELINE{
+    &CarAIWaypoint::racelinePosition, &CarAIWaypoint::racelineDistanceToNext, &CarAIWaypoint::racelineAngle,
+    &CarAIWaypoint::racelineRadius, &CarAIWaypoint::GetSafeSpeedMSAtRaceline};
 
 CarAIWaypointSystem& CarAIWaypointSystem::CreateSystem(const WaypointPath& path) {
     std::vector<CarAIWaypoint::Data> datas;
@@ -64,7 +67,8 @@ void CarAIWaypointSystem::Initialize(std::span<const CarAIWaypoint::Data> datas)
         waypoints.emplace_back(static_cast<int>(waypoints.size()), data);
         centers.push_back(data.center);
     }
-    for (CarAIWaypoint& waypoint : waypoints) waypoint.UpdateForwardAndTangent(GetPreviousWaypoint(waypoint), GetNextWaypoint(waypoint));
+    for (CarAIWaypoint& waypoint : waypoints)
+        waypoint.UpdateForwardAndTangent(GetPreviousWaypoint(waypoint), GetNextWaypoint(waypoint));
 
     UpdateDistances();
     for (const Line& line : {CENTER, RACELINE}) {
@@ -83,12 +87,15 @@ void CarAIWaypointSystem::UpdateDistances() {
         to.racelineDistanceFromStart = from.racelineDistanceFromStart + from.racelineDistanceToNext;
     }
     for (CarAIWaypoint& waypoint : waypoints)
-        waypoint.racelineDistanceToLast = waypoints.back().racelineDistanceFromStart - waypoint.racelineDistanceFromStart;
+        waypoint.racelineDistanceToLast =
+            waypoints.back().racelineDistanceFromStart - waypoint.racelineDistanceFromStart;
 }
 
 void CarAIWaypointSystem::UpdateAngles(const Line& line) {
     const size_t last = waypoints.size() - 1;
-    const auto step = [&](size_t from) { return Normalize(waypoints[from + 1].*line.position - waypoints[from].*line.position); };
+    const auto step = [&](size_t from) {
+        return Normalize(waypoints[from + 1].*line.position - waypoints[from].*line.position);
+    };
     std::vector<float> angles(waypoints.size());
     for (size_t i = 1; i < last; ++i) angles[i] = SignedAngle(step(i - 1), step(i), UP);
     angles[0] = angles[1] / 2;
@@ -101,9 +108,12 @@ void CarAIWaypointSystem::UpdateAngles(const Line& line) {
     }
 }
 
-std::vector<float> CarAIWaypointSystem::SmoothAnglesByDistance(const std::vector<float>& anglesDeg, const Line& line) const {
+std::vector<float> CarAIWaypointSystem::SmoothAnglesByDistance(const std::vector<float>& anglesDeg,
+                                                               const Line& line) const {
     // As directions, so that angles on either side of 180 do not cancel.
-    const auto direction = [&](int i) { return Vec2(std::cos(anglesDeg[i] * DEG_TO_RAD), std::sin(anglesDeg[i] * DEG_TO_RAD)); };
+    const auto direction = [&](int i) {
+        return Vec2(std::cos(anglesDeg[i] * DEG_TO_RAD), std::sin(anglesDeg[i] * DEG_TO_RAD));
+    };
     std::vector<float> smoothed;
     for (int i = 0; i < std::ssize(waypoints); ++i) {
         Vec2 sum = direction(i);
@@ -143,7 +153,8 @@ bool CarAIWaypointSystem::StaysOnRoad(int from, int to) const {
     const Vec2 start = GroundPlane(waypoints[from].racelinePosition);
     const Vec2 reach = 2.f * (GroundPlane(waypoints[to].racelinePosition) - start);
     return std::all_of(&waypoints[from] + 1, &waypoints[to] + 1, [&](const CarAIWaypoint& at) {
-        return CrossRoad(start - reach, start + reach, at, Normalize(GroundPlane(at.centerRight)) * at.halfWidth).has_value();
+        return CrossRoad(start - reach, start + reach, at, Normalize(GroundPlane(at.centerRight)) * at.halfWidth)
+            .has_value();
     });
 }
 
@@ -158,25 +169,31 @@ const CarAIWaypoint* CarAIWaypointSystem::GetNearestWaypointFromCenter(Vec3 posi
 const CarAIWaypoint* CarAIWaypointSystem::NearerNeighbour(Vec3 position, int index, const Line& line) const {
     const CarAIWaypoint *previous = GetPreviousWaypoint(index), *next = GetNextWaypoint(index);
     if (!previous || !next) return next ? next : previous;
-    return LengthSquared(previous->*line.position - position) < LengthSquared(next->*line.position - position) ? previous : next;
+    return LengthSquared(previous->*line.position - position) < LengthSquared(next->*line.position - position)
+               ? previous
+               : next;
 }
 
-const CarAIWaypoint* CarAIWaypointSystem::GetNearestNeighbourWaypointFromCenter(Vec3 position, int currentWaypointIndex) const {
+const CarAIWaypoint* CarAIWaypointSystem::GetNearestNeighbourWaypointFromCenter(Vec3 position,
+                                                                                int currentWaypointIndex) const {
     return NearerNeighbour(position, currentWaypointIndex, CENTER);
 }
 
-const CarAIWaypoint* CarAIWaypointSystem::GetNearestNeighbourWaypointFromRaceline(Vec3 position, int currentWaypointIndex) const {
+const CarAIWaypoint* CarAIWaypointSystem::GetNearestNeighbourWaypointFromRaceline(Vec3 position,
+                                                                                  int currentWaypointIndex) const {
     return NearerNeighbour(position, currentWaypointIndex, RACELINE);
 }
 
-const CarAIWaypoint* CarAIWaypointSystem::GetNearestSegmentedNeighbourWaypointFromCenter(Vec3 position, int currentWaypointIndex) const {
-    const CarAIWaypoint *previous = GetPreviousWaypoint(currentWaypointIndex), *next = GetNextWaypoint(currentWaypointIndex);
+const CarAIWaypoint* CarAIWaypointSystem::GetNearestSegmentedNeighbourWaypointFromCenter(
+    Vec3 position, int currentWaypointIndex) const {
+    const CarAIWaypoint *previous = GetPreviousWaypoint(currentWaypointIndex),
+                        *next = GetNextWaypoint(currentWaypointIndex);
     if (!previous || !next) return next ? next : previous;
 
     const CarAIWaypoint& current = waypoints[currentWaypointIndex];
     const auto distanceTo = [&](const CarAIWaypoint& neighbour) {
-        return DistanceAbreast(GroundPlane(position), GroundPlane(current.centerRight), GroundPlane(current.centerPosition),
-                               GroundPlane(neighbour.centerPosition));
+        return DistanceAbreast(GroundPlane(position), GroundPlane(current.centerRight),
+                               GroundPlane(current.centerPosition), GroundPlane(neighbour.centerPosition));
     };
     const std::optional<float> behind = distanceTo(*previous), ahead = distanceTo(*next);
     return behind && (!ahead || *behind < *ahead) ? previous : next;
@@ -195,19 +212,22 @@ float CarAIWaypointSystem::PlanSpeed(int index, float lateral, float braking, co
     return speed;
 }
 
-float CarAIWaypointSystem::CalcMaxSpeedAtRacelineMS(int wIndex, float maxLateralAccelerationMS, float maxBrakeAccelerationMS) const {
+float CarAIWaypointSystem::CalcMaxSpeedAtRacelineMS(int wIndex, float maxLateralAccelerationMS,
+                                                    float maxBrakeAccelerationMS) const {
     return PlanSpeed(wIndex, maxLateralAccelerationMS, maxBrakeAccelerationMS, RACELINE);
 }
 
-float CarAIWaypointSystem::CalcMaxSpeedAtCenterMS(int wIndex, float maxLateralAccelerationMS, float maxBrakeAccelerationMS) const {
+float CarAIWaypointSystem::CalcMaxSpeedAtCenterMS(int wIndex, float maxLateralAccelerationMS,
+                                                  float maxBrakeAccelerationMS) const {
     return PlanSpeed(wIndex, maxLateralAccelerationMS, maxBrakeAccelerationMS, CENTER);
 }
 
-std::optional<Vec3> CarAIWaypointSystem::IntersectWaypointWithTangent(const CarAIWaypoint& fromWaypoint, const CarAIWaypoint& toWaypoint,
+std::optional<Vec3> CarAIWaypointSystem::IntersectWaypointWithTangent(const CarAIWaypoint& fromWaypoint,
+                                                                      const CarAIWaypoint& toWaypoint,
                                                                       Vec3 withDirection, float tangentHalfWidth) {
     const Vec2 from = GroundPlane(fromWaypoint.centerPosition);
-    const std::optional<Vec2> crossing =
-        CrossRoad(from, from + GroundPlane(withDirection) * 1000.f, toWaypoint, GroundPlane(toWaypoint.centerRight) * tangentHalfWidth);
+    const std::optional<Vec2> crossing = CrossRoad(from, from + GroundPlane(withDirection) * 1000.f, toWaypoint,
+                                                   GroundPlane(toWaypoint.centerRight) * tangentHalfWidth);
     if (!crossing) return std::nullopt;
     return Vec3(crossing->x, 0, crossing->y);
 }

@@ -27,13 +27,19 @@ public:
     const CarAIWaypoint* GetWaypoint(int index) const;
     const CarAIWaypoint* GetFirstWaypoint() const { return GetWaypoint(0); }
     const CarAIWaypoint* GetNextWaypoint(int index) const { return GetWaypoint(index + 1); }
-    const CarAIWaypoint* GetNextWaypoint(const CarAIWaypoint& waypoint) const { return GetNextWaypoint(waypoint.index); }
+    const CarAIWaypoint* GetNextWaypoint(const CarAIWaypoint& waypoint) const {
+        return GetNextWaypoint(waypoint.index);
+    }
     const CarAIWaypoint* GetPreviousWaypoint(int index) const { return GetWaypoint(index - 1); }
-    const CarAIWaypoint* GetPreviousWaypoint(const CarAIWaypoint& waypoint) const { return GetPreviousWaypoint(waypoint.index); }
+    const CarAIWaypoint* GetPreviousWaypoint(const CarAIWaypoint& waypoint) const {
+        return GetPreviousWaypoint(waypoint.index);
+    }
 
     const CarAIWaypoint* GetNearestWaypointFromCenter(Vec3 position) const;
     /// The two lines share their cross-sections, so this is the same one.
-    const CarAIWaypoint* GetNearestWaypointFromRaceline(Vec3 position) const { return GetNearestWaypointFromCenter(position); }
+    const CarAIWaypoint* GetNearestWaypointFromRaceline(Vec3 position) const {
+        return GetNearestWaypointFromCenter(position);
+    }
     /// The nearer of the one before and the one after.
     const CarAIWaypoint* GetNearestNeighbourWaypointFromCenter(Vec3 position, int currentWaypointIndex) const;
     const CarAIWaypoint* GetNearestNeighbourWaypointFromRaceline(Vec3 position, int currentWaypointIndex) const;
@@ -45,8 +51,9 @@ public:
     float CalcMaxSpeedAtCenterMS(int wIndex, float maxLateralAccelerationMS, float maxBrakeAccelerationMS) const;
 
     /// Where a line from one waypoint crosses the road at another, at height 0.
-    static std::optional<Vec3> IntersectWaypointWithTangent(const CarAIWaypoint& fromWaypoint, const CarAIWaypoint& toWaypoint,
-                                                            Vec3 withDirection, float tangentHalfWidth);
+    static std::optional<Vec3> IntersectWaypointWithTangent(const CarAIWaypoint& fromWaypoint,
+                                                            const CarAIWaypoint& toWaypoint, Vec3 withDirection,
+                                                            float tangentHalfWidth);
 
 private:
     /// The fields of the centre line, or those of the racing line.

@@ -21,6 +21,8 @@ struct MissionResult {
 /// The rules of one kind of mission.
 class Mission : public Component {
 public:
+    virtual bool IsStarted() const = 0;
+    virtual bool IsTrafficAllowed() const = 0;
     /// Null for a car that takes no part.
     virtual std::shared_ptr<MissionResult> GetResult(CarPhysics& car) = 0;
     /// The best first.

@@ -6,6 +6,7 @@ namespace vantrel {
 
 class CarPhysics;
 class Checkpoint;
+class FinishLane;
 class Mission;
 
 /// The mission that is loaded, and its events.
@@ -24,6 +25,10 @@ public:
     static inline Event<Mission&> onMissionAborted;
     /// Any racer has passed its next checkpoint.
     static inline Event<CarPhysics&, Checkpoint&> onMissionCarCrossedCheckpoint;
+    /// Any racer has finished.
+    static inline Event<CarPhysics&, FinishLane&> onMissionCarCrossedFinishLane;
+    /// From 5 down to 0, the start.
+    static inline Event<int> onMissionDragCountdownChanged;
 
     Ref<Mission> currentMission;  ///< Empty until it has been set up.
 

@@ -10,7 +10,9 @@ constexpr int ITERATIONS = 20;
 /// Degrees. A gentler curve has its apex in the middle.
 constexpr float MIN_APEX_ANGLE = 4;
 
-Vec3 OriginOf(const Ref<Waypoint>& waypoint) { return waypoint ? waypoint->position() : Vec3(); }
+Vec3 OriginOf(const Ref<Waypoint>& waypoint) {
+    return waypoint ? waypoint->position() : Vec3();
+}
 
 /// `turned` is how far the curve has turned by each of its evenly spaced samples.
 float FindHalfwayTime(const std::vector<float>& turned) {
@@ -50,12 +52,22 @@ void WaypointBezier::Describe(Fields& fields) {
     fields("apexNormal", apexNormal);
 }
 
-Vec3 WaypointBezier::cpWorldStart() const { return OriginOf(waypointStart) + cpLocalStart; }
-Vec3 WaypointBezier::cpWorldEnd() const { return OriginOf(waypointEnd) + cpLocalEnd; }
-void WaypointBezier::SetCpWorldStart(Vec3 point) { cpLocalStart = point - OriginOf(waypointStart); }
-void WaypointBezier::SetCpWorldEnd(Vec3 point) { cpLocalEnd = point - OriginOf(waypointEnd); }
+Vec3 WaypointBezier::cpWorldStart() const {
+    return OriginOf(waypointStart) + cpLocalStart;
+}
+Vec3 WaypointBezier::cpWorldEnd() const {
+    return OriginOf(waypointEnd) + cpLocalEnd;
+}
+void WaypointBezier::SetCpWorldStart(Vec3 point) {
+    cpLocalStart = point - OriginOf(waypointStart);
+}
+void WaypointBezier::SetCpWorldEnd(Vec3 point) {
+    cpLocalEnd = point - OriginOf(waypointEnd);
+}
 
-float WaypointBezier::GetInterpolatedWidth(float t) const { return Lerp(waypointStart->width, waypointEnd->width, t); }
+float WaypointBezier::GetInterpolatedWidth(float t) const {
+    return Lerp(waypointStart->width, waypointEnd->width, t);
+}
 
 void WaypointBezier::GetTangentAndNormal(float t, Vec3& tangent, Vec3& normal) const {
     tangent = Normalize(GetInterpolatedFirstDerivative(t));
@@ -110,7 +122,8 @@ float WaypointBezier::BuildCurveWithRoughPoints(std::span<const Vec3> points) {
     return error;
 }
 
-float WaypointBezier::BuildCurveWithRoughPoints(std::span<const Vec3> points, Vec3 cpStartDirection, Vec3 cpEndDirection) {
+float WaypointBezier::BuildCurveWithRoughPoints(std::span<const Vec3> points, Vec3 cpStartDirection,
+                                                Vec3 cpEndDirection) {
     BezierCubic curve;
     const float error = curve.BuildWithRoughPoints(points, cpStartDirection, cpEndDirection, ITERATIONS);
     BuildCurve(curve);

@@ -31,7 +31,8 @@ Vec3 FindCrossing(const WaypointContainer::Interpolations& cache, size_t index, 
     float bestDistance = std::numeric_limits<float>::max();
     for (size_t j = 0; j + 1 < cache.size(); ++j) {
         const std::optional<Vec2> crossing = LineUtil::IntersectLineSegments2D(
-            GroundPlane(cache[j].racelinePosition), GroundPlane(cache[j + 1].racelinePosition), center - across, center + across);
+            GroundPlane(cache[j].racelinePosition), GroundPlane(cache[j + 1].racelinePosition), center - across,
+            center + across);
         if (!crossing) continue;
         Vec3 candidate(crossing->x, point.centerPosition.y, crossing->y);
         if (const auto hit = Physics::Raycast({candidate + UP * 2.f, -UP}, 10, road)) candidate.y = hit->point.y;
@@ -79,7 +80,9 @@ void WaypointContainer::Describe(Fields& fields) {
     fields("lengthOnFloor", lengthOnFloor);
 }
 
-void WaypointContainer::OnCreate() { containerRenderer = Get<WaypointContainerRenderer>(); }
+void WaypointContainer::OnCreate() {
+    containerRenderer = Get<WaypointContainerRenderer>();
+}
 
 Ref<Waypoint> WaypointContainer::GetOppositeExtremity(const Waypoint& waypoint) const {
     if (firstWaypoint() == &waypoint) return lastWaypoint();
@@ -131,7 +134,8 @@ std::vector<float> WaypointContainer::SpreadWidths(std::span<const BezierCubic> 
     std::vector<float> widths{beziers[0]->GetInterpolatedWidth(0)};
     for (size_t i = 0; i < shares.size(); ++i) {
         for (int j = 1; j < shares[i]; ++j)
-            widths.push_back(beziers[i]->GetInterpolatedWidth(static_cast<float>(j) / static_cast<float>(shares[i] - 1)));
+            widths.push_back(
+                beziers[i]->GetInterpolatedWidth(static_cast<float>(j) / static_cast<float>(shares[i] - 1)));
     }
     return widths;
 }
@@ -148,7 +152,8 @@ void WaypointContainer::BuildCache() {
 
     const bool hasRaceline = !raceline.empty() && !racelineReverse.empty();
     const std::vector<Vec3> forwards = hasRaceline ? Spread(raceline, count) : centers;
-    const std::vector<Vec3> backwards = hasRaceline ? Spread(racelineReverse, count) : std::vector(centers.rbegin(), centers.rend());
+    const std::vector<Vec3> backwards =
+        hasRaceline ? Spread(racelineReverse, count) : std::vector(centers.rbegin(), centers.rend());
     if (forwards.size() != centers.size() || backwards.size() != centers.size()) return;
 
     const std::vector<float> widths = SpreadWidths(curves, count);

@@ -50,7 +50,9 @@ public:
     Ref<WaypointBezier> firstBezier() const { return beziers.empty() ? nullptr : beziers.front(); }
     Ref<WaypointBezier> lastBezier() const { return beziers.empty() ? nullptr : beziers.back(); }
 
-    bool IsExtremity(const Waypoint& waypoint) const { return firstWaypoint() == &waypoint || lastWaypoint() == &waypoint; }
+    bool IsExtremity(const Waypoint& waypoint) const {
+        return firstWaypoint() == &waypoint || lastWaypoint() == &waypoint;
+    }
     bool AreExtremeties(const Waypoint& a, const Waypoint& b) const { return IsExtremity(a) && IsExtremity(b); }
     Ref<Waypoint> GetOppositeExtremity(const Waypoint& waypoint) const;
     Ref<Waypoint> GetNearestExtremity(Vec3 point) const;

@@ -24,7 +24,9 @@ void SetRacelines(WaypointContainer& container, const std::vector<BezierCubic>& 
 
 REGISTER_TYPE(WaypointSystem);
 
-WaypointSystem& WaypointSystem::CreateSystem() { return Node::Create("WaypointSystem").Add<WaypointSystem>(); }
+WaypointSystem& WaypointSystem::CreateSystem() {
+    return Node::Create("WaypointSystem").Add<WaypointSystem>();
+}
 
 void WaypointSystem::Describe(Fields& fields) {
     fields("graph", graph);

@@ -25,8 +25,8 @@ public:
     bool isInWorldSpace = true;
     float width = 1;
     std::optional<float> endWidth;  ///< At the last point, where that differs.
-    int capVertices = 0;  ///< Each end is rounded with this many.
-    Gradient gradient;  ///< From 0 at the first point to 1 at the last, by length.
+    int capVertices = 0;            ///< Each end is rounded with this many.
+    Gradient gradient;              ///< From 0 at the first point to 1 at the last, by length.
     Facing facing = Facing::Camera;
     Mapping mapping = Mapping::Stretch;
 

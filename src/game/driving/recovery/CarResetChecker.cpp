@@ -32,6 +32,7 @@ void CarResetChecker::OnCreate() {
 
 void CarResetChecker::OnEnable() {
     Listen(CarPhysics::onInputResetPositionRequest, &CarResetChecker::OnInputResetPositionRequest);
+    Listen(CarPhysics::onResetPosition, &CarResetChecker::OnResetPosition);
 }
 
 void CarResetChecker::OnLateFrame() {
@@ -62,12 +63,21 @@ void CarResetChecker::Watch() {
     _outOfBounds = position.y < WORLD_BOTTOM;
 }
 
+void CarResetChecker::OnResetPosition(CarPhysics& car) {
+    if (_car != &car) return;
+    // Nothing is watched until the car is let go, and the flags would ask for one reset after another meanwhile.
+    _overturned = _stuck = _outOfBounds = false;
+    _overturnedElapsed = _stuckElapsed = 0;
+}
+
 void CarResetChecker::ResetAutomatically() {
+    const Ref<CarAIController> driver = GetNode().InChildren<CarAIController>();
+    if (_overturned && driver && driver->IsRunning() && driver->RightsOverturnedCar()) return;
+
     const bool isOnRoad = _car->IsPlayer() ? _outOfBounds && TryResetWithWaypoints()
                                            : TryResetWithCarAIController() || TryResetWithWaypoints();
     // Resetting in place would drop a car that has left the world for ever.
     if (!isOnRoad && !(_outOfBounds && TryResetWithScapePoints())) ResetInPlace();
-    _overturnedElapsed = _stuckElapsed = 0;
     _lastResetTime = Time::Now();
 }
 

@@ -30,6 +30,7 @@ private:
     void OnLateFrame() override;
 
     void Watch();
+    void OnResetPosition(CarPhysics& car);
     void ResetAutomatically();
     void OnInputResetPositionRequest(CarPhysics& car);
     void ResetInPlace();

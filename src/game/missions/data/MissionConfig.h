@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/Math.h"
 #include "game/missions/data/MissionType.h"
 
 namespace vantrel {
@@ -8,7 +11,14 @@ class Fields;
 
 /// The set-up of a mission.
 struct MissionConfig {
+    struct Race {
+        std::vector<Vec3> checkpoints;  ///< The start, the gates and the finish.
+
+        void Describe(Fields& fields);
+    };
+
     MissionType missionType = MissionType::Sandbox;
+    Race race;
 
     void Describe(Fields& fields);
 };

@@ -22,8 +22,10 @@ struct CrossSection {
 std::vector<CrossSection> CutSections(const RoadLayout& layout, const RoadLayout::Line& road) {
     std::vector<CrossSection> sections;
     const auto cut = [&](size_t curve, float t) {
-        const float width = Mix(layout.points[road.points[curve]].width, layout.points[road.points[curve + 1]].width, t);
-        sections.push_back({road.curves[curve].GetPoint(t), Normalize(Cross(UP, road.curves[curve].GetFirstDerivative(t))),
+        const float width =
+            Mix(layout.points[road.points[curve]].width, layout.points[road.points[curve + 1]].width, t);
+        sections.push_back({road.curves[curve].GetPoint(t),
+                            Normalize(Cross(UP, road.curves[curve].GetFirstDerivative(t))),
                             std::max(width / 2 - EDGE_MARGIN, 0.f)});
     };
     cut(0, 0);

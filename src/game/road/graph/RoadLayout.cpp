@@ -36,8 +36,8 @@ public:
         const auto after = std::upper_bound(_distances.begin() + 1, _distances.end() - 1, distance);
         const auto sample = static_cast<int>(after - _distances.begin()) - 1;
         const int curve = sample / SAMPLES_PER_CURVE;
-        const float t =
-            (static_cast<float>(sample % SAMPLES_PER_CURVE) + InverseLerp(after[-1], *after, distance)) / SAMPLES_PER_CURVE;
+        const float t = (static_cast<float>(sample % SAMPLES_PER_CURVE) + InverseLerp(after[-1], *after, distance)) /
+                        SAMPLES_PER_CURVE;
         return {_curves[curve].GetPoint(t), Normalize(_curves[curve].GetFirstDerivative(t)),
                 Lerp(_widths[curve], _widths[curve + 1], t)};
     }

@@ -39,7 +39,9 @@ Ribbon& WaypointContainerRenderer::Line() {
     return line;
 }
 
-void WaypointContainerRenderer::SetColor(Color color) { Line().gradient.stops = {{0, color}}; }
+void WaypointContainerRenderer::SetColor(Color color) {
+    Line().gradient.stops = {{0, color}};
+}
 
 void WaypointContainerRenderer::SetVisited() {
     if (std::exchange(_status, Status::Visited) == Status::Visited) return;

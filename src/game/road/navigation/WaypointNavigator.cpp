@@ -54,8 +54,8 @@ WaypointNavigator& WaypointNavigator::CreatePath(const Ref<WaypointSystem>& ws, 
     return navigator;
 }
 
-WaypointNavigator::NearestContainer WaypointNavigator::GetNearestContainer(Vec3 position,
-                                                                           std::span<const Ref<WaypointContainer>> containers) {
+WaypointNavigator::NearestContainer WaypointNavigator::GetNearestContainer(
+    Vec3 position, std::span<const Ref<WaypointContainer>> containers) {
     const Vec2 place = GroundPlane(position);
     NearestContainer nearest;
     float nearestSquared = std::numeric_limits<float>::infinity();
@@ -63,7 +63,8 @@ WaypointNavigator::NearestContainer WaypointNavigator::GetNearestContainer(Vec3 
         // No part of a stretch is further from its two ends together than it is long.
         if (container->waypoints.size() < 2) continue;
         Vec2 from = GroundPlane(container->waypoints.front()->position());
-        const float viaPlace = Distance(from, place) + Distance(place, GroundPlane(container->waypoints.back()->position()));
+        const float viaPlace =
+            Distance(from, place) + Distance(place, GroundPlane(container->waypoints.back()->position()));
         if (Square(std::max(viaPlace - container->lengthOnFloor, 0.f) / 2) > nearestSquared) continue;
 
         float walked = 0;
@@ -72,7 +73,9 @@ WaypointNavigator::NearestContainer WaypointNavigator::GetNearestContainer(Vec3 
             const Vec2 closest = GetClosestPointOnLineSegment(from, to, place);
             if (LengthSquared(closest - place) < nearestSquared) {
                 nearestSquared = LengthSquared(closest - place);
-                nearest = {container, {closest.x, 0, closest.y}, (walked + Distance(from, closest)) / container->lengthOnFloor};
+                nearest = {container,
+                           {closest.x, 0, closest.y},
+                           (walked + Distance(from, closest)) / container->lengthOnFloor};
             }
             walked += Distance(std::exchange(from, to), to);
         }
@@ -84,8 +87,8 @@ Vec2 WaypointNavigator::GetClosestPointOnLineSegment(Vec2 a, Vec2 b, Vec2 p) {
     return a == b ? a : Lerp(a, b, Dot(b - a, p - a) / LengthSquared(b - a));
 }
 
-Ref<WaypointContainer> WaypointNavigator::GetLinkContainerBetweenContainers(const WaypointContainer& c1, const WaypointContainer& c2,
-                                                                            std::span<const Ref<WaypointContainer>> containers) {
+Ref<WaypointContainer> WaypointNavigator::GetLinkContainerBetweenContainers(
+    const WaypointContainer& c1, const WaypointContainer& c2, std::span<const Ref<WaypointContainer>> containers) {
     for (const Ref<WaypointContainer>& link : containers) {
         if (link != &c1 && link != &c2 && link->GetSharedExtremity(c1) && link->GetSharedExtremity(c2)) return link;
     }
@@ -128,7 +131,8 @@ std::shared_ptr<WaypointPath> WaypointNavigator::FindPath() const {
     }
 
     const bool areNeighbours = static_cast<bool>(start.container->GetSharedExtremity(*end.container));
-    path->navContainers = Orient(areNeighbours ? Chain{start.container, end.container} : ChainThroughCheckpoints(start.container));
+    path->navContainers =
+        Orient(areNeighbours ? Chain{start.container, end.container} : ChainThroughCheckpoints(start.container));
     if (path->navContainers.empty()) return nullptr;
     Clip(*path, start.t, end.t);
     return path;
@@ -152,7 +156,8 @@ WaypointNavigator::Chain WaypointNavigator::ChainThroughCheckpoints(const Ref<Wa
 
 void WaypointNavigator::ExtendBySearch(Chain& chain, const Ref<WaypointContainer>& target, Vec3 checkpoint) const {
     const Ref<Waypoint> entry = chain.size() < 2 ? nullptr : chain.back()->GetSharedExtremity(*chain.end()[-2]);
-    const Ref<Waypoint> from = entry ? chain.back()->GetOppositeExtremity(*entry) : chain.back()->GetNearestExtremity(checkpoint);
+    const Ref<Waypoint> from =
+        entry ? chain.back()->GetOppositeExtremity(*entry) : chain.back()->GetNearestExtremity(checkpoint);
     const std::vector<const Waypoint*> nodes = FindCheapestPath<const Waypoint*>(
         *this, WaypointHeuristic(), from.Get(), target->GetNearestExtremity(checkpoint).Get());
     if (nodes.size() < 2) return Log::Warning("No result found");

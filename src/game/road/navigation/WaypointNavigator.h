@@ -35,7 +35,8 @@ public:
     static NearestContainer GetNearestContainer(Vec3 position, std::span<const Ref<WaypointContainer>> containers);
     static Vec2 GetClosestPointOnLineSegment(Vec2 a, Vec2 b, Vec2 p);
     /// The first other stretch that meets both.
-    static Ref<WaypointContainer> GetLinkContainerBetweenContainers(const WaypointContainer& c1, const WaypointContainer& c2,
+    static Ref<WaypointContainer> GetLinkContainerBetweenContainers(const WaypointContainer& c1,
+                                                                    const WaypointContainer& c2,
                                                                     std::span<const Ref<WaypointContainer>> containers);
 
     /// Null until it is built, and when there is no way, which is logged.

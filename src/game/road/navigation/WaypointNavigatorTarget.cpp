@@ -49,7 +49,8 @@ void WaypointNavigatorTarget::Follow(WaypointPath& path) {
     const Vec3 position = Flatten(GetNode().Position());
     const WaypointNavigator::NearestContainer nearest = WaypointNavigator::GetNearestContainer(position, containers);
 
-    const bool isAstray = Distance(position, nearest.nearestPositionOnFloor) > autoPathDistance && !IsNearestRoadOn(path);
+    const bool isAstray =
+        Distance(position, nearest.nearestPositionOnFloor) > autoPathDistance && !IsNearestRoadOn(path);
     _elapsedWrongPath = isAstray ? _elapsedWrongPath + Time::Delta() : 0;
 
     if (nearest.container) path.currentIndex = path.GetIndexOf(*nearest.container);

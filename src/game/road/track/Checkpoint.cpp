@@ -14,7 +14,9 @@ std::optional<RayHit> FindLowestRoad(Vec3 position) {
     return hits.back();
 }
 
-Vec3 WithX(Vec3 v, float x) { return {x, v.y, v.z}; }
+Vec3 WithX(Vec3 v, float x) {
+    return {x, v.y, v.z};
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ void Checkpoint::SetCheckpointOnRoads() {
     visualQuad->SetRotation(LookRotation(Cross(Normalize(right - left), normal), normal));
 }
 
-void Checkpoint::EnableMiniMapItem(bool enable) { miniMapItem->SetShown(enable); }
+void Checkpoint::EnableMiniMapItem(bool enable) {
+    miniMapItem->SetShown(enable);
+}
 
 void Checkpoint::OnTriggerEnter(Collider& other) {
     if (const auto car = other.GetNode().InParents<CarPhysics>()) onCarCrossedCheckpoint(*car, *this);

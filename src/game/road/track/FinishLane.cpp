@@ -38,7 +38,9 @@ void FinishLane::UpdateMaterial() {
     mr->overrides.Set(Material::MAIN_TILING, Vec4(scale.x, scale.y, 0, 0));
 }
 
-Plane FinishLane::GetPlaneXY() const { return Plane::Through(GetNode().Position(), GetNode().Forward()); }
+Plane FinishLane::GetPlaneXY() const {
+    return Plane::Through(GetNode().Position(), GetNode().Forward());
+}
 
 void FinishLane::OnTriggerEnter(Collider& other) {
     if (const auto car = other.GetNode().InParents<CarPhysics>()) onCarCrossedFinishLane(*this, *car);

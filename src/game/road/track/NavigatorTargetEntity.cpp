@@ -14,7 +14,9 @@ void NavigatorTargetEntity::Describe(Fields& fields) {
     fields("audioClip", audioClip);
 }
 
-void NavigatorTargetEntity::OnEnable() { miniMapItem->SetShown(true); }
+void NavigatorTargetEntity::OnEnable() {
+    miniMapItem->SetShown(true);
+}
 
 void NavigatorTargetEntity::OnDisable() {
     if (miniMapItem) miniMapItem->SetShown(false);

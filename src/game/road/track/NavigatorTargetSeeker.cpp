@@ -24,12 +24,14 @@ void NavigatorTargetSeeker::OnEnable() {
     Listen(MissionManager::onMissionAborted, &NavigatorTargetSeeker::Hide);
     Listen(MissionManager::onMissionFailed, &NavigatorTargetSeeker::Hide);
     Listen(MissionManager::onMissionFinished, &NavigatorTargetSeeker::Hide);
-    Listen(MissionReachTargets::onNavigatorTargetNext, [this](NavigatorTargetEntity& target) { _targetObj = target.GetNode(); });
+    Listen(MissionReachTargets::onNavigatorTargetNext,
+           [this](NavigatorTargetEntity& target) { _targetObj = target.GetNode(); });
 }
 
 void NavigatorTargetSeeker::OnMissionInitialized() {
     const Ref<MissionDataManager>& holder = MissionDataManager::instance;
-    if (!holder || !holder->missionData || holder->missionData->config.missionType != MissionType::ReachTargets) return Hide();
+    if (!holder || !holder->missionData || holder->missionData->config.missionType != MissionType::ReachTargets)
+        return Hide();
     root->SetActive(false);
     _cameraObj = GameCamera::instance->GetNode();
     GetNode().SetParent(_cameraObj);
@@ -39,7 +41,8 @@ void NavigatorTargetSeeker::OnFrame() {
     Node& node = GetNode();
     if (_cameraObj && _targetObj) {
         const Vec3 way = _targetObj->Position() - _cameraObj->Position();
-        node.SetRotation(Slerp(node.Rotation(), LookRotation(onlyPlaneXZ ? Flatten(way) : way), Time::Delta() * rotationSpeed));
+        node.SetRotation(
+            Slerp(node.Rotation(), LookRotation(onlyPlaneXZ ? Flatten(way) : way), Time::Delta() * rotationSpeed));
     }
     node.SetLocalPosition(cameraOffset);
 }

@@ -4,6 +4,8 @@ namespace vantrel {
 
 REGISTER_TYPE(RoadBarrier);
 
-void RoadBarrier::Describe(Fields& fields) { fields("width", width); }
+void RoadBarrier::Describe(Fields& fields) {
+    fields("width", width);
+}
 
 }  // namespace vantrel

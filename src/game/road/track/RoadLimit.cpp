@@ -26,10 +26,13 @@ void RoadLimit::Describe(Fields& fields) {
     fields("limits", limits);
 }
 
-void RoadLimit::OnEnable() { Listen(MissionManager::onMissionInitialized, &RoadLimit::OnMissionInitialized); }
+void RoadLimit::OnEnable() {
+    Listen(MissionManager::onMissionInitialized, &RoadLimit::OnMissionInitialized);
+}
 
 void RoadLimit::OnMissionInitialized() {
-    const MissionData* loaded = MissionDataManager::instance ? MissionDataManager::instance->missionData.get() : nullptr;
+    const MissionData* loaded =
+        MissionDataManager::instance ? MissionDataManager::instance->missionData.get() : nullptr;
     const bool isOwnMission = loaded && missionData && !loaded->ident.empty() && loaded->ident == missionData->ident;
     if (isOwnMission && createdBoundaries.empty()) {
         LoadPoints();
@@ -65,14 +68,17 @@ int RoadLimit::WalkFrom(int index, int way, float distance) const {
 
 std::vector<Vec3> RoadLimit::GetPoints(const Limit& limit) const {
     if (limit.pointIndex < 0 || limit.pointIndex >= numPointsLoaded()) return {};
-    const int first = WalkFrom(limit.pointIndex, -1, limit.length / 2), last = WalkFrom(limit.pointIndex, 1, limit.length / 2);
+    const int first = WalkFrom(limit.pointIndex, -1, limit.length / 2),
+              last = WalkFrom(limit.pointIndex, 1, limit.length / 2);
     if (first == last) return {};
 
     std::vector<Vec3> foot;
     for (int i = first; i <= last; ++i) {
-        const Vec3 along = _points[std::min(i + 1, last)].centerPosition - _points[std::max(i - 1, first)].centerPosition;
+        const Vec3 along =
+            _points[std::min(i + 1, last)].centerPosition - _points[std::max(i - 1, first)].centerPosition;
         const float fromMiddle = 2 * static_cast<float>(i - first) / static_cast<float>(last - first) - 1;
-        const float offset = Lerp(limit.midOffset, fromMiddle < 0 ? limit.startOffset : limit.endOffset, Square(fromMiddle));
+        const float offset =
+            Lerp(limit.midOffset, fromMiddle < 0 ? limit.startOffset : limit.endOffset, Square(fromMiddle));
         foot.push_back(_points[i].centerPosition + Normalize(Cross(along, UP)) * offset);
     }
     return foot;
@@ -84,7 +90,8 @@ void RoadLimit::BuildBoundary() {
     for (const Ref<BoundaryWall>& wall : std::exchange(createdBoundaries, {})) wall->GetNode().DestroyNow();
 
     for (const Limit& limit : limits) {
-        BoundaryWall& wall = builder->AddWall(fmt::format("{}_limit_{}", missionData ? missionData->ident : "", createdBoundaries.size()));
+        BoundaryWall& wall = builder->AddWall(
+            fmt::format("{}_limit_{}", missionData ? missionData->ident : "", createdBoundaries.size()));
         wall.settings = *boundaryConfig;
         for (const Vec3 point : GetPoints(limit)) wall.AddNode(point);
         wall.Build();
