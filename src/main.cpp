@@ -1,3 +1,4 @@
+#include "backends/Backends.h"
 #include "engine/Engine.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Desktop.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         platform.window->UseGraphics();
 
         Engine engine(std::move(platform));
+        Backends::UseLocal();
         if (!Scenes::Load("Splash")) return 1;
         engine.Run();
         return 0;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "backends/Backends.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Scenes.h"
@@ -97,7 +98,9 @@ GameDriver::GameDriver(Options options) : _options(std::move(options)) {
                                                     .installFolder = Desktop::InstallFolder(),
                                                     .dataFolder = _options.dataFolder,
                                                     .hasSpeakers = false});
+        Backends::UseLocal();
     } catch (...) {
+        _engine = nullptr;
         Log::SetObserver(_outerObserver);
         throw;
     }

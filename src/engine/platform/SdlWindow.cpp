@@ -46,6 +46,7 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
@@ -98,6 +99,8 @@ public:
     void Present() override {
         if (_context) SDL_GL_SwapWindow(_window.get());
     }
+
+    void KeepAwake(bool isKeptAwake) override { isKeptAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 private:
     void MeasureSize() {

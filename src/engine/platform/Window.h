@@ -63,6 +63,9 @@ public:
     virtual void UseGraphics() = 0;
     /// Shows what has been drawn to the default framebuffer.
     virtual void Present() = 0;
+
+    /// Whether the screen stays on however long nobody touches it.
+    virtual void KeepAwake([[maybe_unused]] bool isKeptAwake) {}
 };
 
 }  // namespace vantrel

@@ -13,6 +13,7 @@ struct CustomAsset {
 
     void Describe(Fields& fields);
 
+    bool IsDownloaded() const;
     bool IsPackNonEmpty() const { return !pack.empty(); }
     const std::string& GetNonNullPack() const { return pack; }
 };
