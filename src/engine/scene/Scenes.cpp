@@ -87,6 +87,12 @@ SceneOperation Scenes::UnloadAsync(const std::string& name) {
     });
 }
 
+void Scenes::CancelOperations() {
+    for (const auto& [operation, work] : std::exchange(GetState().operations, {})) {
+        *operation._state = SceneOperation::State::Failed;
+    }
+}
+
 SceneOperation Scenes::Enqueue(std::function<bool()> work) {
     return GetState().operations.emplace_back(SceneOperation(), std::move(work)).first;
 }
@@ -143,7 +149,7 @@ void Scenes::UnloadEverything() {
         while (!state.loaded.empty()) Unload(*state.loaded.back());
         DestroyNodes(state.persistent);
     }
-    state.operations.clear();
+    CancelOperations();
 }
 
 std::vector<Scene*> Scenes::Loaded() {

@@ -62,6 +62,8 @@ public:
     /// At the start of a later frame, one operation a frame, in the order asked.
     static SceneOperation LoadAsync(const std::string& name, LoadMode mode = LoadMode::Alone);
     static SceneOperation UnloadAsync(const std::string& name);
+    /// Those that are still waiting read as failed.
+    static void CancelOperations();
 
     /// In the order of loading.
     static std::vector<Scene*> Loaded();

@@ -31,8 +31,10 @@ void CloudAssetBundleTest::OnStart() {
     console->SetText(std::string(Application::Version()));
 }
 
-void CloudAssetBundleTest::OnEditNameButtonPressed() {
-    EDITNAME
+Routine CloudAssetBundleTest::EditName() {
+    const auto typing = TextEntry::Open(bundleName->Text());
+    co_await Until([&] { return typing->status != TextEntry::Status::Open; });
+    if (typing->status == TextEntry::Status::Done) bundleName->SetText(typing->text);
 }
 
 Routine CloudAssetBundleTest::RequestSize() {

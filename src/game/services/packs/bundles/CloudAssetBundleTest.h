@@ -22,11 +22,12 @@ public:
 
 private:
     void OnStart() override;
-    void OnEditNameButtonPressed();
+    void OnEditNameButtonPressed() { Start(EditName()); }
     void OnRequestSizeButtonPressed() { Start(RequestSize()); }
     void OnDownloadButtonPressed() { Start(Download()); }
     void OnLoadButtonPressed();
     void OnLoadContentButtonPressed() { Start(LoadContent()); }
+    Routine EditName();
     Routine RequestSize();
     Routine Download();
     Routine LoadContent();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace vantrel {
+
+class UIRateUs {
+public:
+    static inline Event<> onRateUsRequested;
+};
+
+}  // namespace vantrel
