@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+
 #include "engine/scene/Routine.h"
 
 namespace vantrel {

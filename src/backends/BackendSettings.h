@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/core/OrderedMap.h"
 
 namespace vantrel {
@@ -11,7 +12,14 @@ class Fields;
 /// What the local backends go by. content/Backends.yaml documents each field.
 struct BackendSettings {
     enum class Network { Wifi, Mobile, None };
-    enum class Call { QueryPacks, DownloadPacks, AskForMobileData, UpdateCatalog, StartCrashReporter, GetAdvertisingId };
+    enum class Call {
+        QueryPacks,
+        DownloadPacks,
+        AskForMobileData,
+        UpdateCatalog,
+        StartCrashReporter,
+        GetAdvertisingId
+    };
     enum class Fault { None, Fail, Stall };
 
     std::string installer;

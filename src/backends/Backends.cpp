@@ -13,7 +13,8 @@ void Backends::UseLocal() {
     const Platform& platform = Application::GetPlatform();
     self._settings = BackendSettings::Load();
 
-    const auto store = std::make_shared<LocalPackStore>(platform.installFolder / "delivery", platform.dataFolder / "packs");
+    const auto store =
+        std::make_shared<LocalPackStore>(platform.installFolder / "delivery", platform.dataFolder / "packs");
     self._packs = store;
     self._catalog = store;
     self._crashes = std::make_shared<FileCrashReporter>(platform.dataFolder / "crash-report.txt");

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+
 #include "backends/BackendSettings.h"
 #include "engine/scene/System.h"
 

@@ -1,9 +1,11 @@
 #include "backends/crash/FileCrashReporter.h"
 
 #include <cstring>
+
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
+
 #include "backends/Backends.h"
 #include "engine/platform/Application.h"
 
@@ -72,8 +74,9 @@ void FileCrashReporter::OnSignal(int signal) {
     reporter.RestoreHandlers();
 
     const int file = open(reporter._file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    for (const std::string_view text : std::initializer_list<std::string_view>{
-             "Vantrel ", Application::Version(), " crashed: ", sigdescr_np(signal), "\n\n", reporter._keyLines, "\nStack:\n"}) {
+    for (const std::string_view text :
+         std::initializer_list<std::string_view>{"Vantrel ", Application::Version(), " crashed: ", sigdescr_np(signal),
+                                                 "\n\n", reporter._keyLines, "\nStack:\n"}) {
         WriteText(file, text);
     }
     void* frames[MAX_FRAMES];

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+
 #include "backends/crash/CrashReporter.h"
 #include "engine/core/OrderedMap.h"
 

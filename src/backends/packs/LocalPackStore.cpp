@@ -23,7 +23,8 @@ Answer<Result> AnswerLater(std::function<Result()> work) {
     Answer<Result> answer;
     Backends::Defer(Call::UpdateCatalog, [answer, work] {
         try {
-            if (Backends::Settings().Fails(Call::UpdateCatalog)) throw std::runtime_error("the catalogue is unavailable");
+            if (Backends::Settings().Fails(Call::UpdateCatalog))
+                throw std::runtime_error("the catalogue is unavailable");
             answer.Set(work());
             answer.Finish();
         } catch (const std::runtime_error& error) {
@@ -93,7 +94,8 @@ bool LocalPackStore::Advance(Transfer& transfer, const Answer<float>& answer) {
     while (!transfer.waiting.empty()) {
         const std::string& name = transfer.waiting.front();
         const std::optional<Error> outcome = InstallPath(name) ? Open(name) : Fetch(name, transfer);
-        if (transfer.totalBytes > 0) answer.Set(Saturate(static_cast<float>(transfer.receivedBytes / transfer.totalBytes)));
+        if (transfer.totalBytes > 0)
+            answer.Set(Saturate(static_cast<float>(transfer.receivedBytes / transfer.totalBytes)));
         if (!outcome) return false;
 
         if (*outcome != Error::NoError) _attempts[name] = {name, Status::Failed, *outcome};
@@ -166,7 +168,8 @@ bool LocalPackStore::IsOutdated(const std::string& name) const {
 Answer<bool> LocalPackStore::AskForMobileData() {
     Answer<bool> answer;
     Backends::Defer(Call::AskForMobileData, [this, answer] {
-        _mayUseMobileData = Backends::Settings().allowsMobileData && !Backends::Settings().Fails(Call::AskForMobileData);
+        _mayUseMobileData =
+            Backends::Settings().allowsMobileData && !Backends::Settings().Fails(Call::AskForMobileData);
         answer.Set(_mayUseMobileData);
         answer.Finish();
         return true;
@@ -215,7 +218,8 @@ Answer<LocalPackStore::Names> LocalPackStore::CheckForUpdates() {
 Answer<bool> LocalPackStore::Update(const Names& locators) {
     return AnswerLater<bool>([this, locators] {
         for (const std::string& name : locators) {
-            if (IsOutdated(name) && Install(name) != Error::NoError) throw std::runtime_error(name + " was not updated");
+            if (IsOutdated(name) && Install(name) != Error::NoError)
+                throw std::runtime_error(name + " was not updated");
         }
         return true;
     });

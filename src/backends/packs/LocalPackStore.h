@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "backends/Backends.h"
 #include "backends/packs/PackDelivery.h"
 

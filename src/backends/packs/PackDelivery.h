@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <vector>
+
 #include "backends/Answer.h"
 #include "engine/data/EnumNames.h"
 
@@ -11,7 +12,17 @@ namespace vantrel {
 /// The store's delivery of content packs. A pack that has been downloaded in this run is part of the content files.
 class PackDelivery {
 public:
-    enum class Status { Unknown, Pending, Downloading, Transferring, Completed, Failed, Canceled, WaitingForWifi, NotInstalled };
+    enum class Status {
+        Unknown,
+        Pending,
+        Downloading,
+        Transferring,
+        Completed,
+        Failed,
+        Canceled,
+        WaitingForWifi,
+        NotInstalled
+    };
 
     enum class Error {
         NoError = 0,

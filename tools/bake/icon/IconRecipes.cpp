@@ -59,6 +59,26 @@ public:
     }
 };
 
+/// One car, large, for the start-up and the loading screen.
+class CoverRecipe : public PictureRecipe {
+public:
+    void Describe(Fields& fields) override {
+        fields("car", _car, Required);
+        fields("output", _output, Required);
+        fields("size", _size);
+    }
+
+    void Bake(Oven& oven) override {
+        Place("templates/lighting/Studio.yaml");
+        Node& car = ShowCar::Assemble(oven.Game(), ShowCar::FactoryConfig(_car));
+        oven.Write(_output, car.InChildren<CarScreenshot>()->CaptureToTexture(_size.x, _size.y)->image.EncodePng());
+    }
+
+private:
+    std::string _car, _output;
+    Int2 _size{1024, 512};
+};
+
 /// Each part and finish of the catalogue, alone on a clear ground.
 class PartIconsRecipe : public PictureRecipe {
 public:
@@ -181,6 +201,7 @@ private:
 };
 
 REGISTER_RECIPE(CarIconsRecipe);
+REGISTER_RECIPE(CoverRecipe);
 REGISTER_RECIPE(PartIconsRecipe);
 
 }  // namespace vantrel

@@ -37,7 +37,9 @@ void EmptyFolder(const fs::path& folder) {
     for (const fs::path& entry : std::vector<fs::path>(entries, {})) {
         const bool isFolder = fs::is_directory(entry, error);
         fs::remove_all(entry, error);
-        if (error) Log::Error("{} {}: {}", isFolder ? "Error al borrar el directorio" : "Error deleting file", entry.string(), error.message());
+        if (error)
+            Log::Error("{} {}: {}", isFolder ? "Error al borrar el directorio" : "Error deleting file", entry.string(),
+                       error.message());
     }
 }
 

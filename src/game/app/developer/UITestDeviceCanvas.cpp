@@ -66,7 +66,8 @@ void UITestDeviceCanvas::PopulateLayerToggles() {
         Toggle& toggle = *row.InChildren<Toggle>();
         toggle.SetOn(_targetCamera->layers.Contains(layer));
         _layerToggles.push_back(toggle.onChanged.Subscribe(this, [this, only = LayerSet::Only(layer)](bool isOn) {
-            if (_targetCamera) _targetCamera->layers = isOn ? _targetCamera->layers | only : _targetCamera->layers & ~only;
+            if (_targetCamera)
+                _targetCamera->layers = isOn ? _targetCamera->layers | only : _targetCamera->layers & ~only;
         }));
     }
 }

@@ -81,7 +81,8 @@ void SceneLoader::Abandon() {
 }
 
 bool SceneLoader::ContainsSceneToLoad(std::string_view name) const {
-    return std::ranges::any_of(_scenes, [name](const SceneLoaderEntry& entry) { return entry.sceneName.find(name) != name.npos; });
+    return std::ranges::any_of(
+        _scenes, [name](const SceneLoaderEntry& entry) { return entry.sceneName.find(name) != name.npos; });
 }
 
 std::string SceneLoader::GetCrashReportSceneNames() const {
@@ -114,7 +115,8 @@ void SceneLoader::ShowPanel() {
     CrashReportCustomKey::SetCustomKeySafe("SceneLoader scenes", GetCrashReportSceneNames());
     CrashReportCustomKey::SetCustomKeySafe("SceneLoader mission", mission ? mission->ident : "");
 
-    const bool showsMission = mission && mission->config.missionType != MissionType::Sandbox && !ContainsSceneToLoad(sceneNameMainMenu);
+    const bool showsMission =
+        mission && mission->config.missionType != MissionType::Sandbox && !ContainsSceneToLoad(sceneNameMainMenu);
     missionInfo->SetActive(showsMission);
     splash->SetActive(!showsMission);
     root->SetActive(true);

@@ -42,7 +42,8 @@ public:
 
     /// Without `autoFadeOut` the screen stays up until `FadeOutAndExit`. A set that cannot be loaded gives way to the
     /// main menu.
-    void LoadScenes(std::vector<SceneLoaderEntry> scenes, int activeSceneIndex, bool autoFadeOut, bool removeCurrentScenes);
+    void LoadScenes(std::vector<SceneLoaderEntry> scenes, int activeSceneIndex, bool autoFadeOut,
+                    bool removeCurrentScenes);
     /// In place of whatever is loaded.
     void LoadMainMenu() { LoadScenes(GetMainMenuScenes(), 0, true, true); }
     void FadeOutAndExit();

@@ -27,7 +27,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr float BAR_SPEED = 0.25f;         ///< Of its length, a second.
+constexpr float BAR_SPEED = 0.25f;           ///< Of its length, a second.
 constexpr float PACK_MANAGER_PATIENCE = 10;  ///< Seconds.
 constexpr float SERVICE_PATIENCE = 3;
 
@@ -183,7 +183,8 @@ void Splash::ResetGraphicsSettings() {
 
 Routine Splash::SyncWithCloud() {
     const bool usedCloud = SavePlayer::Load(ReadOnly)->useCloud;
-    Log::Info("[Splash] Syncing cloud: forceCloudSync({}) - useCloud({})", Spell(CloudSaveForceSync::forceCloudSync), Spell(usedCloud));
+    Log::Info("[Splash] Syncing cloud: forceCloudSync({}) - useCloud({})", Spell(CloudSaveForceSync::forceCloudSync),
+              Spell(usedCloud));
     _isSyncFinished = _isSaveForceSyncFailShowing = false;
     CloudSaveManager::instance->Sync(CloudSaveForceSync::forceCloudSync);
     co_await Until([this] { return _isSyncFinished; });
@@ -208,7 +209,8 @@ Routine Splash::RefreshContentCatalog() {
         const Answer<bool> clearing = catalog.ClearDependencyCache(locator);
         co_await clearing.Done();
         if (clearing.Get()) Log::Info("[Splash] Cache cleared for locator: {}", locator);
-        if (!clearing.Get()) Log::Error("[Splash] Failed to clear cache for locator: {}, Error: {}", locator, clearing.Error());
+        if (!clearing.Get())
+            Log::Error("[Splash] Failed to clear cache for locator: {}, Error: {}", locator, clearing.Error());
     }
 
     const Answer<ContentCatalog::Names> check = catalog.CheckForUpdates();
@@ -241,7 +243,8 @@ std::set<std::string> Splash::GetUsedAssetPacks() {
         if (!record->purchased) continue;
         packs.insert(car->customAsset.pack);
         for (const bool isFront : {true, false}) {
-            const auto rim = inventory.wheels->GetAlloyWheelByIdent(record->config->model->GetWheel(isFront).alloyWheel.ident);
+            const auto rim =
+                inventory.wheels->GetAlloyWheelByIdent(record->config->model->GetWheel(isFront).alloyWheel.ident);
             if (rim) packs.insert(rim->customAsset.pack);
         }
     }
@@ -282,7 +285,8 @@ Routine Splash::StartServices() {
 
     Log::Info("[Splash] Initializing Purchases");
     IAPManager::instance->Initialize();
-    co_await UntilOrFor(SERVICE_PATIENCE, [] { return IAPManager::instance->isInitialized() || IAPManager::instance->hasFailed(); });
+    co_await UntilOrFor(SERVICE_PATIENCE,
+                        [] { return IAPManager::instance->isInitialized() || IAPManager::instance->hasFailed(); });
     co_await Reach(0.8f);
 
     AnalyticsManager::Instance->InitializeProperties();
@@ -314,7 +318,8 @@ void SplashOldTiresRefund::CheckTiresRefund(SavePlayer& player) {
 
     CurrencyValue refund;
     if (!SavePlayer::isFirstSession()) {
-        for (const auto& car : CarInventory::instance().bodyworks->bodyworks) refund.quantity += COINS_PER_TIRE * RetireTires(*car);
+        for (const auto& car : CarInventory::instance().bodyworks->bodyworks)
+            refund.quantity += COINS_PER_TIRE * RetireTires(*car);
     }
     player.customActionsExecuted.emplace_back(ACTION);
     player.Save();

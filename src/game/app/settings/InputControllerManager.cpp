@@ -46,7 +46,8 @@ void UISettingsInputControllerButton::OnEnable() {
 }
 
 void UISettingsInputControllerButton::Refresh(ControllerType selected) {
-    for (const Ref<Graphic>& graphic : graphics) graphic->color = selected == controllerType ? selectedColor : unselectedColor;
+    for (const Ref<Graphic>& graphic : graphics)
+        graphic->color = selected == controllerType ? selectedColor : unselectedColor;
 }
 
 void UISettingsInputControllerButton::OnButtonPressed() {

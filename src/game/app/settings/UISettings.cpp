@@ -156,7 +156,8 @@ void UISettings::FillControls() {
     std::vector<std::string> languages;
     for (const Languages::Language& language : Languages::All()) languages.push_back(language.name);
     Fill(*languageDropdown, languages, Languages::SelectedIndex());
-    Fill(*speedUnitsDropdown, {localizedStringMetric.Get(), localizedStringImperial.Get()}, static_cast<int>(settings->unitsSpeedType));
+    Fill(*speedUnitsDropdown, {localizedStringMetric.Get(), localizedStringImperial.Get()},
+         static_cast<int>(settings->unitsSpeedType));
     FillWithNames(*powerUnitsDropdown, settings->unitsPowerType);
     FillWithNames(*torqueUnitsDropdown, settings->unitsTorqueType);
 

@@ -31,7 +31,8 @@ void ApplicationTargetFrameRate::RefreshSettingsFPS() {
 }
 
 void ApplicationTargetFrameRate::OnFrame() {
-    Application::targetFrameRate = std::max(useSettingsFrameRate ? _settingsFPS : customTargetFrameRate, LOWEST_FRAME_RATE);
+    Application::targetFrameRate =
+        std::max(useSettingsFrameRate ? _settingsFPS : customTargetFrameRate, LOWEST_FRAME_RATE);
 }
 
 void ApplicationTargetFrameRatePauseSwitcher::Describe(Fields& fields) {

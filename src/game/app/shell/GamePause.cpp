@@ -17,10 +17,12 @@ void GamePause::Describe(Fields& fields) {
 }
 
 void GamePause::OnEnable() {
-    for (Event<>* opened : {&UIPause::onEnabled, &UIMissionPanelFull::onEnabled, &UIMissionDownloadRequest::onEnabled}) {
+    for (Event<>* opened :
+         {&UIPause::onEnabled, &UIMissionPanelFull::onEnabled, &UIMissionDownloadRequest::onEnabled}) {
         Listen(*opened, &GamePause::EnablePause);
     }
-    for (Event<>* closed : {&UIPause::onDisabled, &UIMissionPanelFull::onDisabled, &UIMissionDownloadRequest::onDisabled}) {
+    for (Event<>* closed :
+         {&UIPause::onDisabled, &UIMissionPanelFull::onDisabled, &UIMissionDownloadRequest::onDisabled}) {
         Listen(*closed, &GamePause::DisablePause);
     }
 }

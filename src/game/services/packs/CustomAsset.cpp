@@ -1,4 +1,5 @@
 #include "game/services/packs/CustomAsset.h"
+
 #include "game/services/packs/CustomAssetManager.h"
 
 namespace vantrel {

@@ -33,7 +33,9 @@ public:
     std::shared_ptr<CustomAssetPackStatus> GetStatus(std::string_view packName) const;
 
     /// These open the dialog for the packs that are missing, if any are.
-    void RequestPackDownload(const std::string& packName, bool isMandatory) { RequestPacksDownload({packName}, isMandatory); }
+    void RequestPackDownload(const std::string& packName, bool isMandatory) {
+        RequestPacksDownload({packName}, isMandatory);
+    }
     void RequestPacksDownload(const std::vector<std::string>& packNames, bool isMandatory);
     void RequestAllPacksDownload(bool isMandatory);
 

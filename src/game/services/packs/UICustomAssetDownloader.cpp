@@ -45,12 +45,14 @@ void UICustomAssetDownloader::Describe(Fields& fields) {
 
 void UICustomAssetDownloader::OnEnable() {
     Listen(CustomAssetManager::onAssetPacksDownloadRequested, &UICustomAssetDownloader::OnAssetPacksDownloadRequested);
-    Listen(CustomAssetManager::onRefreshAssetPacksStatusFinished, &UICustomAssetDownloader::OnRefreshAssetPacksStatusFinished);
+    Listen(CustomAssetManager::onRefreshAssetPacksStatusFinished,
+           &UICustomAssetDownloader::OnRefreshAssetPacksStatusFinished);
     Listen(CustomAssetManager::onDownloadFinished, &UICustomAssetDownloader::OnDownloadFinished);
     Listen(CustomAssetManager::onDownloadCanceled, &UICustomAssetDownloader::SetStateReadyForDownload);
 }
 
-void UICustomAssetDownloader::OnAssetPacksDownloadRequested(const CustomAssetDownloadRequest& request, bool isMandatory) {
+void UICustomAssetDownloader::OnAssetPacksDownloadRequested(const CustomAssetDownloadRequest& request,
+                                                            bool isMandatory) {
     // The game may restart behind the dialog and ask again.
     if (_view == View::Downloading) CustomAssetManager::instance->CancelCurrentDownload();
     _downloadRequest = request;
@@ -85,7 +87,8 @@ Routine UICustomAssetDownloader::ShowProgress() {
     for (; _view == View::Downloading; co_await NextFrame()) {
         const float progress = _downloadRequest.GetProgress();
         progressText->SetText(Format::Text("{0}% ({1:N2} MB / {2:N2} MB)", FloorToInt(progress * 100),
-                                           _downloadRequest.GetDownloadedSizeMB(), _downloadRequest.GetDownloadSizeMB()));
+                                           _downloadRequest.GetDownloadedSizeMB(),
+                                           _downloadRequest.GetDownloadSizeMB()));
         slider->SetValue(std::max(progress, LEAST_PROGRESS_SHOWN));
     }
 }

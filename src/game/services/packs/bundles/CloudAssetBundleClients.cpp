@@ -9,7 +9,8 @@ namespace vantrel {
 REGISTER_TYPE(CloudAssetBundleClientAndroid);
 REGISTER_TYPE(CloudAssetBundleClientEditor);
 
-std::shared_ptr<CloudAssetBundleInfoRequest> CloudAssetBundleFetcher::RequestAssetBundleInfo(const std::string& bundleName) {
+std::shared_ptr<CloudAssetBundleInfoRequest> CloudAssetBundleFetcher::RequestAssetBundleInfo(
+    const std::string& bundleName) {
     const auto request = std::make_shared<CloudAssetBundleInfoRequest>();
     request->bundleNames = {bundleName};
     Start(Measure(request));
@@ -36,7 +37,8 @@ void CloudAssetBundleFetcher::ShowProgress(CloudAssetBundleDownloadRequest& requ
 }
 
 void CloudAssetBundleFetcher::CancelDownload(const CloudAssetBundleDownloadRequest& request) {
-    const auto running = std::ranges::find_if(_downloadRequests, [&](const Running& r) { return r.request.get() == &request; });
+    const auto running =
+        std::ranges::find_if(_downloadRequests, [&](const Running& r) { return r.request.get() == &request; });
     if (running == _downloadRequests.end()) return;
     CancelRetrieval(request);
     running->request->Fail("Download cancelled");
@@ -79,7 +81,8 @@ Routine CloudAssetBundleClientAndroid::Measure(std::shared_ptr<CloudAssetBundleI
         if (state.size == 0 && state.error != PackDelivery::Error::NoError) error = EnumName(state.error);
     }
     request->isDone = true;
-    if (!error.empty()) request->Fail(fmt::format("Error getting download size for {}: {}", request->bundleNames[0], error));
+    if (!error.empty())
+        request->Fail(fmt::format("Error getting download size for {}: {}", request->bundleNames[0], error));
 }
 
 Routine CloudAssetBundleClientAndroid::Retrieve(DownloadRequest request, size_t index) {

@@ -55,7 +55,9 @@ public:
     /// Empty for a name that would lead out of the folder.
     static std::filesystem::path GetPath(const std::string& bundleName);
 
-    bool IsAssetBundleDownloaded(const std::string& bundleName) const override { return IsAssetBundleLoaded(bundleName); }
+    bool IsAssetBundleDownloaded(const std::string& bundleName) const override {
+        return IsAssetBundleLoaded(bundleName);
+    }
 
 private:
     Routine Measure(std::shared_ptr<CloudAssetBundleInfoRequest> request) override;

@@ -54,7 +54,8 @@ Routine CloudAssetBundleTest::Download() {
 
 void CloudAssetBundleTest::OnLoadButtonPressed() {
     const std::string name = bundleName->Text();
-    const bool isLoaded = Files::IsPlainName(name) && AssetBundle::LoadFromFile(std::filesystem::path("AssetPacks") / name);
+    const bool isLoaded =
+        Files::IsPlainName(name) && AssetBundle::LoadFromFile(std::filesystem::path("AssetPacks") / name);
     console->SetText(isLoaded ? "Bundle loaded!" : "Bundle is null");
 }
 

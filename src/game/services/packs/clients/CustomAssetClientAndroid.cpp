@@ -34,7 +34,8 @@ void NotePath(std::string_view pattern, const std::string& pack) {
 }
 
 std::shared_ptr<CustomAssetPackStatus> Named(const CustomAssetDownloadRequest& request, const std::string& name) {
-    const auto found = std::ranges::find_if(request.packs, [&](const auto& pack) { return pack->data->packName == name; });
+    const auto found =
+        std::ranges::find_if(request.packs, [&](const auto& pack) { return pack->data->packName == name; });
     return found == request.packs.end() ? nullptr : *found;
 }
 
@@ -96,8 +97,8 @@ Routine CustomAssetClientAndroid::Refresh(CustomAssetDownloadRequest request, bo
         pack->error = Decode(state.error);
         pack->downloadSize = static_cast<float>(state.size);
         SetCrashKeys(state.name, EnumName(pack->status), EnumName(pack->error));
-        Note("Refresh asset pack status success: '{0}' - status '{1}' - error '{2}'", state.name, EnumName(pack->status),
-             EnumName(pack->error));
+        Note("Refresh asset pack status success: '{0}' - status '{1}' - error '{2}'", state.name,
+             EnumName(pack->status), EnumName(pack->error));
         NotePath("(Refresh) Asset pack {0} path: {1}", state.name);
     }
 }
@@ -132,7 +133,8 @@ Routine CustomAssetClientAndroid::Poll(CustomAssetDownloadRequest request, float
     for (const PackDelivery::State& state : query.Get()) {
         const auto pack = Named(request, state.name);
         if (!pack) continue;
-        Note("- Download asset pack {0} progress: {1} - status: {2}", state.name, progress, EnumName(Decode(state.status)));
+        Note("- Download asset pack {0} progress: {1} - status: {2}", state.name, progress,
+             EnumName(Decode(state.status)));
         if (_mobileData != MobileData::NotAsked || state.status != Status::WaitingForWifi) continue;
 
         pack->status = Status::WaitingForWifi;

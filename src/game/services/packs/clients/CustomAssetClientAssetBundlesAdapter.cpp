@@ -50,7 +50,8 @@ Routine CustomAssetClientAssetBundlesAdapter::Download(CustomAssetDownloadReques
     for (const auto& pack : request.packs) {
         Log::Info("Downloading asset pack: {}", pack->data->packName);
         const auto download = _bundles->DownloadAssetBundle(pack->data->packName);
-        for (; !download->IsOver(); co_await NextFrame()) pack->downloadedSize = pack->downloadSize * download->progress;
+        for (; !download->IsOver(); co_await NextFrame())
+            pack->downloadedSize = pack->downloadSize * download->progress;
 
         co_await NextFrame();
         co_await Refresh(pack);

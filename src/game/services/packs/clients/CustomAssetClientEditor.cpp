@@ -1,6 +1,5 @@
 #include "game/services/packs/clients/CustomAssetClientEditor.h"
 
-
 namespace vantrel {
 
 using Status = CustomAssetPackStatus::Status;
@@ -16,7 +15,8 @@ Routine CustomAssetClientEditor::Initialize() {
 Routine CustomAssetClientEditor::Refresh() {
     co_await RealSeconds(1);
     for (const auto& pack : Statuses()) {
-        if (pack->status == Status::Unknown) *pack = {.data = pack->data, .status = Status::NotInstalled, .downloadSize = 12'345'678};
+        if (pack->status == Status::Unknown)
+            *pack = {.data = pack->data, .status = Status::NotInstalled, .downloadSize = 12'345'678};
     }
     onCheckAssetPacksFinished();
 }

@@ -1,10 +1,10 @@
 #include "game/services/packs/clients/ICustomAssetClient.h"
 
-
 namespace vantrel {
 
 void ICustomAssetClient::OnCreate() {
-    for (const auto& pack : CustomAssetInventory::instance().packs) _status.push_back(std::make_shared<CustomAssetPackStatus>(pack));
+    for (const auto& pack : CustomAssetInventory::instance().packs)
+        _status.push_back(std::make_shared<CustomAssetPackStatus>(pack));
 }
 
 std::shared_ptr<CustomAssetPackStatus> ICustomAssetClient::GetStatus(const CustomAssetPackData& pack) const {

@@ -1,0 +1,23 @@
+#include "backends/Backends.h"
+#include "engine/data/Documents.h"
+#include "game/app/loading/SceneLoader.h"
+#include "tools/playtest/Verb.h"
+
+namespace vantrel {
+namespace {
+
+void WaitUntilLoaded(GameDriver& game, const Arguments& arguments) {
+    const float seconds = arguments.Number(0, 60);
+    const auto isBusy = [] { return SceneLoader::instance->IsBusy(); };
+    if (!game.RunUntil(isBusy, seconds)) throw PlayError("no load has begun");
+    if (!game.RunUntil(std::not_fn(isBusy), seconds)) throw PlayError("the loading screen is still up");
+}
+
+const bool isRegistered = Verb::Register({
+    {"wait-loaded [SECONDS]", "Waits for a loading screen to come and go.", WaitUntilLoaded},
+    {"backends YAML", "Changes the settings of the backends, as in: backends \"network: None\".",
+     [](GameDriver&, const Arguments& a) { ReadValue(Backends::Settings(), ParseYaml(a.Text(0), "backends")); }},
+});
+
+}  // namespace
+}  // namespace vantrel
