@@ -1,0 +1,134 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "game/app/settings/UISettings.h"
+#include "game/app/shell/GamePause.h"
+#include "game/app/sound/AudioManager.h"
+#include "game/economy/currency/CurrencyManager.h"
+#include "game/save/car/SaveCarConfig.h"
+#include "game/save/player/SaveSettings.h"
+#include "tests/support/GameTest.h"
+
+namespace vantrel {
+namespace {
+
+class SettingsScreen : public GameTest {
+protected:
+    UISettings& Open() {
+        UISettings& screen = *Scenes::Find<UISettings>();
+        screen.Enable(true);
+        game.RunFor(0.6);
+        return screen;
+    }
+};
+
+TEST_F(SettingsScreen, ChoicesAreSavedAndTakeEffect) {
+    StartGame();
+    Open();
+    Play(R"(expect-no-text settings.developer
+            slide "Master volume" 0.5
+            slide "Music volume" 0
+            tap Imperial
+            tap Metric
+            tap HP
+            tap PS
+            tap settings.controls
+            tap settings.wheel
+            tap settings.graphics
+            tap Anti-aliasing/Control
+            tap x4
+            tap "Frame rate/Control"
+            tap 30
+            tap Resolution/Control
+            tap Low
+            tap Glow/Control)");
+    EXPECT_NEAR(Audio::Volume(), 0.5, 0.02);
+    EXPECT_NEAR(Scenes::Find<MusicController>()->audioSource->volume, 0, 0.02);
+    EXPECT_EQ(UnitsWeight::defaultType, UnitsWeight::Type::Metric);
+    EXPECT_EQ(UnitsPower::defaultType, UnitsPower::Type::PS);
+    EXPECT_EQ(Rendering::AntiAliasing(), 4);
+    EXPECT_EQ(Application::targetFrameRate, 35);
+
+    const auto saved = SaveSettings::Load(ReadOnly);
+    EXPECT_EQ(saved->controllerType, ControllerType::SteeringWheel);
+    EXPECT_EQ(saved->graphicsResolution, 0.707f);
+    EXPECT_FALSE(saved->graphicsGlow);
+}
+
+TEST_F(SettingsScreen, ShowsTheNearestChoiceAndLeavesTheRecordAlone) {
+    StartGame();
+    const auto settings = SaveSettings::Load(PrivateCopy);
+    settings->graphicsResolution = 0.9f;
+    settings->graphicsViewDistance = 1.25f;
+    settings->graphicsMaxFPS = 45;
+    settings->Save();
+
+    const UISettings& screen = Open();
+    EXPECT_EQ(screen.graphicsResolutionDropdown->SelectedText(), "Medium");
+    EXPECT_EQ(screen.graphicsViewDistanceDropdown->SelectedText(), "High");
+    EXPECT_EQ(screen.graphicsMaxFrameRateDropdown->SelectedText(), "30");
+    EXPECT_EQ(SaveSettings::Load(ReadOnly)->graphicsResolution, 0.9f);
+}
+
+TEST_F(SettingsScreen, TheBackKeyClosesTheNewestPanelAndNotTwoInAHurry) {
+    StartGame();
+    const UISettings& screen = Open();
+    Play(R"(tap settings.content
+            tap packs.download
+            wait 0.2
+            press Escape
+            expect-no-text packs.request
+            press Escape)");
+    EXPECT_TRUE(screen.root->IsActive());
+    Play("wait 0.6\npress Escape");
+    EXPECT_FALSE(screen.root->IsActive());
+}
+
+TEST_F(SettingsScreen, ATestDeviceGetsTheDeveloperTabAndThePanel) {
+    Play("backends \"{advertisingId: mine, testDevices: [other, mine]}\"");
+    StartGame();
+    if (!Camera::Main()) Node::Create("Camera").Add<Camera>().isMain = true;
+    Camera::Main()->layers = LayerSet::All();
+    Open();
+    Play(R"(tap settings.developer
+            check-text
+            tap "Add currency"
+            tap "Buy all cars"
+            tap "Frame rate"
+            wait-for 60
+            tap "Test panel"
+            tap Tools/Open
+            tap Layers/Viewport/Content/TestDeviceSwitch/Switch
+            tap Tools/Open)");
+    EXPECT_FALSE(Camera::Main()->layers.Contains(0));
+    EXPECT_EQ(CurrencyManager::GetHardCoins().quantity, 10000);
+    EXPECT_TRUE(SaveCarConfig::Load("ixion", false, ReadOnly)->purchased);
+
+    Play("tap \"Delete saved game\"");
+    EXPECT_TRUE(Application::IsQuitting());
+    game.Stop();
+    for (const auto& file : std::filesystem::directory_iterator(game.GetOptions().dataFolder)) {
+        EXPECT_NE(file.path().extension(), ".sav") << file;
+    }
+}
+
+TEST_F(SettingsScreen, ResumingBeforeThePauseHasBittenLeavesTimeRunning) {
+    LoadScene(R"(nodes:
+      - GamePause: {audioSnapshotOnEnterPause: In, audioSnapshotOnExitPause: Out}
+        children: [{name: In, active: false}, {name: Out, active: false}])");
+    GamePause& pause = *Scenes::Find<GamePause>();
+    pause.EnablePause();
+    game.RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    pause.EnablePause();
+    pause.DisablePause();
+    game.RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace vantrel
