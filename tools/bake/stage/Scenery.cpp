@@ -1,0 +1,95 @@
+#include "tools/bake/stage/Scenery.h"
+
+#include "tools/bake/model/Solids.h"
+
+namespace vantrel {
+namespace {
+
+constexpr float BOX_CELL_SIZE = 80;
+
+std::tuple<std::string, int, int> KeyOf(const std::string& name, Vec3 position, float cellSize) {
+    return {name, RoundToInt(position.x / cellSize), RoundToInt(position.z / cellSize)};
+}
+
+std::string NameOf(const std::tuple<std::string, int, int>& key) {
+    return fmt::format("{} {} {}", std::get<0>(key), std::get<1>(key), std::get<2>(key));
+}
+
+}  // namespace
+
+Shape::Vertex VertexAt(Vec3 position, Vec3 normal, Color color, Vec2 uv) {
+    return {position, normal, uv, color.ToLinear()};
+}
+
+Shape Polygon(std::span<const Shape::Vertex> corners) {
+    Shape shape;
+    for (const Shape::Vertex& corner : corners) shape.Add(corner);
+    for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
+        const Vec3 facing = shape.AreaNormal({{0, i - 1, i}});
+        if (LengthSquared(facing) < 1e-10f) continue;
+        const bool isReversed = Dot(facing, corners[0].normal + corners[i].normal) < 0;
+        shape.AddTriangle(0, isReversed ? i : i - 1, isReversed ? i - 1 : i);
+    }
+    return shape;
+}
+
+Shape Beam(Vec3 from, Vec3 to, float thickness, Color color) {
+    Shape bar = Solids::Box({thickness, thickness, Distance(from, to)});
+    bar = bar.Select([&](const Shape::Triangle& triangle) { return std::abs(bar.AreaNormal(triangle).z) < 1e-6f; });
+    return bar.Tint(color).Transform(Compose((from + to) / 2.f, LookRotation(to - from)));
+}
+
+Value MapValue(std::initializer_list<std::pair<std::string_view, Value>> entries) {
+    Value map = Value::Map();
+    for (const auto& [key, value] : entries) map.Set(key, value);
+    return map;
+}
+
+Value RoundedValue(Vec3 vector) {
+    return WriteValue(glm::round(vector * 1000.f) / 1000.f);
+}
+
+void Scenery::Add(const Group& group, const std::string& material, const Shape& shape) {
+    if (shape.IsEmpty()) return;
+    Cell& cell = _cells[KeyOf(group.name, shape.GetBounds().Center(), group.cellSize)];
+    if (cell.shapes.empty()) cell.group = group;
+    cell.shapes[material].Append(shape);
+}
+
+void Scenery::AddBox(const std::string& layer, Vec3 center, Vec3 size, Quat rotation) {
+    _boxes[KeyOf(layer, center, BOX_CELL_SIZE)].Append(MapValue(
+        {{"center", RoundedValue(center)}, {"size", RoundedValue(size)}, {"rotation", RoundedValue(ToEuler(rotation))}}));
+}
+
+void Scenery::AddWall(const std::string& layer, Vec3 from, Vec3 to, float height, float thickness) {
+    AddBox(layer, (from + to + UP * height) / 2.f, {thickness, height, Distance(from, to)}, LookRotation(to - from));
+}
+
+Shape Scenery::Solids(const std::string& layer) const {
+    Shape solids;
+    for (const auto& [key, cell] : _cells) {
+        if (cell.group.layer == layer && !cell.group.surface.empty()) solids.Append(Merge(cell.shapes));
+    }
+    return solids;
+}
+
+ModelNode Scenery::ToModel() const {
+    ModelNode root{.name = "Scenery"};
+    for (auto [key, cell] : _cells) {
+        for (auto& [material, shape] : cell.shapes) shape.Weld();
+        ModelNode& node = root.children.emplace_back(ToNode(NameOf(key), cell.shapes));
+        node.isDrawn = cell.group.isDrawn;
+        node.extras.Set("layer", cell.group.layer);
+        if (node.isDrawn && !cell.group.castsShadows) node.extras.Set("MeshRenderer", MapValue({{"shadows", "Off"}}));
+        if (cell.group.surface.empty()) continue;
+        node.extras.Set("MeshCollider", MapValue({{"mesh", '#' + node.name}, {"material", cell.group.surface}}));
+    }
+    for (const auto& [key, boxes] : _boxes) {
+        const Value collider = MapValue({{"boxes", boxes}, {"material", "surfaces/Barrier.yaml"}});
+        root.children.push_back({.name = "Solid " + NameOf(key),
+                                 .extras = MapValue({{"layer", std::get<0>(key)}, {"BoxUnionCollider", collider}})});
+    }
+    return root;
+}
+
+}  // namespace vantrel
