@@ -159,7 +159,9 @@ void RoadNetwork::SetHeights(Road& road, const Heights& ground) {
     for (const Road::Stop& stop : road.stops) {
         if (stop.junction < 0 || junctions[stop.junction].through == &road) continue;
         joins.emplace_back(stop.distance, junctions[stop.junction].position.y);
-        pins.push_back(joins.back());
+        for (const float shift : {-2 * LEVEL_REACH, 2 * LEVEL_REACH}) {
+            pins.emplace_back(Clamp(stop.distance + shift, 0, line.Length()), joins.back().y);
+        }
     }
     for (Vec2& pin : pins) pin.y -= heights[std::min<size_t>(RoundToInt(pin.x / line.DistanceOf(1)), heights.size() - 1)];
     std::ranges::sort(pins, {}, [](Vec2 pin) { return pin.x; });
