@@ -50,7 +50,8 @@ public:
                 Visit(game, camera, entry.first, entry.second);
             }
         }
-        fmt::print("unshown_frame_ms {:.3f}\n", MillisecondsOf([&] { game.RunFrames(UNSHOWN_FRAMES); }) / UNSHOWN_FRAMES);
+        fmt::print("unshown_frame_ms {:.3f}\n",
+                   MillisecondsOf([&] { game.RunFrames(UNSHOWN_FRAMES); }) / UNSHOWN_FRAMES);
         game.Stop();
         return game.Problems().empty() ? 0 : 1;
     }
@@ -62,7 +63,8 @@ private:
         game.RunFrames(2);
         Image picture;
         double fastest = std::numeric_limits<double>::max();
-        for (int i = 0; i < _frames; ++i) fastest = std::min(fastest, MillisecondsOf([&] { picture = Rendering::CaptureScreen(); }));
+        for (int i = 0; i < _frames; ++i)
+            fastest = std::min(fastest, MillisecondsOf([&] { picture = Rendering::CaptureScreen(); }));
 
         const Rendering::Statistics drawn = Rendering::LastStatistics();
         fmt::print("{:<20} {:5.1f} ms {:7} triangles {:4} draws\n", name, fastest, drawn.triangles, drawn.draws);

@@ -57,8 +57,9 @@ void Scenery::Add(const Group& group, const std::string& material, const Shape& 
 }
 
 void Scenery::AddBox(const std::string& layer, Vec3 center, Vec3 size, Quat rotation) {
-    _boxes[KeyOf(layer, center, BOX_CELL_SIZE)].Append(MapValue(
-        {{"center", RoundedValue(center)}, {"size", RoundedValue(size)}, {"rotation", RoundedValue(ToEuler(rotation))}}));
+    _boxes[KeyOf(layer, center, BOX_CELL_SIZE)].Append(MapValue({{"center", RoundedValue(center)},
+                                                                 {"size", RoundedValue(size)},
+                                                                 {"rotation", RoundedValue(ToEuler(rotation))}}));
 }
 
 void Scenery::AddWall(const std::string& layer, Vec3 from, Vec3 to, float height, float thickness) {

@@ -11,7 +11,9 @@ namespace vantrel {
 Shape::Vertex VertexAt(Vec3 position, Vec3 normal, Color color, Vec2 uv = {});
 /// The corners go round either way; it faces the way that their normals do.
 Shape Polygon(std::span<const Shape::Vertex> corners);
-inline Shape Polygon(std::initializer_list<Shape::Vertex> corners) { return Polygon(std::span(corners)); }
+inline Shape Polygon(std::initializer_list<Shape::Vertex> corners) {
+    return Polygon(std::span(corners));
+}
 /// A bar of square section between two points.
 Shape Beam(Vec3 from, Vec3 to, float thickness, Color color);
 

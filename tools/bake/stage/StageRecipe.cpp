@@ -33,7 +33,8 @@ void ListRoads(const RoadNetwork& network, StageAtlas& atlas) {
     }
     for (const Junction& junction : network.junctions) {
         if (!junction.through) throw DataError(fmt::format("no road passes the junction \"{}\"", junction.name));
-        atlas.places[junction.name] = {junction.position, LookRotation(junction.through->line.DirectionAt(junction.distance))};
+        atlas.places[junction.name] = {junction.position,
+                                       LookRotation(junction.through->line.DirectionAt(junction.distance))};
     }
 }
 
@@ -52,7 +53,8 @@ public:
         _folder = "stages/" + oven.Name();
         const bool isPainted = !_land.heightTexture.empty();
         AuthoredTerrain terrain = _land.MakeTerrain(
-            oven.Name(), isPainted ? Image::Decode(oven.Read(_land.heightTexture), _land.heightTexture) : _land.PaintHeights());
+            oven.Name(),
+            isPainted ? Image::Decode(oven.Read(_land.heightTexture), _land.heightTexture) : _land.PaintHeights());
 
         const RoadNetwork network(_plan, [&](Vec2 place) { return terrain.HeightAt(place); });
         const RoadField roadField(network, _land.size.x);
@@ -100,7 +102,8 @@ private:
         const float half = std::max(box.Width(), box.Height()) / 2 + MAP_MARGIN;
         atlas.mapArea = {box.Center() - half, box.Center() + half};
         oven.WriteYaml(PathOf("catalogues", "Atlas.yaml"), AssetValue(atlas));
-        oven.Write(PathOf("textures", "Map.png"), PaintMap(site, _cover, dressed.buildings, atlas.mapArea, MAP_SIDE).EncodePng());
+        oven.Write(PathOf("textures", "Map.png"),
+                   PaintMap(site, _cover, dressed.buildings, atlas.mapArea, MAP_SIDE).EncodePng());
     }
 
     Value GroundNode(const AuthoredTerrain& terrain, const Value& treeKinds) const {

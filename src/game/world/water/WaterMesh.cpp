@@ -101,7 +101,8 @@ Ref<Node> WaterMeshDepth::GetNearestScapePoint(Vec3 position) const {
 
 void WaterMeshDepth::PlaceScapePointsOnSurfaces() {
     for (const Ref<Node>& point : scapePointsRoot->Children()) {
-        if (const auto hit = Physics::Raycast({point->Position() + UP * DROP_HEIGHT, -UP})) point->SetPosition(hit->point);
+        if (const auto hit = Physics::Raycast({point->Position() + UP * DROP_HEIGHT, -UP}))
+            point->SetPosition(hit->point);
     }
 }
 

@@ -7,8 +7,12 @@
 
 namespace vantrel {
 
-inline Vec3 AtHeight(Vec2 place, float height) { return {place.x, height, place.y}; }
-inline float YawOf(Vec3 direction) { return std::atan2(direction.x, direction.z) * RAD_TO_DEG; }
+inline Vec3 AtHeight(Vec2 place, float height) {
+    return {place.x, height, place.y};
+}
+inline float YawOf(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * RAD_TO_DEG;
+}
 
 /// A curve over the ground, as points about a metre apart. Distances are measured in the ground plane; a closed line
 /// takes any distance, and an open one holds its ends.

@@ -32,8 +32,9 @@ void ClearPlants(AuthoredTerrain& terrain, const Grid<uint8_t>& marks) {
             }
         }
     }
-    std::erase_if(terrain.field.trees,
-                  [&](const HeightField::Tree& tree) { return isMarked(GroundPlane(terrain.position + tree.position)); });
+    std::erase_if(terrain.field.trees, [&](const HeightField::Tree& tree) {
+        return isMarked(GroundPlane(terrain.position + tree.position));
+    });
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ void RoadNetworkSnapRenderersToTerrain::SnapToTerrain(AuthoredObject& object, co
     for (const Shape::Vertex& vertex : drawn.vertices) {
         if (vertex.position.y >= vertexHeightThreshold) continue;
         const Vec3 point = TransformPoint(object.Matrix(), vertex.position);
-        if (const auto road = surfaces.RoadBelow(point + UP * 100.f, SKY_HEIGHT)) drop = std::max(drop, point.y - *road);
+        if (const auto road = surfaces.RoadBelow(point + UP * 100.f, SKY_HEIGHT))
+            drop = std::max(drop, point.y - *road);
     }
     object.position.y -= drop;
 }
@@ -106,7 +108,8 @@ void RoadNetworkWaterMeshPostBuild::Describe(Fields& fields) {
     fields("borderLayerIndex", borderLayerIndex);
 }
 
-void RoadNetworkWaterMeshPostBuild::ModifyTerrain(AuthoredTerrain* terrain, const Rect& water, float waterHeight) const {
+void RoadNetworkWaterMeshPostBuild::ModifyTerrain(AuthoredTerrain* terrain, const Rect& water,
+                                                  float waterHeight) const {
     const int side = SplatSide(terrain);
     if (side == 0) return;
     Grid<uint8_t> submerged(side);

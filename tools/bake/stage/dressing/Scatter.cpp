@@ -113,12 +113,14 @@ bool Scatter::Claim(Vec2 place, float radius, int priority) {
     const StageBuilderOverlapChecker claim{AtHeight(place, 0), radius, priority};
     std::vector<std::pair<int, int>> cells;
     for (int x = FloorToInt((place.x - radius) / CLAIM_CELL); x <= FloorToInt((place.x + radius) / CLAIM_CELL); ++x) {
-        for (int z = FloorToInt((place.y - radius) / CLAIM_CELL); z <= FloorToInt((place.y + radius) / CLAIM_CELL); ++z) {
+        for (int z = FloorToInt((place.y - radius) / CLAIM_CELL); z <= FloorToInt((place.y + radius) / CLAIM_CELL);
+             ++z) {
             cells.emplace_back(x, z);
         }
     }
     const auto isInTheWay = [&](const StageBuilderOverlapChecker& other) {
-        return priority < BY_HAND && other.priority >= priority && StageBuilderOverlapChecker::CheckOverlap(claim, other);
+        return priority < BY_HAND && other.priority >= priority &&
+               StageBuilderOverlapChecker::CheckOverlap(claim, other);
     };
     for (const auto& cell : cells) {
         if (std::ranges::any_of(_claims[cell], isInTheWay)) return false;
@@ -183,7 +185,8 @@ void Scatter::Add(const PropGroup& group) {
         object.rotation = parent.rotation * object.rotation;
         const Vec2 place = GroundPlane(object.position);
         if (!group.isOnRoad && _site.roadField.LaneClearanceAt(place) < Kind(name).solid.x / 2) {
-            throw DataError(fmt::format("the prop \"{}\" stands on a lane at ({:.0f}, {:.0f})", name, place.x, place.y));
+            throw DataError(
+                fmt::format("the prop \"{}\" stands on a lane at ({:.0f}, {:.0f})", name, place.x, place.y));
         }
         Claim(place, Kind(name).radius, BY_HAND);
         Place(name, object, group.lift);
@@ -200,7 +203,8 @@ void Scatter::Add(const PropRow& row) {
         const Road& road = _site.network.Named(name);
         Span span{0, road.line.Length()};
         if (row.between) {
-            span = {road.line.Nearest({row.between->x, row.between->y}), road.line.Nearest({row.between->z, row.between->w})};
+            span = {road.line.Nearest({row.between->x, row.between->y}),
+                    road.line.Nearest({row.between->z, row.between->w})};
             if (span.to < span.from && road.line.IsClosed()) span.to += road.line.Length();
         }
         const float offset = road.HalfWidth() + row.offset;
@@ -257,7 +261,8 @@ void Scatter::Add(const TreeGenerator& generator, std::span<const Area> clearing
         }
         const float scale = generator.randomScale ? _random.Between(generator.scaleMin, generator.scaleMax) : 1;
         if (!Claim(place, Kind(name).radius * scale)) continue;
-        Place(name, {name, AtHeight(place, 0), AroundAxis(UP, _random.Between(0, 360)), Vec3(scale)}, generator.offsetY);
+        Place(name, {name, AtHeight(place, 0), AroundAxis(UP, _random.Between(0, 360)), Vec3(scale)},
+              generator.offsetY);
     }
 }
 
@@ -279,7 +284,8 @@ void Scatter::Add(const ParkingLotGenerator& lot) {
             paint(corner, depth);
             if (bay == lot.numeroDePlazas || lot.cars.empty() || !_random.Chance(lot.occupancy)) continue;
             const float turn = _random.Between(-3, 3) + (_random.Chance(0.7f) ? 180.f : 0.f);
-            Place(Pick(lot.cars), {.position = corner + (along + depth) / 2.f, .rotation = heading * AroundAxis(UP, turn)});
+            Place(Pick(lot.cars),
+                  {.position = corner + (along + depth) / 2.f, .rotation = heading * AroundAxis(UP, turn)});
         }
     }
 }

@@ -21,7 +21,7 @@ struct PropKind {
     bool isNode = false;
     bool isCulled = true;  ///< A node that joins the culling grid.
     bool floats = false;
-    bool tilts = false;  ///< A node that leans with the slope of its row.
+    bool tilts = false;   ///< A node that leans with the slope of its row.
     float radius = 0.5f;  ///< The room that it needs. 0 is for the pieces of a fence, which touch.
     Vec3 solid;           ///< The size of a box that stands on its origin and stops cars.
     Vec2 shade;           ///< Radius and height.

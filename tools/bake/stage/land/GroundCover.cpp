@@ -34,7 +34,8 @@ float SunlightAt(const AuthoredTerrain& terrain, Vec2 place, Vec3 towardsSun) {
 /// Above 0 on a crest and below it in a hollow.
 float Prominence(const AuthoredTerrain& terrain, Vec2 place, float reach) {
     float around = 0;
-    for (const Vec2 step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) around += terrain.HeightAt(place + step * reach);
+    for (const Vec2 step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)})
+        around += terrain.HeightAt(place + step * reach);
     return (terrain.HeightAt(place) - around / 4) / reach;
 }
 
@@ -48,7 +49,8 @@ void CastShade(const AuthoredTerrain& terrain, Image& shading, const GroundCover
     for (int z = low.y; z <= high.y; ++z) {
         for (int x = low.x; x <= high.x; ++x) {
             const Vec3 point = AtHeight(terrain.PlaceOfCell(x, z, shading.size.x), 0);
-            const float shadow = SmoothStep(1, -1.5f, Distance(point, ClosestOnSegment(point, from, to)) - shade.radius);
+            const float shadow =
+                SmoothStep(1, -1.5f, Distance(point, ClosestOnSegment(point, from, to)) - shade.radius);
             const float hollow = SmoothStep(shade.radius * 1.5f, 0, Distance(GroundPlane(point), foot));
             const Color color = shading.Get(x, z);
             shading.Set(x, z, (color * (1 - 0.14f * hollow)).WithAlpha(std::min(color.a, 1 - SHADE_STRENGTH * shadow)));
@@ -71,7 +73,8 @@ float Habitat::At(Vec2 place, float height) const {
     if (share == 0) return 0;
     const float blur = 0.05f * height, wobbled = height + 3 * blur * Noise::Fractal(place / 40.f, 2, seed + 1);
     share *= SmoothStep(-blur, blur, std::min(wobbled - heights.x, heights.y - wobbled));
-    if (patchSize > 0) share *= SmoothStep(-0.07f, 0.07f, Noise::Fractal(place / patchSize, 3, seed) + (patchShare - 0.5f) * 0.9f);
+    if (patchSize > 0)
+        share *= SmoothStep(-0.07f, 0.07f, Noise::Fractal(place / patchSize, 3, seed) + (patchShare - 0.5f) * 0.9f);
     return share;
 }
 
@@ -101,7 +104,8 @@ int GroundCover::IndexOf(const std::string& layer) const {
     return static_cast<int>(found - layers.begin());
 }
 
-void GroundCover::Paint(AuthoredTerrain& terrain, const RoadNetwork& network, const std::optional<LakeDesign>& lake) const {
+void GroundCover::Paint(AuthoredTerrain& terrain, const RoadNetwork& network,
+                        const std::optional<LakeDesign>& lake) const {
     HeightField& field = terrain.field;
     const int side = field.CellCount();
     field.splats.assign(layers.size(), Grid<uint8_t>(side));
@@ -141,8 +145,9 @@ void GroundCover::Light(AuthoredTerrain& terrain, std::span<const Shade> shades)
             const Vec2 place = terrain.PlaceOfCell(x, z, side);
             const float height = terrain.HeightAt(place);
             const float rock = terrain.field.WeightAt(terrain.Local(place), slopes.slopeLayerIndex);
-            float tone = 1 + 0.05f * Noise::Fractal(place / 7.f, 2, 3) +
-                         Clamp(0.7f * Prominence(terrain, place, 26) + 0.6f * Prominence(terrain, place, 8), -0.25f, 0.12f);
+            float tone =
+                1 + 0.05f * Noise::Fractal(place / 7.f, 2, 3) +
+                Clamp(0.7f * Prominence(terrain, place, 26) + 0.6f * Prominence(terrain, place, 8), -0.25f, 0.12f);
             if (rock > 0) tone += rock * 0.3f * Noise::At(AtHeight(place / 16.f, height / 3.5f), 4);
             for (const Coat& coat : coats) {
                 if (!coat.furrows || !coat.habitat.area.Contains(place)) continue;
@@ -158,7 +163,8 @@ void GroundCover::Light(AuthoredTerrain& terrain, std::span<const Shade> shades)
 
 Color GroundCover::ColorAt(const AuthoredTerrain& terrain, Vec2 place) const {
     Color sum = Color::CLEAR;
-    for (size_t i = 0; i < layers.size(); ++i) sum = sum + layers[i].color * terrain.field.WeightAt(terrain.Local(place), i);
+    for (size_t i = 0; i < layers.size(); ++i)
+        sum = sum + layers[i].color * terrain.field.WeightAt(terrain.Local(place), i);
     return sum.a > 0 ? sum * (1 / sum.a) : layers[0].color;
 }
 

@@ -9,7 +9,7 @@ namespace vantrel {
 struct Habitat {
     Area area;
     Vec2 heights{-1000, 10000};
-    float patchSize = 0;   ///< Metres across the patches that it comes in; 0 for none.
+    float patchSize = 0;      ///< Metres across the patches that it comes in; 0 for none.
     float patchShare = 0.5f;  ///< Roughly how much of the ground they cover.
     int seed = 0;
 

@@ -93,7 +93,8 @@ void CutAndFill(AuthoredTerrain& terrain, const RoadField& field) {
             const float bed = field.BedHeightAt(place) - BED_DEPTH, natural = heights.At(x, z) * terrain.field.size.y;
             const float limit = Square(beyond) / (beyond + 3) * (natural > bed ? CUTTING_SLOPE : BANK_SLOPE) + 0.001f;
             const float graded = bed + limit * std::tanh((natural - bed) / limit);
-            heights.At(x, z) = Mix(graded, natural, SmoothStep(18, RoadField::REACH - 3, distance)) / terrain.field.size.y;
+            heights.At(x, z) =
+                Mix(graded, natural, SmoothStep(18, RoadField::REACH - 3, distance)) / terrain.field.size.y;
         }
     }
 }
@@ -116,7 +117,8 @@ void PressUnder(AuthoredTerrain& terrain, const Shape& bed) {
         const int steps = CeilToInt(std::max(Length(first), Length(second)));
         for (int i = 0; i <= steps; ++i) {
             for (int j = 0; i + j <= steps; ++j) {
-                press(origin + (first * static_cast<float>(i) + second * static_cast<float>(j)) / static_cast<float>(steps));
+                press(origin +
+                      (first * static_cast<float>(i) + second * static_cast<float>(j)) / static_cast<float>(steps));
             }
         }
     }
@@ -203,7 +205,8 @@ AuthoredTerrain Landform::MakeTerrain(std::string name, Image heights) const {
     return terrain;
 }
 
-void Landform::Grade(AuthoredTerrain& terrain, const RoadNetwork& network, const RoadField& field, const Shape& bed) const {
+void Landform::Grade(AuthoredTerrain& terrain, const RoadNetwork& network, const RoadField& field,
+                     const Shape& bed) const {
     for (const float reach : {48.f, 20.f}) BendTowardsRoads(terrain, network, reach, lake ? lake->level : 0);
     smoother.SmoothTerrain(&terrain);
     CutAndFill(terrain, field);

@@ -43,12 +43,12 @@ struct Landform {
     Vec3 size{2560, 400, 2560};
     int cells = 640;
     int seed = 1;
-    float base = 15;      ///< The height of the lowlands.
-    float rolling = 8;    ///< How far they rise and fall.
+    float base = 15;    ///< The height of the lowlands.
+    float rolling = 8;  ///< How far they rise and fall.
     std::vector<Hill> hills;
     std::vector<Plain> plains;
     std::optional<LakeDesign> lake;
-    Area boundary;        ///< Cliffs stand around it, and behind them hills.
+    Area boundary;  ///< Cliffs stand around it, and behind them hills.
     float cliffHeight = 14;
     float rimHeight = 70;
     std::string heightTexture;  ///< A picture in content/ to take the place of all the shapes above.

@@ -14,14 +14,16 @@ Color LandColor(const Site& site, const GroundCover& cover, Vec2 place) {
     const HeightField& field = site.terrain.field;
     const Vec2 local = site.terrain.Local(place);
     const Color shading = field.shading.Sample(local / GroundPlane(field.size));
-    const float light = (0.45f + 0.8f * Dot(field.NormalAt(local), LIGHT)) * 2 * shading.g * (0.75f + 0.25f * shading.a);
+    const float light =
+        (0.45f + 0.8f * Dot(field.NormalAt(local), LIGHT)) * 2 * shading.g * (0.75f + 0.25f * shading.a);
     const float depth = site.waterLevel - site.terrain.HeightAt(place);
     return Lerp(cover.ColorAt(site.terrain, place) * light, Lerp(SHALLOWS, DEEPS, depth / 7), depth * 6);
 }
 
 }  // namespace
 
-Image PaintMap(const Site& site, const GroundCover& cover, std::span<const Outline> buildings, const Rect& area, int side) {
+Image PaintMap(const Site& site, const GroundCover& cover, std::span<const Outline> buildings, const Rect& area,
+               int side) {
     Image map{Int2(side)};
     const float pixel = area.Width() / static_cast<float>(side);
     const auto placeOf = [&](int x, int z) { return area.min + (Vec2(x, z) + 0.5f) * pixel; };
@@ -30,14 +32,16 @@ Image PaintMap(const Site& site, const GroundCover& cover, std::span<const Outli
         const Int2 low = glm::max(Int2((box.min - area.min) / pixel) - 1, 0);
         const Int2 high = glm::min(Int2((box.max - area.min) / pixel) + 1, side - 1);
         for (int z = low.y; z <= high.y; ++z) {
-            for (int x = low.x; x <= high.x; ++x) map.Set(x, z, Lerp(map.Get(x, z), color, coverage(distanceOf(placeOf(x, z)))));
+            for (int x = low.x; x <= high.x; ++x)
+                map.Set(x, z, Lerp(map.Get(x, z), color, coverage(distanceOf(placeOf(x, z)))));
         }
     };
 
     ParallelFor(side, [&](int z) {
         for (int x = 0; x < side; ++x) {
             const float clearance = site.roadField.ClearanceAt(placeOf(x, z));
-            const Color cased = Lerp(LandColor(site, cover, placeOf(x, z)), CASING, 0.7f * Saturate(coverage(clearance - 2)));
+            const Color cased =
+                Lerp(LandColor(site, cover, placeOf(x, z)), CASING, 0.7f * Saturate(coverage(clearance - 2)));
             map.Set(x, z, Lerp(cased, PAD, coverage(clearance)).WithAlpha(1));
         }
     });
@@ -51,7 +55,8 @@ Image PaintMap(const Site& site, const GroundCover& cover, std::span<const Outli
         for (const Vec3& point : road->line.points) {
             const Vec2 centre = GroundPlane(point);
             paint({centre - road->HalfWidth(), centre + road->HalfWidth()}, color, [&](Vec2 place) {
-                return std::max(Distance(place, centre) - road->HalfWidth(), site.roadField.LaneClearanceAt(place)) + 0.5f;
+                return std::max(Distance(place, centre) - road->HalfWidth(), site.roadField.LaneClearanceAt(place)) +
+                       0.5f;
             });
         }
     }

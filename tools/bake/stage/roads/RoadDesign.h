@@ -26,8 +26,8 @@ struct RoadStyle {
     enum class Middle { None, Dashed, Double };
 
     float width = 9;
-    int lanes = 2;          ///< Of both directions together.
-    float margin = 0.5f;    ///< Metres between the outer lanes and the edges.
+    int lanes = 2;           ///< Of both directions together.
+    float margin = 0.5f;     ///< Metres between the outer lanes and the edges.
     float trafficSpeed = 0;  ///< Km/h; 0 keeps the traffic off.
     float minRadius = 18;
     float maxGrade = 0.14f;
@@ -55,9 +55,9 @@ struct RoadDesign {
     std::string from, to;     ///< The junctions at its ends, if it has any.
     std::vector<Corner> via;  ///< [x, z, radius].
     bool isLoop = false;
-    float followsGround = 1;     ///< At 0 it runs straight from one given height to the next.
-    std::vector<Vec3> heights;   ///< [x, height, z] that it must pass.
-    std::vector<Vec4> bridges;   ///< From (x, z) to (x, z).
+    float followsGround = 1;    ///< At 0 it runs straight from one given height to the next.
+    std::vector<Vec3> heights;  ///< [x, height, z] that it must pass.
+    std::vector<Vec4> bridges;  ///< From (x, z) to (x, z).
     bool hasTraffic = true;
     bool isInGraph = true;  ///< Off, races and the minimap do not know it.
 

@@ -34,7 +34,8 @@ bool NeedsRail(const Road& road, float distance, float side, const AuthoredTerra
 void AddRail(const Road& road, float side, int firstPost, int lastPost, Scenery& scenery) {
     const auto footOf = [&](int post) {
         const float distance = static_cast<float>(post) * POST_SPACING;
-        const bool isBuried = (post == firstPost || post == lastPost) && !IsWithin(road.bridges, distance, POST_SPACING);
+        const bool isBuried =
+            (post == firstPost || post == lastPost) && !IsWithin(road.bridges, distance, POST_SPACING);
         return road.EdgeAt(distance, side, RAIL_OFFSET + (isBuried ? 0.7f : 0)) - UP * (isBuried ? 0.95f : 0.1f);
     };
     for (int post = firstPost; post < lastPost; ++post) {
@@ -46,8 +47,8 @@ void AddRail(const Road& road, float side, int firstPost, int lastPost, Scenery&
         Shape piece;
         for (const float tilt : {1.f, -1.f}) {
             const float rim = 0.68f + 0.17f * tilt;
-            piece.Append(Polygon({vertexAt(0, rim, 0, tilt), vertexAt(1, rim, 0, tilt), vertexAt(1, 0.68f, 0.08f, tilt / 3),
-                                  vertexAt(0, 0.68f, 0.08f, tilt / 3)}));
+            piece.Append(Polygon({vertexAt(0, rim, 0, tilt), vertexAt(1, rim, 0, tilt),
+                                  vertexAt(1, 0.68f, 0.08f, tilt / 3), vertexAt(0, 0.68f, 0.08f, tilt / 3)}));
         }
         piece.Append(Polygon({vertexAt(0, 0.51f, 0, 0), vertexAt(1, 0.51f, 0, 0), vertexAt(1, 0.85f, 0, 0),
                               vertexAt(0, 0.85f, 0, 0)})
@@ -74,14 +75,15 @@ void AddDeck(const Road& road, const Span& span, const AuthoredTerrain& terrain,
     deck = deck.Select([&](const Shape::Triangle& triangle) { return Normalize(deck.AreaNormal(triangle)).y < 0.9f; });
 
     for (const float side : {-1.f, 1.f}) {
-        Outline parapet{{half, -0.05f},       {half + 2.4f, -0.05f}, {half + 2.4f, 0.2f}, {half + 1.6f, 0.2f},
+        Outline parapet{{half, -0.05f},       {half + 2.4f, -0.05f}, {half + 2.4f, 0.2f},  {half + 1.6f, 0.2f},
                         {half + 1.55f, 0.8f}, {half + 1.3f, 0.8f},   {half + 1.1f, 0.02f}, {half, 0}};
         for (Vec2& point : parapet) point.x *= side;
         deck.Append(Solids::Sweep(parapet, path, {}, UP, Solids::Ends::Capped, 10));
         for (int i = 0; i < bays; ++i) {
             const Vec3 right = Normalize(Cross(UP, path[i + 1] - path[i])) * side;
             scenery.AddWall("PropLarge", path[i] + right * (half + 1.8f), path[i + 1] + right * (half + 1.8f), 1.8f, 1);
-            scenery.AddWall("Road", path[i] + right * (half + 1.2f) - UP, path[i + 1] + right * (half + 1.2f) - UP, 1, 2.4f);
+            scenery.AddWall("Road", path[i] + right * (half + 1.2f) - UP, path[i + 1] + right * (half + 1.2f) - UP, 1,
+                            2.4f);
         }
     }
     for (const int bay : {1, bays / 2, bays - 1}) {

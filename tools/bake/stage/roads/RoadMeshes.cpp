@@ -28,9 +28,10 @@ float RowLength(const CenterLine& line, float from) {
     float length = MAX_ROW;
     for (int ahead = 0; static_cast<float>(ahead) < length; ahead += 2) {
         const float at = from + static_cast<float>(ahead);
-        const float bend = std::abs(line.CurvatureAt(at)), crest = std::abs(line.GradeAt(at + 2) - line.GradeAt(at - 2)) / 4;
-        length = std::min({length, std::sqrt(8 * BEND_TOLERANCE / (bend + 1e-6f)),
-                           std::sqrt(8 * CREST_TOLERANCE / (crest + 1e-6f))});
+        const float bend = std::abs(line.CurvatureAt(at)),
+                    crest = std::abs(line.GradeAt(at + 2) - line.GradeAt(at - 2)) / 4;
+        length = std::min(
+            {length, std::sqrt(8 * BEND_TOLERANCE / (bend + 1e-6f)), std::sqrt(8 * CREST_TOLERANCE / (crest + 1e-6f))});
     }
     return std::max(length, MIN_ROW);
 }
@@ -124,12 +125,15 @@ void RoadMeshes::AddRoad(const Road& road) {
 void RoadMeshes::AddMouth(const Mouth& mouth) {
     const Road &through = *mouth.through, &arm = *mouth.arm;
     const auto vertexAt = [&](Vec3 position, float share) {
-        return VertexAt(position, UP, Weathered(Mix(arm.style.color, through.style.color, share), position), {UNMARKED, 0});
+        return VertexAt(position, UP, Weathered(Mix(arm.style.color, through.style.color, share), position),
+                        {UNMARKED, 0});
     };
-    const auto cornerOf = [&](const Mouth::Flank& flank) { return vertexAt(through.EdgeAt(flank.corner, mouth.side), 1); };
+    const auto cornerOf = [&](const Mouth::Flank& flank) {
+        return vertexAt(through.EdgeAt(flank.corner, mouth.side), 1);
+    };
 
-    Shape surface = Polygon({vertexAt(mouth.flanks[0].curve[0], 0), cornerOf(mouth.flanks[0]), cornerOf(mouth.flanks[1]),
-                             vertexAt(mouth.flanks[1].curve[0], 0)});
+    Shape surface = Polygon({vertexAt(mouth.flanks[0].curve[0], 0), cornerOf(mouth.flanks[0]),
+                             cornerOf(mouth.flanks[1]), vertexAt(mouth.flanks[1].curve[0], 0)});
     for (const int index : {0, 1}) {
         const Mouth::Flank& flank = mouth.flanks[index];
         const size_t last = flank.curve.size() - 1;
@@ -207,8 +211,9 @@ void RoadMeshes::AddSide(const std::string& styleName, const Edge& from, const E
 void PaintLine(Scenery& scenery, Vec3 from, Vec3 to, float width, Color color) {
     const Vec3 across = Normalize(Cross(UP, to - from)) * (width / 2);
     const auto vertexAt = [&](Vec3 position) { return VertexAt(position + UP * 0.02f, UP, color, {UNMARKED, 0}); };
-    scenery.Add({.name = "Paint", .layer = "PropLarge", .cellSize = 400}, "stage/Paint",
-                Polygon({vertexAt(from - across), vertexAt(to - across), vertexAt(to + across), vertexAt(from + across)}));
+    scenery.Add(
+        {.name = "Paint", .layer = "PropLarge", .cellSize = 400}, "stage/Paint",
+        Polygon({vertexAt(from - across), vertexAt(to - across), vertexAt(to + across), vertexAt(from + across)}));
 }
 
 }  // namespace vantrel

@@ -163,7 +163,8 @@ void RoadNetwork::SetHeights(Road& road, const Heights& ground) {
             pins.emplace_back(Clamp(stop.distance + shift, 0, line.Length()), joins.back().y);
         }
     }
-    for (Vec2& pin : pins) pin.y -= heights[std::min<size_t>(RoundToInt(pin.x / line.DistanceOf(1)), heights.size() - 1)];
+    for (Vec2& pin : pins)
+        pin.y -= heights[std::min<size_t>(RoundToInt(pin.x / line.DistanceOf(1)), heights.size() - 1)];
     std::ranges::sort(pins, {}, [](Vec2 pin) { return pin.x; });
     if (line.IsClosed() && !pins.empty()) {
         const Vec2 lap(line.Length(), 0), first = pins.front();
@@ -256,7 +257,8 @@ void RoadNetwork::CheckCrossings() const {
         for (auto earlier = marks.begin(); earlier != mark; ++earlier) {
             const float room = mark->road->HalfWidth() + earlier->road->HalfWidth();
             if (LengthSquared(mark->position - earlier->position) >= Square(room)) continue;
-            if (mark->road == earlier->road && mark->road->line.Gap(mark->distance, earlier->distance) < 3 * room) continue;
+            if (mark->road == earlier->road && mark->road->line.Gap(mark->distance, earlier->distance) < 3 * room)
+                continue;
             mark->road->Fail(mark->distance, fmt::format("overlaps \"{}\" without a junction", earlier->road->name));
         }
     }

@@ -31,9 +31,9 @@ struct Road {
     CenterLine line;
     std::vector<Stop> stops;  ///< In order.
     std::vector<Span> bridges;
-    std::vector<Span> gaps;                    ///< Where it lies in a junction of a road that goes through.
+    std::vector<Span> gaps;                   ///< Where it lies in a junction of a road that goes through.
     std::array<std::vector<Span>, 2> mouths;  ///< Where others join it: on the left and on the right.
-    std::vector<float> seams;                  ///< Where a junction needs it to have a row of vertices.
+    std::vector<float> seams;                 ///< Where a junction needs it to have a row of vertices.
 
     float HalfWidth() const { return style.width / 2; }
     /// `side` is -1 for the left and 1 for the right.
