@@ -17,6 +17,10 @@ public:
     std::shared_ptr<MissionData> missionData;
     std::shared_ptr<MissionConfig> missionConfig;  ///< Of the present run.
 
+    bool IsValidMissionData() const;
+    /// For the way back to the garage.
+    void Clear();
+
 private:
     void OnCreate() override;
 };
