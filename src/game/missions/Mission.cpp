@@ -49,7 +49,8 @@ void ConfigureLoaders(CarPhysics& car, const CarConfig& config, bool isPlayer) {
     CarDecalLoader& decals = *car.GetDecalLoader();
     decals.configDecal = config.decal;
     decals.editable = false;
-    decals.decalTextureSize = isPlayer ? GraphicsSettings::InGameCarPlayerDecalSize() : GraphicsSettings::InGameCarCPUDecalSize();
+    decals.decalTextureSize =
+        isPlayer ? GraphicsSettings::InGameCarPlayerDecalSize() : GraphicsSettings::InGameCarCPUDecalSize();
 }
 
 /// Each heavy step has a frame to itself.
@@ -128,7 +129,8 @@ Routine Mission::InstantiateCar(MissionConfig::Car carConfig) {
     car->GetChecker()->autoReset = false;
     co_await Until([car] { return car->IsInitialized(); });
 
-    if (const auto optimizer = car->GetModel()->GetNode().InChildren<CarModelOptimizer>()) co_await Optimize(optimizer, isPlayer);
+    if (const auto optimizer = car->GetModel()->GetNode().InChildren<CarModelOptimizer>())
+        co_await Optimize(optimizer, isPlayer);
     car->CleanLoaders();
     co_await NextFrame();
 

@@ -8,7 +8,9 @@
 namespace vantrel {
 namespace {
 
-bool IsSandbox(const std::shared_ptr<MissionData>& data) { return data && data->config.missionType == MissionType::Sandbox; }
+bool IsSandbox(const std::shared_ptr<MissionData>& data) {
+    return data && data->config.missionType == MissionType::Sandbox;
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ void MissionLoader::LoadMission(std::shared_ptr<MissionData> data, bool startAtL
         lastSandboxMissionData = data;
     } else {
         scenes.push_back({"FinishRace"});
-        if (const auto& left = MissionDataManager::instance->missionData; IsSandbox(left)) lastSandboxMissionData = left;
+        if (const auto& left = MissionDataManager::instance->missionData; IsSandbox(left))
+            lastSandboxMissionData = left;
     }
     _startsAtLastMarker = startAtLastMarker;
     SetupManagerConfig(std::move(data));
@@ -43,7 +46,8 @@ void MissionLoader::SetupManagerConfig(std::shared_ptr<MissionData> data) {
     auto config = std::make_shared<MissionConfig>(DeepCopy(data->config));
     std::vector<MissionConfig::Car>& cars = config->cars;
     if (config->missionType == MissionType::Sandbox) cars.clear();
-    cars.insert(config->missionType == MissionType::Drag ? cars.begin() : cars.end(), MissionConfig::Car::CreatePlayer());
+    cars.insert(config->missionType == MissionType::Drag ? cars.begin() : cars.end(),
+                MissionConfig::Car::CreatePlayer());
 
     MissionDataManager::instance->missionData = std::move(data);
     MissionDataManager::instance->missionConfig = std::move(config);

@@ -14,8 +14,8 @@ namespace {
 
 Mission& AddKind(Node& node, MissionType type) {
     switch (type) {
-    case MissionType::Sandbox: return node.Add<MissionSandbox>();
-    default: break;
+        case MissionType::Sandbox: return node.Add<MissionSandbox>();
+        default: break;
     }
     throw MissionSetupError(fmt::format("Unknown mission type {}", static_cast<int>(type)));
 }
@@ -79,7 +79,9 @@ void MissionManager::OnMissionStarted() {
     save->Save();
 }
 
-void MissionManager::OnMissionFinished(Mission& mission) { Start(GiveReward(mission)); }
+void MissionManager::OnMissionFinished(Mission& mission) {
+    Start(GiveReward(mission));
+}
 
 Routine MissionManager::GiveReward(Ref<Mission> mission) {
     // By then the kind has its final result, and everybody else has heard of the finish.
@@ -88,6 +90,8 @@ Routine MissionManager::GiveReward(Ref<Mission> mission) {
     onMissionRewarded(*mission);
 }
 
-void MissionManager::OnMissionFailed() { Mission::StopPlayerCar(); }
+void MissionManager::OnMissionFailed() {
+    Mission::StopPlayerCar();
+}
 
 }  // namespace vantrel

@@ -17,7 +17,9 @@ void MissionMusic::Describe(Fields& fields) {
     fields("randomMusicClips", randomMusicClips);
 }
 
-void MissionMusic::OnEnable() { Listen(MissionManager::onMissionInitialized, &MissionMusic::OnMissionInitialized); }
+void MissionMusic::OnEnable() {
+    Listen(MissionManager::onMissionInitialized, &MissionMusic::OnMissionInitialized);
+}
 
 void MissionMusic::OnMissionInitialized() {
     const std::shared_ptr<MissionData> data = MissionDataManager::instance->missionData;

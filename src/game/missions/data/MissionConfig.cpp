@@ -14,11 +14,17 @@
 
 namespace vantrel {
 
-void MissionConfig::Race::Describe(Fields& fields) { fields("checkpoints", checkpoints); }
+void MissionConfig::Race::Describe(Fields& fields) {
+    fields("checkpoints", checkpoints);
+}
 
-void MissionConfig::Drag::Describe(Fields& fields) { fields("size", size); }
+void MissionConfig::Drag::Describe(Fields& fields) {
+    fields("size", size);
+}
 
-void MissionConfig::TimeAttack::Describe(Fields& fields) { fields("roadName", roadName); }
+void MissionConfig::TimeAttack::Describe(Fields& fields) {
+    fields("roadName", roadName);
+}
 
 void MissionConfig::ReachScore::Describe(Fields& fields) {
     fields("time", time);
@@ -26,7 +32,9 @@ void MissionConfig::ReachScore::Describe(Fields& fields) {
     fields("startRotationY", startRotationY);
 }
 
-void MissionConfig::ReachTargets::Describe(Fields& fields) { fields("targets", targets); }
+void MissionConfig::ReachTargets::Describe(Fields& fields) {
+    fields("targets", targets);
+}
 
 MissionConfig::Car MissionConfig::Car::CreatePlayer() {
     const std::string ident = SavePlayer::Load(PrivateCopy)->selectedCarIdent;
@@ -72,7 +80,9 @@ const MissionConfig::Car* MissionConfig::GetPlayerCar() const {
     return found == cars.end() ? nullptr : &*found;
 }
 
-bool MissionConfig::HasOpponents() const { return !std::ranges::all_of(cars, &Car::isPlayer); }
+bool MissionConfig::HasOpponents() const {
+    return !std::ranges::all_of(cars, &Car::isPlayer);
+}
 
 const MissionDataMeta* MissionConfig::GetMeta() const {
     return MissionInventory::instance().GetMetaWithType(missionType);

@@ -76,6 +76,8 @@ bool MissionData::IsUnlocked() const {
            SaveMission::Load(PrivateCopy)->GetOrCreateMission(missionRequiredToUnlock->ident)->HasAnyProgress();
 }
 
-bool MissionData::IsJustUnlocked() const { return SaveMission::Load(PrivateCopy)->GetOrCreateMission(ident)->justUnlocked; }
+bool MissionData::IsJustUnlocked() const {
+    return SaveMission::Load(PrivateCopy)->GetOrCreateMission(ident)->justUnlocked;
+}
 
 }  // namespace vantrel

@@ -7,7 +7,9 @@ namespace vantrel {
 
 REGISTER_TYPE(MissionDataManager);
 
-bool MissionDataManager::IsValidMissionData() const { return missionData && !missionData->ident.empty(); }
+bool MissionDataManager::IsValidMissionData() const {
+    return missionData && !missionData->ident.empty();
+}
 
 void MissionDataManager::Clear() {
     missionData.reset();

@@ -18,9 +18,13 @@ void MissionDataMeta::Describe(Fields& fields) {
     fields("localizedName", localizedName, Required);
 }
 
-const MissionInventory& MissionInventory::instance() { return Assets::Catalogue<MissionInventory>("MissionInventory"); }
+const MissionInventory& MissionInventory::instance() {
+    return Assets::Catalogue<MissionInventory>("MissionInventory");
+}
 
-void MissionInventory::Describe(Fields& fields) { fields("metas", metas); }
+void MissionInventory::Describe(Fields& fields) {
+    fields("metas", metas);
+}
 
 const MissionDataMeta* MissionInventory::GetMetaWithType(MissionType type) const {
     const auto found = std::ranges::find(metas, type, &MissionDataMeta::missionType);

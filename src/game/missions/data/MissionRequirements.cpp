@@ -21,7 +21,8 @@ bool MissionRequirements::IsCarMeetingTheRequirements(const CarConfig& config) c
     if (isWheelDriveRequired && tune.wheelDrive != wheelDrive) return false;
     if (!isMinimumPerformanceClass) return true;
     const int rating = CarTuneLoader::CalcPerformance(tune);
-    return CarInventory::instance().performanceClasses->GetPerformanceClassWithPr(rating)->type >= minimumPerformanceClass;
+    return CarInventory::instance().performanceClasses->GetPerformanceClassWithPr(rating)->type >=
+           minimumPerformanceClass;
 }
 
 }  // namespace vantrel

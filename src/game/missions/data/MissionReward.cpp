@@ -22,8 +22,9 @@ MissionResult PlayerResult() {
 void ReportMissingTier(const MissionData& data, bool isTimeResult, const MissionResult& result) {
     CrashReportCustomKey::SetCustomKeySafe(
         "UIFinishRaceScreenProjector aux",
-        fmt::format("set mission reward to null: Time to null({}), isTimeResult({}), Pos({}), progress({}), time({}), data({})",
-                    Time::Unscaled(), isTimeResult, result.position, result.progress, result.time, data.ident));
+        fmt::format(
+            "set mission reward to null: Time to null({}), isTimeResult({}), Pos({}), progress({}), time({}), data({})",
+            Time::Unscaled(), isTimeResult, result.position, result.progress, result.time, data.ident));
 }
 
 void MarkDependants(const MissionData& data, SaveMission& save) {
@@ -46,7 +47,8 @@ void MissionReward::PerformCurrentMissionReward() {
 
     const MissionResult result = PlayerResult();
     const bool isTimeResult = MissionManager::instance->currentMission->IsTimeResult();
-    const MissionReward* tier = isTimeResult ? data->GetRewardWithTime(result.time) : data->GetRewardWithPosition(result.position);
+    const MissionReward* tier =
+        isTimeResult ? data->GetRewardWithTime(result.time) : data->GetRewardWithPosition(result.position);
     if (!tier) {
         ReportMissingTier(*data, isTimeResult, result);
         lastMissionReward.reset();
@@ -65,7 +67,11 @@ void MissionReward::PerformCurrentMissionReward() {
     if (previousStars == 0 && entry->stars > 0) MarkDependants(*data, *save);
     save->Save();
 
-    lastMissionReward = MissionReward{.position = tier->position, .stars = tier->stars, .previousStars = previousStars, .isBestTime = isBestTime, .reward = paid};
+    lastMissionReward = MissionReward{.position = tier->position,
+                                      .stars = tier->stars,
+                                      .previousStars = previousStars,
+                                      .isBestTime = isBestTime,
+                                      .reward = paid};
 }
 
 Reward MissionReward::GetCurrentMissionAccumReward() {

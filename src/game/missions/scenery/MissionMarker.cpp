@@ -44,9 +44,13 @@ void MissionMarker::Describe(Fields& fields) {
     fields("textTitle", textTitle, Required);
 }
 
-void MissionMarker::OnCreate() { trigger->SetEnabled(false); }
+void MissionMarker::OnCreate() {
+    trigger->SetEnabled(false);
+}
 
-void MissionMarker::OnEnable() { Listen(MissionManager::onMissionInitialized, &MissionMarker::OnMissionInitialized); }
+void MissionMarker::OnEnable() {
+    Listen(MissionManager::onMissionInitialized, &MissionMarker::OnMissionInitialized);
+}
 
 void MissionMarker::OnStart() {
     if (!data) {
@@ -73,7 +77,8 @@ void MissionMarker::OnMissionInitialized(Mission& mission) {
 
 void MissionMarker::RefreshMiniMap() {
     const int stars = SavedStars();
-    for (const MapItems* items : {&itemRaceStars, &itemDragStars, &itemTimeAttackStars, &itemReachScoreStars, &itemReachTargetsStars}) {
+    for (const MapItems* items :
+         {&itemRaceStars, &itemDragStars, &itemTimeAttackStars, &itemReachScoreStars, &itemReachTargetsStars}) {
         for (int count = 0; const Ref<Node>& item : *items) {
             if (item) item->SetActive(items == OwnMapItems() && count == stars);
             ++count;
@@ -83,7 +88,8 @@ void MissionMarker::RefreshMiniMap() {
 
 void MissionMarker::OnFrame() {
     const Ref<Camera> camera = GameCamera::instance ? GameCamera::instance->Get<Camera>() : nullptr;
-    if (camera && root->IsActiveSelf()) root->SetRotation(LookRotation(Flatten(root->Position() - camera->GetNode().Position())));
+    if (camera && root->IsActiveSelf())
+        root->SetRotation(LookRotation(Flatten(root->Position() - camera->GetNode().Position())));
 }
 
 void MissionMarker::OnTriggerEnter(Collider& other) {
@@ -100,17 +106,19 @@ void MissionMarker::OnTriggerExit(Collider& other) {
     root->SetActive(true);
 }
 
-int MissionMarker::SavedStars() const { return SaveMission::Load(PrivateCopy)->GetOrCreateMission(data->ident)->stars; }
+int MissionMarker::SavedStars() const {
+    return SaveMission::Load(PrivateCopy)->GetOrCreateMission(data->ident)->stars;
+}
 
 const MissionMarker::MapItems* MissionMarker::OwnMapItems() const {
     switch (data->config.missionType) {
-    case MissionType::Race: return &itemRaceStars;
-    case MissionType::Drag: return &itemDragStars;
-    case MissionType::TimeAttack:
-    case MissionType::TimeAttackWithCheckpoints: return &itemTimeAttackStars;
-    case MissionType::ReachScore: return &itemReachScoreStars;
-    case MissionType::ReachTargets: return &itemReachTargetsStars;
-    case MissionType::Sandbox: break;
+        case MissionType::Race: return &itemRaceStars;
+        case MissionType::Drag: return &itemDragStars;
+        case MissionType::TimeAttack:
+        case MissionType::TimeAttackWithCheckpoints: return &itemTimeAttackStars;
+        case MissionType::ReachScore: return &itemReachScoreStars;
+        case MissionType::ReachTargets: return &itemReachTargetsStars;
+        case MissionType::Sandbox: break;
     }
     return nullptr;
 }

@@ -6,7 +6,9 @@ namespace vantrel {
 
 REGISTER_TYPE(MissionPenaltyCollider);
 
-void MissionPenaltyCollider::OnEnable() { Listen(CarColliderHybrid::onCrashed, &MissionPenaltyCollider::OnCrashed); }
+void MissionPenaltyCollider::OnEnable() {
+    Listen(CarColliderHybrid::onCrashed, &MissionPenaltyCollider::OnCrashed);
+}
 
 void MissionPenaltyCollider::OnCrashed(CarPhysics& car, CarColliderHybrid& prop) {
     if (_used || &prop.GetNode() != &GetNode()) return;

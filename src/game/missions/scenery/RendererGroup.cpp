@@ -30,9 +30,13 @@ void RendererGroupMesh::SetAlpha(float alpha) {
     material->Set(key, color);
 }
 
-void RendererGroupRichText::OnCreate() { _text = Get<Label>(); }
+void RendererGroupRichText::OnCreate() {
+    _text = Get<Label>();
+}
 
-void RendererGroupRichText::SetAlpha(float alpha) { _text->color.a = alpha; }
+void RendererGroupRichText::SetAlpha(float alpha) {
+    _text->color.a = alpha;
+}
 
 void RendererGroup::Describe(Fields& fields) {
     fields("renderers", renderers);

@@ -23,7 +23,9 @@ Ref<Lane> FindLane(const Setup& setup) {
 
 REGISTER_TYPE(RoadNetworkDynamicRoadSetups);
 
-void Setup::Road::Describe(Fields& fields) { fields("obj", obj, Required); }
+void Setup::Road::Describe(Fields& fields) {
+    fields("obj", obj, Required);
+}
 
 void Setup::Describe(Fields& fields) {
     fields("name", name, Required);
@@ -40,11 +42,17 @@ void Setup::SetActive(bool active) const {
     waypointSystem->GetNode().SetActive(active);
 }
 
-Ref<StartLane> Setup::FindStartLane() const { return FindLane<StartLane>(*this); }
+Ref<StartLane> Setup::FindStartLane() const {
+    return FindLane<StartLane>(*this);
+}
 
-Ref<FinishLane> Setup::FindFinishLane() const { return FindLane<FinishLane>(*this); }
+Ref<FinishLane> Setup::FindFinishLane() const {
+    return FindLane<FinishLane>(*this);
+}
 
-void RoadNetworkDynamicRoadSetups::Describe(Fields& fields) { fields("setups", setups); }
+void RoadNetworkDynamicRoadSetups::Describe(Fields& fields) {
+    fields("setups", setups);
+}
 
 const Setup* RoadNetworkDynamicRoadSetups::GetSetupWithName(std::string_view name) const {
     const auto found = std::ranges::find(setups, name, &Setup::name);

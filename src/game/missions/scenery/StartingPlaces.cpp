@@ -41,6 +41,8 @@ void MissionDragstripSetup::Describe(Fields& fields) {
     fields("finishLane", finishLane, Required);
 }
 
-void MissionDragstripSetup::OnCreate() { finishLane->GetNode().SetActive(false); }
+void MissionDragstripSetup::OnCreate() {
+    finishLane->GetNode().SetActive(false);
+}
 
 }  // namespace vantrel
