@@ -1,5 +1,9 @@
 #include "kit/minimap/MiniMapEntity.h"
 
+#include "engine/scene/Template.h"
+#include "engine/ui/Sprite.h"
+#include "kit/minimap/MiniMapIcon.h"
+
 namespace vantrel {
 
 REGISTER_TYPE(MiniMapEntity);
@@ -7,11 +11,18 @@ REGISTER_TYPE(MiniMapEntity);
 void MiniMapEntity::Describe(Fields& fields) {
     fields("icon", icon);
     fields("color", color);
+    fields("stars", stars);
+    fields("staysInView", staysInView);
+    fields("iconPrefab", iconPrefab);
 }
 
-void MiniMapEntity::SetShown(bool isShown) {
-    GetNode().SetActive(isShown);
-    if (iconInstance) iconInstance->SetActive(isShown);
+void MiniMapEntity::OnDisable() {
+    std::erase(_enabled, Ref<MiniMapEntity>(this));
+    if (iconInstance) iconInstance->GetNode().SetActive(false);
+}
+
+void MiniMapEntity::OnDestroy() {
+    if (iconInstance) iconInstance->GetNode().Destroy();
 }
 
 }  // namespace vantrel
