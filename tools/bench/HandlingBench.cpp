@@ -44,7 +44,7 @@ public:
 private:
     void Drive(ProvingGround& ground, const Manoeuvre& manoeuvre) {
         ground.Reset();
-        for (const Figure& figure : manoeuvre.drive(ground)) {
+        for (const Measurement& figure : manoeuvre.drive(ground)) {
             _rows[manoeuvre.name + ("." + figure.name)] +=
                 fmt::format("{:9.2f}{}", figure.value, figure.IsMet() ? ' ' : '!');
             _missCount += !figure.IsMet();

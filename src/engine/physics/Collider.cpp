@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/shapes/Shape.h"
+#include "engine/physics/shapes/CollisionShape.h"
 #include "engine/physics/world/PhysicsWorld.h"
 
 namespace vantrel {
@@ -31,12 +31,12 @@ const std::shared_ptr<SurfaceMaterial>& Collider::MaterialAt(Vec3) const {
 }
 
 Bounds Collider::WorldBounds() {
-    const Shape* shape = CurrentShape().get();
+    const CollisionShape* shape = CurrentShape().get();
     return shape ? NodePose() * shape->LocalBounds() : Bounds();
 }
 
 std::optional<RayHit> Collider::Raycast(const Ray& ray, float maxDistance) {
-    const Shape* shape = CurrentShape().get();
+    const CollisionShape* shape = CurrentShape().get();
     std::optional<RayHit> hit = shape ? shape->Raycast(NodePose(), ray, maxDistance) : std::nullopt;
     if (hit) hit->collider = this;
     return hit;
@@ -75,7 +75,7 @@ Pose Collider::NodePose() const {
     return {GetNode().Position(), GetNode().Rotation()};
 }
 
-const std::shared_ptr<const Shape>& Collider::CurrentShape() {
+const std::shared_ptr<const CollisionShape>& Collider::CurrentShape() {
     // The scale is read from a matrix, so turning the node disturbs its last digits.
     const Vec3 scale = GetNode().WorldScale();
     if (!_shapeScale || Distance(scale, *_shapeScale) > 0.0001f * Length(scale)) {

@@ -11,7 +11,7 @@
 
 namespace vantrel {
 
-class Shape;
+class CollisionShape;
 struct PlacedCollider;
 
 /// A shape in the physical world. It belongs to the nearest `RigidBody` on its node or above; without one it is fixed
@@ -50,7 +50,7 @@ private:
     friend class RigidBody;
 
     /// In the node's space, with `scale` applied. Null when there is nothing to collide with.
-    virtual std::unique_ptr<Shape> BuildShape(Vec3 scale) const = 0;
+    virtual std::unique_ptr<CollisionShape> BuildShape(Vec3 scale) const = 0;
     /// A ghost enters triggers, but is hit by nothing, rays included.
     virtual bool IsGhost() const { return false; }
 
@@ -60,10 +60,10 @@ private:
 
     void MarkChanged();
     Pose NodePose() const;
-    const std::shared_ptr<const Shape>& CurrentShape();
+    const std::shared_ptr<const CollisionShape>& CurrentShape();
 
     bool _isTrigger = false;
-    std::shared_ptr<const Shape> _shape;
+    std::shared_ptr<const CollisionShape> _shape;
     std::optional<Vec3> _shapeScale;
     std::unique_ptr<PlacedCollider> _placed;
 };

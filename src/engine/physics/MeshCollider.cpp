@@ -25,7 +25,7 @@ void MeshCollider::SetConvex(bool isConvex) {
     MarkShapeChanged();
 }
 
-std::unique_ptr<Shape> MeshCollider::BuildShape(Vec3 scale) const {
+std::unique_ptr<CollisionShape> MeshCollider::BuildShape(Vec3 scale) const {
     if (!_mesh || _mesh->TriangleCount() == 0 || scale.x * scale.y * scale.z == 0) return nullptr;
     if (!_isConvex) return std::make_unique<MeshShape>(_mesh, scale);
 

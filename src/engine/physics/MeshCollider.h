@@ -20,7 +20,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    std::unique_ptr<Shape> BuildShape(Vec3 scale) const override;
+    std::unique_ptr<CollisionShape> BuildShape(Vec3 scale) const override;
 
     std::shared_ptr<Mesh> _mesh;
     bool _isConvex = false;

@@ -25,7 +25,7 @@ void BoxCollider::SetSize(Vec3 size) {
     MarkShapeChanged();
 }
 
-std::unique_ptr<Shape> BoxCollider::BuildShape(Vec3 scale) const {
+std::unique_ptr<CollisionShape> BoxCollider::BuildShape(Vec3 scale) const {
     return std::make_unique<ConvexShape>(Convex::Box({_center * scale, {}}, _size * scale));
 }
 
@@ -45,7 +45,7 @@ void SphereCollider::SetRadius(float radius) {
     MarkShapeChanged();
 }
 
-std::unique_ptr<Shape> SphereCollider::BuildShape(Vec3 scale) const {
+std::unique_ptr<CollisionShape> SphereCollider::BuildShape(Vec3 scale) const {
     const Vec3 stretch = glm::abs(scale);
     const float radius = _radius * std::max({stretch.x, stretch.y, stretch.z});
     return std::make_unique<ConvexShape>(Convex::Rounded({_center * scale}, radius));
@@ -67,7 +67,7 @@ void CapsuleCollider::SetShape(Vec3 center, float radius, float height, Axis axi
     MarkShapeChanged();
 }
 
-std::unique_ptr<Shape> CapsuleCollider::BuildShape(Vec3 scale) const {
+std::unique_ptr<CollisionShape> CapsuleCollider::BuildShape(Vec3 scale) const {
     const Vec3 stretch = glm::abs(scale);
     const int along = static_cast<int>(_axis);
     const float radius = _radius * std::max(stretch[(along + 1) % 3], stretch[(along + 2) % 3]);
@@ -92,7 +92,7 @@ void BoxUnionCollider::SetBoxes(std::vector<Box> boxes) {
     MarkShapeChanged();
 }
 
-std::unique_ptr<Shape> BoxUnionCollider::BuildShape(Vec3 scale) const {
+std::unique_ptr<CollisionShape> BoxUnionCollider::BuildShape(Vec3 scale) const {
     if (_boxes.empty()) return nullptr;
     std::vector<Convex> pieces;
     for (const Box& box : _boxes) pieces.push_back(Convex::Box({box.center, box.rotation}, box.size, scale));

@@ -16,7 +16,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    std::unique_ptr<Shape> BuildShape(Vec3 scale) const override;
+    std::unique_ptr<CollisionShape> BuildShape(Vec3 scale) const override;
 
     Vec3 _center;
     Vec3 _size{1};
@@ -33,7 +33,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    std::unique_ptr<Shape> BuildShape(Vec3 scale) const override;
+    std::unique_ptr<CollisionShape> BuildShape(Vec3 scale) const override;
 
     Vec3 _center;
     float _radius = 0.5f;
@@ -53,7 +53,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    std::unique_ptr<Shape> BuildShape(Vec3 scale) const override;
+    std::unique_ptr<CollisionShape> BuildShape(Vec3 scale) const override;
 
     Vec3 _center;
     float _radius = 0.5f;
@@ -78,7 +78,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    std::unique_ptr<Shape> BuildShape(Vec3 scale) const override;
+    std::unique_ptr<CollisionShape> BuildShape(Vec3 scale) const override;
 
     std::vector<Box> _boxes;
 };

@@ -26,7 +26,7 @@ const std::shared_ptr<SurfaceMaterial>& TerrainCollider::MaterialAt(Vec3 point) 
     return Collider::MaterialAt(point);
 }
 
-std::unique_ptr<Shape> TerrainCollider::BuildShape(Vec3) const {
+std::unique_ptr<CollisionShape> TerrainCollider::BuildShape(Vec3) const {
     return _field && _field->CellCount() > 0 ? std::make_unique<TerrainShape>(_field) : nullptr;
 }
 

@@ -21,7 +21,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    std::unique_ptr<Shape> BuildShape(Vec3 scale) const override;
+    std::unique_ptr<CollisionShape> BuildShape(Vec3 scale) const override;
 
     std::shared_ptr<HeightField> _field;
 };

@@ -3,8 +3,19 @@
 
 #include "engine/platform/Desktop.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace vantrel {
 namespace {
+
+/// The graphics driver keeps a few bytes from its start, which look leaked once it has been unloaded.
+#if __has_feature(address_sanitizer)
+using DriverStart = __lsan::ScopedDisabler;
+#else
+struct DriverStart {};
+#endif
 
 using Kind = WindowEvent::Kind;
 
@@ -91,6 +102,7 @@ public:
 
     void UseGraphics() override {
         if (_context) return;
+        [[maybe_unused]] const DriverStart start;
         _context.reset(SDL_GL_CreateContext(_window.get()));
         if (!_context) Fail("the display offers no OpenGL ES 3.0");
         SDL_GL_SetSwapInterval(1);
@@ -196,6 +208,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Window> Desktop::OpenWindow(const WindowOptions& options) {
+    [[maybe_unused]] const DriverStart start;
     return std::make_unique<SdlWindow>(options);
 }
 

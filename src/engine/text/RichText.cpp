@@ -20,7 +20,7 @@ class Parser {
 public:
     explicit Parser(float baseSize) : _sizes{baseSize} {}
 
-    std::vector<Span> Run(std::string_view text) {
+    std::vector<TextSpan> Run(std::string_view text) {
         while (!text.empty()) {
             const size_t end = text.find_first_of("<>", 1);
             const bool isTag = text[0] == '<' && end != std::string_view::npos && text[end] == '>';
@@ -72,24 +72,26 @@ private:
         return true;
     }
 
-    Span& AddSpan() { return _spans.emplace_back(Span{{}, {}, _sizes.back(), _colors.back(), _strikes.back()}); }
+    TextSpan& AddSpan() {
+        return _spans.emplace_back(TextSpan{{}, {}, _sizes.back(), _colors.back(), _strikes.back()});
+    }
 
     std::vector<float> _sizes;
     std::vector<std::optional<Color>> _colors{std::nullopt};
     std::vector<bool> _strikes{false};
-    std::vector<Span> _spans;
+    std::vector<TextSpan> _spans;
     bool _isSpanOpen = false;
 };
 
 }  // namespace
 
-std::vector<Span> Parse(std::string_view text, float baseSize) {
+std::vector<TextSpan> Parse(std::string_view text, float baseSize) {
     return Parser(baseSize).Run(text);
 }
 
 std::string Plain(std::string_view text) {
     std::string plain;
-    for (const Span& span : Parse(text, 1)) plain += span.text;
+    for (const TextSpan& span : Parse(text, 1)) plain += span.text;
     return plain;
 }
 

@@ -12,17 +12,17 @@
 namespace vantrel::RichText {
 
 /// A stretch of text, or one sprite, that has the same look throughout.
-struct Span {
+struct TextSpan {
     std::string text;
     std::string sprite;
     float size = 0;
     std::optional<Color> color;
     bool isStruck = false;
 
-    bool operator==(const Span&) const = default;
+    bool operator==(const TextSpan&) const = default;
 };
 
-std::vector<Span> Parse(std::string_view text, float baseSize);
+std::vector<TextSpan> Parse(std::string_view text, float baseSize);
 
 /// What a reader sees of it, without the sprites.
 std::string Plain(std::string_view text);

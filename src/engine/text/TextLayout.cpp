@@ -16,10 +16,10 @@ constexpr int SHRINK_STEPS = 8;
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, TextFormat format) : _format(std::move(format)) {
-    std::vector<RichText::Span> spans = _format.rich
-                                            ? RichText::Parse(text, _format.size)
-                                            : std::vector<RichText::Span>{{std::string(text), {}, _format.size, {}}};
-    for (RichText::Span& span : spans) {
+    std::vector<RichText::TextSpan> spans =
+        _format.rich ? RichText::Parse(text, _format.size)
+                     : std::vector<RichText::TextSpan>{{std::string(text), {}, _format.size, {}}};
+    for (RichText::TextSpan& span : spans) {
         Piece piece{.size = span.size, .color = span.color, .isStruck = span.isStruck};
         if (!span.sprite.empty()) {
             piece.sprite = Icons::Named(span.sprite);

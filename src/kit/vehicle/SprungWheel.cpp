@@ -26,7 +26,7 @@ void SprungWheel::SetShape(Vec3 center, float radius) {
     MarkShapeChanged();
 }
 
-std::unique_ptr<Shape> SprungWheel::BuildShape(Vec3 scale) const {
+std::unique_ptr<CollisionShape> SprungWheel::BuildShape(Vec3 scale) const {
     return std::make_unique<ConvexShape>(Convex::Rounded({_center * scale}, _radius));
 }
 

@@ -49,7 +49,7 @@ public:
 private:
     friend class Vehicle;
 
-    std::unique_ptr<Shape> BuildShape(Vec3 scale) const override;
+    std::unique_ptr<CollisionShape> BuildShape(Vec3 scale) const override;
     bool IsGhost() const override { return true; }
 
     /// Poses the two nodes for the frame.

@@ -119,9 +119,9 @@ Chassis Vehicle::MakeChassis() {
     return chassis;
 }
 
-Corner Vehicle::FindGround(SprungWheel& wheel, const Chassis& chassis) const {
+WheelCorner Vehicle::FindGround(SprungWheel& wheel, const Chassis& chassis) const {
     const Vec3 top = chassis.pose * (MountOf(wheel) + wheel.Center() + UP * wheel.bumpTravel);
-    Corner corner{.wheel = &wheel, .arm = top - chassis.up * (wheel.Radius() + wheel.bumpTravel) - chassis.center};
+    WheelCorner corner{.wheel = &wheel, .arm = top - chassis.up * (wheel.Radius() + wheel.bumpTravel) - chassis.center};
     corner.normal = chassis.up;
     corner.drop = std::numeric_limits<float>::max();
 
@@ -160,7 +160,7 @@ float Vehicle::SteerAngle(const Chassis& chassis, float steering) const {
     return Clamp(angle, -settings.maxSteerAngle, settings.maxSteerAngle);
 }
 
-void Vehicle::TurnWheel(SprungWheel& wheel, const Corner& corner, const VehicleInputs& effective) const {
+void Vehicle::TurnWheel(SprungWheel& wheel, const WheelCorner& corner, const VehicleInputs& effective) const {
     // The tread takes a moment to spin up or to catch up with the ground. M/s².
     constexpr float SLIP_RATE = 45;
 

@@ -11,7 +11,7 @@
 namespace vantrel {
 
 struct Chassis;
-struct Corner;
+struct WheelCorner;
 
 /// Drives the `RigidBody` of its node on four sprung wheels. While it is disabled the vehicle stands parked on its
 /// springs and the wheels' nodes are left alone. docs/handling.md explains the model.
@@ -47,9 +47,9 @@ private:
     VehicleInputs EffectiveInputs() const;
     Vec3 MountOf(const SprungWheel& wheel) const;
     Chassis MakeChassis();
-    Corner FindGround(SprungWheel& wheel, const Chassis& chassis) const;
+    WheelCorner FindGround(SprungWheel& wheel, const Chassis& chassis) const;
     float SteerAngle(const Chassis& chassis, float steering) const;
-    void TurnWheel(SprungWheel& wheel, const Corner& corner, const VehicleInputs& effective) const;
+    void TurnWheel(SprungWheel& wheel, const WheelCorner& corner, const VehicleInputs& effective) const;
 
     Ref<RigidBody> _body;
     Subscription _stepping;

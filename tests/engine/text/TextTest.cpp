@@ -8,13 +8,13 @@
 namespace vantrel {
 namespace {
 
-using RichText::Span;
+using RichText::TextSpan;
 
 TEST(RichText, TagsNestAndRestoreWhatWasOutside) {
     const Color red{1, 0, 0, 1}, clearBlue{0, 0, 1, 0};
     const struct {
         const char* text;
-        std::vector<Span> spans;
+        std::vector<TextSpan> spans;
     } cases[] = {
         {"a<size=50%>b<size=60>c</size>d</size>e",
          {{"a", "", 40}, {"b", "", 20}, {"c", "", 60}, {"d", "", 20}, {"e", "", 40}}},

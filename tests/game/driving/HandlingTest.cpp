@@ -25,7 +25,7 @@ protected:
         for (const Manoeuvre& manoeuvre : Manoeuvre::All()) {
             if (!names.empty() && !names.contains(manoeuvre.name)) continue;
             ground.Reset();
-            for (const Figure& figure : manoeuvre.drive(ground)) {
+            for (const Measurement& figure : manoeuvre.drive(ground)) {
                 EXPECT_TRUE(figure.IsMet()) << manoeuvre.name << ": " << figure.name << " is " << figure.value
                                             << ", not within " << figure.lowest << " to " << figure.highest;
             }

@@ -9,7 +9,7 @@ namespace vantrel {
 class ProvingGround;
 
 /// Something measured, with the range in which every car of the game has to lie.
-struct Figure {
+struct Measurement {
     std::string name;  ///< Ends in its unit.
     float value = 0;
     float lowest = 0;
@@ -18,7 +18,7 @@ struct Figure {
     bool IsMet() const { return value >= lowest && value <= highest; }
 };
 
-using Figures = std::vector<Figure>;
+using Figures = std::vector<Measurement>;
 
 /// One row of the table by which the handling is judged. `vantrel-bench handling` prints it and the tests enforce it.
 struct Manoeuvre {

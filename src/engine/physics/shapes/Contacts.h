@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/shapes/Shape.h"
+#include "engine/physics/shapes/CollisionShape.h"
 
 namespace vantrel {
 
@@ -19,7 +19,7 @@ struct Contact {
 };
 
 struct PosedShape {
-    const Shape& shape;
+    const CollisionShape& shape;
     Pose pose;
 };
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/physics/shapes/Shape.h"
+#include "engine/physics/shapes/CollisionShape.h"
 
 namespace vantrel {
 
 /// One convex piece, or the union of several.
-class ConvexShape : public Shape {
+class ConvexShape : public CollisionShape {
 public:
     explicit ConvexShape(Convex piece) : ConvexShape(std::vector{std::move(piece)}) {}
     explicit ConvexShape(std::vector<Convex> pieces);

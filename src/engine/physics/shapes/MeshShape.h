@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "engine/physics/shapes/Shape.h"
+#include "engine/physics/shapes/CollisionShape.h"
 
 namespace vantrel {
 
 class Mesh;
 
 /// The triangles of a mesh, solid from both sides. All shapes of one mesh share one search tree.
-class MeshShape : public Shape {
+class MeshShape : public CollisionShape {
 public:
     MeshShape(const std::shared_ptr<Mesh>& mesh, Vec3 scale);
 

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "engine/physics/shapes/Shape.h"
+#include "engine/physics/shapes/CollisionShape.h"
 
 namespace vantrel {
 
 class HeightField;
 
 /// The triangles of a height field. They only ever push upwards.
-class TerrainShape : public Shape {
+class TerrainShape : public CollisionShape {
 public:
     explicit TerrainShape(std::shared_ptr<const HeightField> field);
 

@@ -15,7 +15,7 @@ struct PlacedCollider {
     Collider& collider;
     int64_t id = 0;  ///< In the order of enabling. Whatever has to be in some order is in this one.
 
-    std::shared_ptr<const Shape> shape;
+    std::shared_ptr<const CollisionShape> shape;
     RigidBody* body = nullptr;
     int layer = 0;
     bool isTrigger = false;

@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-void Corner::Steer(const Chassis& chassis, float degrees) {
+void WheelCorner::Steer(const Chassis& chassis, float degrees) {
     const float angle = degrees * DEG_TO_RAD;
     side = Normalize(Cross(normal, chassis.forward * std::cos(angle) + chassis.right * std::sin(angle)));
     heading = Cross(side, normal);
@@ -13,7 +13,7 @@ void Corner::Steer(const Chassis& chassis, float degrees) {
 void Chassis::MeasureGround() {
     Vec3 normalSum;
     float heightSum = 0;
-    for (const Corner& corner : corners) {
+    for (const WheelCorner& corner : corners) {
         if (!corner.isGrounded) continue;
         ++groundedCount;
         normalSum += corner.normal;

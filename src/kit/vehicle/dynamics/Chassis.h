@@ -12,7 +12,7 @@ class SurfaceMaterial;
 struct Chassis;
 
 /// One wheel, for the length of a step. Forces are in newtons and speeds in m/s.
-struct Corner {
+struct WheelCorner {
     const SprungWheel* wheel = nullptr;
     Vec3 arm;  ///< From the centre of mass to the bottom of the tyre.
     Vec3 normal;
@@ -44,7 +44,7 @@ struct Chassis {
     Mat3 inverseInertia;
     Vec3 velocity, spin;
 
-    std::array<Corner, 4> corners;  ///< Front left, front right, rear left, rear right.
+    std::array<WheelCorner, 4> corners;  ///< Front left, front right, rear left, rear right.
     int groundedCount = 0;
     Vec3 groundNormal;
     float height = 0;  ///< Of the centre of mass above the ground.

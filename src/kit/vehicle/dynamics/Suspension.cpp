@@ -22,11 +22,11 @@ struct Strut {
     float stopImpulse = 0;
 };
 
-float Compression(const Corner& corner) {
+float Compression(const WheelCorner& corner) {
     return Clamp(corner.wheel->suspensionDistance - corner.drop, 0, corner.wheel->suspensionDistance);
 }
 
-Strut MakeStrut(const Chassis& chassis, const Corner& corner, const Corner& opposite, float antiRoll) {
+Strut MakeStrut(const Chassis& chassis, const WheelCorner& corner, const WheelCorner& opposite, float antiRoll) {
     const SprungWheel& wheel = *corner.wheel;
     Strut strut{.yield = chassis.Yield(corner.arm, corner.normal)};
     strut.stopSpeed = std::max(corner.drop * Dot(corner.normal, chassis.up) / STEP, -MAX_LIFT_SPEED);
@@ -38,7 +38,7 @@ Strut MakeStrut(const Chassis& chassis, const Corner& corner, const Corner& oppo
     return strut;
 }
 
-void Solve(Chassis& chassis, const Corner& corner, Strut& strut) {
+void Solve(Chassis& chassis, const WheelCorner& corner, Strut& strut) {
     const float before = strut.springImpulse + strut.stopImpulse;
     const float unheldSpeed = -Dot(chassis.VelocityAt(corner.arm), corner.normal) + before * strut.yield;
     strut.springImpulse =

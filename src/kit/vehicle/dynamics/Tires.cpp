@@ -114,7 +114,7 @@ struct Traction {
 };
 
 /// `cornering` is the share of its grip that the car turns with, and `sliding` how deep it is in a slide.
-Traction Drive(const Corner& corner, const Demand& demand, const VehicleSettings& settings, float cornering,
+Traction Drive(const WheelCorner& corner, const Demand& demand, const VehicleSettings& settings, float cornering,
                float sliding, TireReport& report) {
     // In a slide the spinning tyre pushes less, so that the car neither runs away from the slide nor bogs down in it.
     // In a bend the traction control leaves grip for the steering.
@@ -132,7 +132,7 @@ Traction Drive(const Corner& corner, const Demand& demand, const VehicleSettings
     return traction;
 }
 
-void Brake(const Corner& corner, const Demand& demand, const VehicleSettings& settings, Traction& traction,
+void Brake(const WheelCorner& corner, const Demand& demand, const VehicleSettings& settings, Traction& traction,
            TireReport& report) {
     const float speed = std::abs(corner.rollingSpeed);
     const float excess = std::max(demand.brake - corner.grip, 0.f);
@@ -147,7 +147,7 @@ void Brake(const Corner& corner, const Demand& demand, const VehicleSettings& se
     traction.skid = std::max({traction.skid, skid, handbrakeShare * Saturate(speed - 1)});
 }
 
-float RollingResistance(const Chassis& chassis, const Corner& corner, const VehicleSettings& settings) {
+float RollingResistance(const Chassis& chassis, const WheelCorner& corner, const VehicleSettings& settings) {
     const float softness = corner.ground ? corner.ground->tireDrag * OffRoadToll(settings) : 0;
     const float speedShare = Mix(0.3f, 1.f, std::abs(corner.rollingSpeed) / DRAG_REFERENCE_SPEED);
     return settings.rollingResistance * chassis.mass * Physics::GRAVITY / 4 + softness * speedShare * chassis.mass / 4;
@@ -158,15 +158,15 @@ float RollingResistance(const Chassis& chassis, const Corner& corner, const Vehi
 void MeasureGrip(Chassis& chassis, const VehicleSettings& settings) {
     const float weight = chassis.mass * Physics::GRAVITY;
     float totalLoad = 0;
-    for (const Corner& corner : chassis.corners) totalLoad += corner.load;
+    for (const WheelCorner& corner : chassis.corners) totalLoad += corner.load;
 
     for (size_t i = 0; i < chassis.corners.size(); ++i) {
-        Corner& corner = chassis.corners[i];
+        WheelCorner& corner = chassis.corners[i];
         if (!corner.isGrounded) continue;
 
         // The wheels of an axle grip alike, and neither a crest nor a landing changes that by more than a driver
         // expects.
-        const Corner& opposite = chassis.corners[i ^ 1];
+        const WheelCorner& opposite = chassis.corners[i ^ 1];
         const float axleLoad = opposite.isGrounded ? (corner.load + opposite.load) / 2 : corner.load;
         const float shifted = Mix(totalLoad / 4, axleLoad, LOAD_SENSITIVITY) +
                               totalLoad / 4 * (AxleShare(settings.centerOfMassPosition, i) - 1);
@@ -193,7 +193,7 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
     std::array<Friction, 8> frictions;
     std::array<Vec3, 4> pushes;
     for (size_t i = 0; i < chassis.corners.size(); ++i) {
-        Corner& corner = chassis.corners[i];
+        WheelCorner& corner = chassis.corners[i];
         if (!corner.isGrounded) continue;
         corner.rollingSpeed = Dot(chassis.VelocityAt(corner.arm), corner.heading);
 

@@ -9,11 +9,11 @@
 namespace vantrel {
 
 /// The geometry of a collider, in its node's space and at its node's scale.
-class Shape {
+class CollisionShape {
 public:
     using PieceVisitor = std::function<void(const Convex&)>;
 
-    virtual ~Shape() = default;
+    virtual ~CollisionShape() = default;
 
     const Bounds& LocalBounds() const { return _bounds; }
     /// The pieces that can be moved against those of another shape. A surface of triangles has none.

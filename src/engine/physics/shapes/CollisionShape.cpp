@@ -1,8 +1,8 @@
-#include "engine/physics/shapes/Shape.h"
+#include "engine/physics/shapes/CollisionShape.h"
 
 namespace vantrel {
 
-std::optional<RayHit> Shape::Raycast(const Pose& pose, const Ray& ray, float maxDistance) const {
+std::optional<RayHit> CollisionShape::Raycast(const Pose& pose, const Ray& ray, float maxDistance) const {
     Ray local{pose.ToLocal(ray.origin), Inverse(pose.rotation) * ray.direction};
 
     // Starting close by keeps the precision when the ray comes from far away.
@@ -22,7 +22,8 @@ std::optional<RayHit> Shape::Raycast(const Pose& pose, const Ray& ray, float max
     return RayHit{pose * hit->point, pose.rotation * hit->normal, *skipped + hit->distance};
 }
 
-void Shape::RaycastTriangle(const Ray& ray, float maxDistance, Vec3 a, Vec3 b, Vec3 c, std::optional<RayHit>& nearest) {
+void CollisionShape::RaycastTriangle(const Ray& ray, float maxDistance, Vec3 a, Vec3 b, Vec3 c,
+                                     std::optional<RayHit>& nearest) {
     // Neighbours overlap by this share, so that no ray slips between them.
     constexpr float OVERLAP = 0.0001f;
 
