@@ -15,6 +15,12 @@ constexpr float SCATTER = 0.4f;
 /// The share of the car's speed with which pieces fly off at most.
 constexpr float PIECE_SPEED = 0.8f;
 
+/// With a spin, because wreckage that keeps its attitude looks carried rather than thrown.
+void Fling(RigidBody& body, Vec3 velocity, Vec3 spin) {
+    body.SetVelocity(body.Velocity() + velocity);
+    body.SetAngularVelocity(body.AngularVelocity() + spin);
+}
+
 }  // namespace
 
 REGISTER_TYPE(CarColliderDynamic);
@@ -90,8 +96,8 @@ void CarColliderDynamic::OnCrash(CarPhysics& car, Vec3, float) {
     if (!addExplosionOnCollision) return;
 
     const Vec3 velocity = car.GetRigidbody()->Velocity();
-    const Vec3 direction = Normalize(Normalize(velocity) + Normalize(Random::Shared().InSphere()) * SCATTER);
-    _rb->SetVelocity(_rb->Velocity() + direction * Length(velocity));
+    const Vec3 scatter = Normalize(Random::Shared().InSphere()) * SCATTER;
+    Fling(*_rb, Normalize(Normalize(velocity) + scatter) * Length(velocity), scatter * Length(velocity));
 }
 
 void CarColliderDynamic::OnBecameInvisible() {
@@ -124,9 +130,7 @@ void CarColliderFracture::OnCrash(CarPhysics& car, Vec3, float) {
     const float speed = PIECE_SPEED * Length(car.GetRigidbody()->Velocity());
     for (const Ref<RigidBody>& piece : piecesRoot->AllInChildren<RigidBody>()) {
         const Vec3 scatter = Random::Shared().InSphere();
-        piece->SetVelocity(piece->Velocity() + Vec3(scatter.x, std::abs(scatter.y), scatter.z) * speed);
-        // Pieces that keep their attitude do not look broken off.
-        piece->SetAngularVelocity(Vec3(scatter.z, scatter.x, scatter.y) * speed);
+        Fling(*piece, Vec3(scatter.x, std::abs(scatter.y), scatter.z) * speed, scatter * speed);
     }
 }
 
