@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = git ls-files -co --exclude-standard -z
 
-.PHONY: play build test sanitize format check-format lint packages
+.PHONY: play build test sanitize fuzz format check-format lint packages
 
 play: build
 	build/release/bin/vantrel
@@ -17,6 +17,14 @@ test: build/release/build.ninja
 sanitize: build/sanitize/build.ninja
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Fuzzes each reader of outside files for FUZZ_SECONDS. An input that breaks one is left in build/fuzz.
+FUZZ_SECONDS ?= 600
+fuzz: build build/fuzz/build.ninja
+	cmake --build --preset fuzz -j $(JOBS)
+	ln -sfn ../release/data build/fuzz/data
+	cd build/fuzz && printf '%s\n' saves settings packs | xargs -P 3 -I % \
+		env VANTREL_FUZZ=% bin/vantrel-fuzz corpus-% -max_total_time=$(FUZZ_SECONDS) -timeout=10 -close_fd_mask=2 -artifact_prefix=%-
 
 format: packages
 	$(SOURCES) '*.cpp' '*.h' | xargs -0 -n 40 -P $(JOBS) clang-format-19 -i

@@ -14,7 +14,8 @@ class PlayCommand : public Command {
 public:
     void Declare(CommandLine& options) override {
         options.Option("script", _script, "The play script");
-        options.Require("script");
+        options.Option("--monkey", _monkeyMinutes,
+                       "Play at random for this many minutes, after the script if there is one");
         options.Option("--data-dir", _dataFolder, "The player's files; a fresh temporary folder by default");
         options.Option("--out", _outputFolder, "Where pictures go");
         options.Flag("--verbose", _isVerbose, "Print the game's whole log");
@@ -22,7 +23,10 @@ public:
     }
 
     int Run() override {
-        _lines = Strings::Split(Files::Read(_script), '\n');
+        if (_script.empty() && _monkeyMinutes <= 0) throw PlayError("name a script, or ask for --monkey (see --help)");
+        if (!_script.empty()) _lines = Strings::Split(Files::Read(_script), '\n');
+        if (_script.empty()) _script = fmt::format("monkey with seed {}", _options.seed);
+        if (_monkeyMinutes > 0) _lines.insert(_lines.end(), {fmt::format("monkey {}", _monkeyMinutes), "fingerprint"});
         if (const std::optional<int> exitCode = ReadScriptOptions()) return *exitCode;
         if (_isVerbose) Log::SetConsoleLevel(Log::Level::Info);
 
@@ -98,6 +102,7 @@ private:
     }
 
     std::string _script, _dataFolder, _outputFolder, _scene;
+    float _monkeyMinutes = 0;
     bool _isVerbose = false;
     GameDriver::Options _options;
     std::vector<std::string> _lines;
