@@ -1,5 +1,6 @@
 #include "game/app/shell/AndroidBackButton.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "game/common/Lists.h"
 #include "game/common/Singleton.h"
@@ -82,6 +83,7 @@ bool AndroidBackButtonBinding::OnAndroidBackButtonClicked() {
     }
     const Ref<Button> button = Get<Button>();
     if (!button || !button->IsUsable()) return false;
+    if (const Ref<Canvas> canvas = GetNode().InParents<Canvas>(); canvas && !canvas->IsShown()) return false;
     button->Click();
     return true;
 }

@@ -7,7 +7,15 @@ namespace vantrel {
 /// The game has no store to buy from, so no products ever arrive.
 class IAPManager : public Component {
 public:
+    struct IAPPurchase {
+        std::string ident;
+        bool success = false;
+    };
+
     static inline Ref<IAPManager> instance;
+    /// With the product's id.
+    static inline Event<const std::string&> onPurchaseStarted;
+    static inline Event<const IAPPurchase&> onPurchaseFinished;
 
     void Initialize();
     bool isInitialized() const { return false; }

@@ -7,6 +7,7 @@ namespace vantrel {
 class UIRateUs {
 public:
     static inline Event<> onRateUsRequested;
+    static inline Event<> onEnabled, onDisabled;
 };
 
 }  // namespace vantrel

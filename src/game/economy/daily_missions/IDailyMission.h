@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace vantrel {
+
+class IDailyMission {
+public:
+    static inline Event<IDailyMission&> onDailyMissionCompleted;
+};
+
+}  // namespace vantrel

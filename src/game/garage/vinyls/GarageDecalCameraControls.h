@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace vantrel {
+
+class GarageDecalCameraControls {
+public:
+    static inline Event<> OnCameraChanged;
+};
+
+}  // namespace vantrel
