@@ -1,0 +1,193 @@
+#include "kit/traffic/TrafficFlow.h"
+
+namespace vantrel {
+namespace {
+
+/// M/s².
+constexpr float ACCELERATION = 2.2f, HARDEST_BRAKING = 9;
+/// The distance that a driver keeps: metres at rest, and seconds on top of that.
+constexpr float STANDING_GAP = 2, HEADWAY = 1.1f;
+/// Metres.
+constexpr float BLINKING_DISTANCE = 35, ROOM_TO_APPEAR = 14, SIDE_MARGIN = 0.35f, PROBE_STEP = 0.5f;
+/// M/s.
+constexpr float STANDING_SPEED = 0.3f, FLOWING_SPEED = 4;
+/// A road, its crossing and the next road.
+constexpr int LANES_IN_VIEW = 3;
+
+/// Within it, what lies ahead begins to matter.
+float Foresight(float speed) { return 12 + 2 * speed + Square(speed) / (2 * LaneNetwork::BRAKING); }
+
+/// The acceleration that suits a gap: none at the distance that it likes, and hard braking when closing in.
+float Follow(float speed, float gap, float speedAhead) {
+    const float closing = speed * (speed - speedAhead) / (2 * std::sqrt(ACCELERATION * LaneNetwork::BRAKING));
+    const float liked = STANDING_GAP + std::max(speed * HEADWAY + closing, 0.f);
+    return ACCELERATION * (1 - Square(liked / std::max(gap, 0.01f)));
+}
+
+}  // namespace
+
+bool TrafficFlow::HasRoomAt(int lane, float distance) const {
+    const float room = ROOM_TO_APPEAR + _network[lane].speedLimit * HEADWAY;
+    const Vec3 position = _network[lane].At(distance).position;
+    return std::ranges::none_of(_drivers, [&](const auto& other) {
+        const bool sharesLane = other->lane == lane || (other->heldCrossing >= 0 && _network[other->heldCrossing].next[0] == lane);
+        return sharesLane && Distance(Ahead(*other, 0).position, position) < room;
+    });
+}
+
+std::shared_ptr<TrafficDriver> TrafficFlow::Add(TrafficDriver driver) {
+    const Lane& lane = _network[driver.lane];
+    const float toStopLine = std::max(lane.length - driver.distance - driver.halfSize.y, 0.f);
+    driver.speed = std::min(lane.At(driver.distance).speed * driver.haste, std::sqrt(LaneNetwork::BRAKING * toStopLine));
+    ChooseNextLane(driver);
+    return _drivers.emplace_back(std::make_shared<TrafficDriver>(driver));
+}
+
+void TrafficFlow::ChooseNextLane(TrafficDriver& driver) {
+    const std::vector<int>& ways = _network[driver.lane].next;
+    // The faster the road, the more of the traffic keeps to it.
+    const auto appeal = [&](int way) { return std::pow(_network[way].speedLimit, 3.f) * (_network[way].blinker == Blinker::Off ? 2.f : 1.f); };
+    float total = 0;
+    for (const int way : ways) {
+        total += appeal(way);
+        if (_random.Value() * total <= appeal(way)) driver.nextLane = way;
+    }
+}
+
+void TrafficFlow::Step(float delta, std::span<const TrafficObstacle> obstacles) {
+    std::erase_if(_drivers, [](const auto& driver) { return driver->hasLeft; });
+    GrantCrossings();
+    for (const auto& driver : _drivers) driver->acceleration = ChooseAcceleration(*driver, obstacles);
+    for (const auto& driver : _drivers) Move(*driver, delta);
+}
+
+void TrafficFlow::Move(TrafficDriver& driver, float delta) {
+    driver.speed = std::max(driver.speed + driver.acceleration * delta, 0.f);
+    driver.distance += driver.speed * delta;
+    driver.standingDuration = driver.speed < STANDING_SPEED ? driver.standingDuration + delta : 0;
+
+    const Lane& lane = _network[driver.lane];
+    if (driver.distance >= lane.length) {
+        driver.distance -= lane.length;
+        driver.lane = driver.nextLane;
+        // Even if it could not stop for the line, the others have to know that it is there.
+        if (!lane.IsCrossing()) driver.heldCrossing = driver.lane;
+        driver.ticket = 0;
+        ChooseNextLane(driver);
+    }
+    const bool isBeyondCrossing = driver.heldCrossing != driver.lane && driver.heldCrossing != driver.nextLane;
+    if (isBeyondCrossing && driver.distance > driver.halfSize.y) driver.heldCrossing = -1;
+}
+
+void TrafficFlow::GrantCrossings() {
+    std::vector<TrafficDriver*> queue;
+    for (const auto& driver : _drivers) {
+        const Lane& lane = _network[driver->lane];
+        if (lane.IsCrossing() || driver->heldCrossing >= 0) continue;
+        if (driver->ticket == 0 && lane.length - driver->distance < Foresight(driver->speed) && IsAtHeadOfQueue(*driver))
+            driver->ticket = ++_lastTicket;
+        if (driver->ticket != 0 && HasRoomBeyond(*driver)) queue.push_back(driver.get());
+    }
+    if (queue.empty()) return;
+    std::ranges::sort(queue, {}, &TrafficDriver::ticket);
+
+    std::vector<int> spokenFor;
+    for (const auto& driver : _drivers) spokenFor.push_back(driver->heldCrossing);
+    for (TrafficDriver* driver : queue) {
+        const std::vector<int>& conflicts = _network[driver->nextLane].conflicts;
+        if (std::ranges::find_first_of(conflicts, spokenFor) == conflicts.end()) driver->heldCrossing = driver->nextLane;
+        spokenFor.push_back(driver->nextLane);
+    }
+}
+
+bool TrafficFlow::IsAtHeadOfQueue(const TrafficDriver& driver) const {
+    return std::ranges::none_of(_drivers, [&](const auto& other) {
+        return other->lane == driver.lane && other->distance > driver.distance && other->heldCrossing != other->nextLane;
+    });
+}
+
+bool TrafficFlow::HasRoomBeyond(const TrafficDriver& driver) const {
+    const int exit = _network[driver.nextLane].next[0];
+    float room = _network[exit].length, needed = 2 * driver.halfSize.y;
+    bool isEmpty = true;
+    for (const auto& other : _drivers) {
+        const bool isComing = other->lane != exit && other->heldCrossing >= 0 && _network[other->heldCrossing].next[0] == exit;
+        if (!isComing && other->lane != exit) continue;
+        isEmpty = false;
+        if (!isComing && other->speed < FLOWING_SPEED) {
+            room = std::min(room, other->distance - other->halfSize.y - STANDING_GAP);
+        } else if (isComing) {
+            needed += 2 * other->halfSize.y + STANDING_GAP;
+        }
+    }
+    return isEmpty || needed <= room;
+}
+
+int TrafficFlow::LaneAfter(const TrafficDriver& driver, int lane) const {
+    if (lane == driver.lane) return driver.nextLane;
+    return _network[lane].IsCrossing() ? _network[lane].next[0] : -1;
+}
+
+LanePoint TrafficFlow::Ahead(const TrafficDriver& driver, float metres) const {
+    int lane = driver.lane;
+    float distance = driver.distance + metres;
+    for (int i = 1; i < LANES_IN_VIEW && distance > _network[lane].length && LaneAfter(driver, lane) >= 0; ++i) {
+        distance -= _network[lane].length;
+        lane = LaneAfter(driver, lane);
+    }
+    return _network[lane].At(distance);
+}
+
+float TrafficFlow::ChooseAcceleration(const TrafficDriver& driver, std::span<const TrafficObstacle> obstacles) const {
+    const float foresight = Foresight(driver.speed);
+    float allowed = Ahead(driver, driver.speed / 2).speed;
+    float acceleration = ACCELERATION;
+    const auto stayBehind = [&](Gap gap) { acceleration = std::min(acceleration, Follow(driver.speed, gap.metres, gap.speed)); };
+
+    // From its nose to where each lane of its way starts.
+    float start = -driver.distance - driver.halfSize.y;
+    for (int index = driver.lane, i = 0; i < LANES_IN_VIEW && index >= 0 && start < foresight; ++i) {
+        const Lane& lane = _network[index];
+        if (i > 0) allowed = std::min(allowed, std::sqrt(Square(lane.points[0].speed) + 2 * LaneNetwork::BRAKING * std::max(start - driver.speed / 2, 0.f)));
+        for (const auto& other : _drivers) {
+            const bool isInTheWay = other->lane == index || (lane.IsCrossing() && _network[other->lane].from == lane.from);
+            const bool isAhead = i > 0 || other->distance > driver.distance;
+            if (isInTheWay && isAhead && other.get() != &driver) stayBehind({start + other->distance - other->halfSize.y, other->speed});
+        }
+
+        start += lane.length;
+        index = LaneAfter(driver, index);
+        if (!lane.IsCrossing() && (index < 0 || index != driver.heldCrossing) && start < foresight) {
+            stayBehind({start + STANDING_GAP / 2, 0});
+            break;
+        }
+    }
+
+    for (const TrafficObstacle& obstacle : obstacles) {
+        if (const std::optional<Gap> gap = GapTo(driver, obstacle)) stayBehind(*gap);
+    }
+    return Clamp(std::min(acceleration, 2 * (allowed * driver.haste - driver.speed)), -HARDEST_BRAKING, ACCELERATION);
+}
+
+std::optional<TrafficFlow::Gap> TrafficFlow::GapTo(const TrafficDriver& driver, const TrafficObstacle& obstacle) const {
+    const float reach = Foresight(driver.speed);
+    const Vec2 extent = obstacle.halfSize + (driver.halfSize.x + SIDE_MARGIN);
+    const Vec3 forward = Normalize(Flatten(obstacle.forward)), right = Cross(UP, forward);
+    for (float metres = driver.halfSize.y; metres < reach;) {
+        const LanePoint point = Ahead(driver, metres);
+        const Vec3 offset = point.position - obstacle.position;
+        const Vec3 outside = glm::abs(Vec3(Dot(offset, right), offset.y, Dot(offset, forward))) - Vec3(extent.x, 3, extent.y);
+        const float clearance = std::max({outside.x, outside.y, outside.z});
+        if (clearance <= 0.05f) return Gap{metres - driver.halfSize.y, std::max(Dot(obstacle.velocity, point.forward), 0.f)};
+        metres += std::max(clearance, PROBE_STEP);
+    }
+    return std::nullopt;
+}
+
+Blinker TrafficFlow::BlinkerOf(const TrafficDriver& driver) const {
+    const Lane& lane = _network[driver.lane];
+    if (lane.IsCrossing()) return lane.blinker;
+    return lane.length - driver.distance < BLINKING_DISTANCE ? _network[driver.nextLane].blinker : Blinker::Off;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Random.h"
+#include "kit/traffic/LaneNetwork.h"
+
+namespace vantrel {
+
+/// Where one vehicle means to be. Distances are metres along its lane, to its middle.
+struct TrafficDriver {
+    int lane = 0;
+    float distance = 0;
+    float speed = 0;
+    Vec2 halfSize{0.9f, 2.2f};  ///< Across and along.
+    float haste = 1;            ///< Its share of the speed that a lane allows.
+    bool hasLeft = false;       ///< Set it to take the driver out of the flow.
+
+    float acceleration = 0;
+    float standingDuration = 0;  ///< Seconds.
+    int nextLane = -1;
+    int heldCrossing = -1;  ///< From when it may enter until its tail has left.
+    int64_t ticket = 0;     ///< Its place in the queue for the next crossing; 0 before it has joined that.
+};
+
+/// Something on the road that takes no part in the flow.
+struct TrafficObstacle {
+    Vec3 position;
+    Vec3 forward;
+    Vec3 velocity;
+    Vec2 halfSize;
+};
+
+/// Moves drivers along their lanes. Each keeps its distance from whatever is ahead, and they cross a junction in the
+/// order in which they came, as many at once as have room and do not meet.
+class TrafficFlow {
+public:
+    TrafficFlow(LaneNetwork network, uint64_t seed) : _network(std::move(network)), _random(seed) {}
+
+    const LaneNetwork& Network() const { return _network; }
+
+    /// Whether a vehicle could appear there without troubling another.
+    bool HasRoomAt(int lane, float distance) const;
+    /// It starts at the speed of its lane, which must lead somewhere.
+    std::shared_ptr<TrafficDriver> Add(TrafficDriver driver);
+    void Step(float delta, std::span<const TrafficObstacle> obstacles);
+
+    /// On its way, that many metres on.
+    LanePoint Ahead(const TrafficDriver& driver, float metres) const;
+    Blinker BlinkerOf(const TrafficDriver& driver) const;
+
+private:
+    /// What a driver has to stay behind.
+    struct Gap {
+        float metres;
+        float speed;
+    };
+
+    void ChooseNextLane(TrafficDriver& driver);
+    void Move(TrafficDriver& driver, float delta);
+
+    void GrantCrossings();
+    bool IsAtHeadOfQueue(const TrafficDriver& driver) const;
+    bool HasRoomBeyond(const TrafficDriver& driver) const;
+
+    /// The lane after `lane` on its way, as far as that is settled; else -1.
+    int LaneAfter(const TrafficDriver& driver, int lane) const;
+    float ChooseAcceleration(const TrafficDriver& driver, std::span<const TrafficObstacle> obstacles) const;
+    std::optional<Gap> GapTo(const TrafficDriver& driver, const TrafficObstacle& obstacle) const;
+
+    LaneNetwork _network;
+    Random _random;
+    std::vector<std::shared_ptr<TrafficDriver>> _drivers;
+    int64_t _lastTicket = 0;
+};
+
+}  // namespace vantrel
