@@ -46,7 +46,8 @@ void PlanSpeeds(Lane& lane) {
         const float radius = spacing * static_cast<float>(after - before) / std::max(turn, 0.0001f);
         points[i].speed = std::min(lane.speedLimit, std::sqrt(LaneNetwork::CORNERING * radius));
         if (i < last)
-            points[i].speed = std::min(points[i].speed, std::sqrt(Square(points[i + 1].speed) + 2 * LaneNetwork::BRAKING * spacing));
+            points[i].speed =
+                std::min(points[i].speed, std::sqrt(Square(points[i + 1].speed) + 2 * LaneNetwork::BRAKING * spacing));
     }
 }
 
@@ -54,7 +55,8 @@ bool ComeClose(const Lane& a, const Lane& b) {
     if (Distance(a.points[0].position, b.points[0].position) > a.length + b.length + TURNING_CLEARANCE) return false;
     const float clearance = a.blinker == Blinker::Left && b.blinker == Blinker::Left ? TURNING_CLEARANCE : CLEARANCE;
     return std::ranges::any_of(a.points, [&](const LanePoint& p) {
-        return std::ranges::any_of(b.points, [&](const LanePoint& q) { return Distance(p.position, q.position) < clearance; });
+        return std::ranges::any_of(b.points,
+                                   [&](const LanePoint& q) { return Distance(p.position, q.position) < clearance; });
     });
 }
 
@@ -111,7 +113,8 @@ void LaneNetwork::FindConflicts() {
     for (int a = 0; a < std::ssize(_lanes); ++a) {
         for (int b = 0; b < a && _lanes[a].IsCrossing(); ++b) {
             // Those that leave the same lane follow one another instead.
-            if (!_lanes[b].IsCrossing() || _lanes[a].from == _lanes[b].from || !ComeClose(_lanes[a], _lanes[b])) continue;
+            if (!_lanes[b].IsCrossing() || _lanes[a].from == _lanes[b].from || !ComeClose(_lanes[a], _lanes[b]))
+                continue;
             _lanes[a].conflicts.push_back(b);
             _lanes[b].conflicts.push_back(a);
         }

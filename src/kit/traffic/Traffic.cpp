@@ -66,13 +66,16 @@ void Traffic::FindSpots() {
     }
 }
 
-Vec3 Traffic::Focus() const { return player->Position() + Flatten(player->Forward()) * lead; }
+Vec3 Traffic::Focus() const {
+    return player->Position() + Flatten(player->Forward()) * lead;
+}
 
 bool Traffic::IsInSight(Vec3 position) const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return false;
     const Vec3 eye = camera->GetNode().Position();
-    if (Distance(eye, position) > sightDistance || !camera->Sees(Bounds::Around(position, LARGEST_VEHICLE))) return false;
+    if (Distance(eye, position) > sightDistance || !camera->Sees(Bounds::Around(position, LARGEST_VEHICLE)))
+        return false;
 
     const Vec3 side = Normalize(Cross(UP, position - eye)) * (LARGEST_VEHICLE.x / 2);
     return std::ranges::any_of(std::array{Vec3(), side, -side}, [&](Vec3 offset) {
@@ -97,8 +100,11 @@ void Traffic::AddVehicles(int attempts) {
     int missing = maxVehicles - VehicleCount();
     for (; attempts > 0 && missing > 0 && !_spots.empty(); --attempts) {
         const Spot& spot = _spots[Random::Shared().Integer(0, static_cast<int>(_spots.size()))];
-        if (Distance(spot.position, focus) > radius || Distance(spot.position, player->Position()) < PLAYER_CLEARANCE) continue;
-        if (!lanes->Flow().HasRoomAt(spot.lane, spot.distance) || !lanes->IsClearOfWrecks(spot.position, WRECK_CLEARANCE)) continue;
+        if (Distance(spot.position, focus) > radius || Distance(spot.position, player->Position()) < PLAYER_CLEARANCE)
+            continue;
+        if (!lanes->Flow().HasRoomAt(spot.lane, spot.distance) ||
+            !lanes->IsClearOfWrecks(spot.position, WRECK_CLEARANCE))
+            continue;
         // The first ones appear while the loading screen still covers them.
         if (_isInitialized && IsInSight(spot.position)) continue;
 
@@ -119,7 +125,9 @@ std::vector<Ref<TrafficVehicle>> PooledTraffic::Vehicles() const {
     return active;
 }
 
-void PooledTraffic::RemoveVehicle(TrafficVehicle& vehicle) { vehicle.GetNode().SetActive(false); }
+void PooledTraffic::RemoveVehicle(TrafficVehicle& vehicle) {
+    vehicle.GetNode().SetActive(false);
+}
 
 void PooledTraffic::SetMainLights(bool areOn) {
     _areMainLightsOn = areOn;

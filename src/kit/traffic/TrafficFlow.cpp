@@ -15,7 +15,9 @@ constexpr float STANDING_SPEED = 0.3f, FLOWING_SPEED = 4;
 constexpr int LANES_IN_VIEW = 3;
 
 /// Within it, what lies ahead begins to matter.
-float Foresight(float speed) { return 12 + 2 * speed + Square(speed) / (2 * LaneNetwork::BRAKING); }
+float Foresight(float speed) {
+    return 12 + 2 * speed + Square(speed) / (2 * LaneNetwork::BRAKING);
+}
 
 /// The acceleration that suits a gap: none at the distance that it likes, and hard braking when closing in.
 float Follow(float speed, float gap, float speedAhead) {
@@ -30,7 +32,8 @@ bool TrafficFlow::HasRoomAt(int lane, float distance) const {
     const float room = ROOM_TO_APPEAR + _network[lane].speedLimit * HEADWAY;
     const Vec3 position = _network[lane].At(distance).position;
     return std::ranges::none_of(_drivers, [&](const auto& other) {
-        const bool sharesLane = other->lane == lane || (other->heldCrossing >= 0 && _network[other->heldCrossing].next[0] == lane);
+        const bool sharesLane =
+            other->lane == lane || (other->heldCrossing >= 0 && _network[other->heldCrossing].next[0] == lane);
         return sharesLane && Distance(Ahead(*other, 0).position, position) < room;
     });
 }
@@ -38,7 +41,8 @@ bool TrafficFlow::HasRoomAt(int lane, float distance) const {
 std::shared_ptr<TrafficDriver> TrafficFlow::Add(TrafficDriver driver) {
     const Lane& lane = _network[driver.lane];
     const float toStopLine = std::max(lane.length - driver.distance - driver.halfSize.y, 0.f);
-    driver.speed = std::min(lane.At(driver.distance).speed * driver.haste, std::sqrt(LaneNetwork::BRAKING * toStopLine));
+    driver.speed =
+        std::min(lane.At(driver.distance).speed * driver.haste, std::sqrt(LaneNetwork::BRAKING * toStopLine));
     ChooseNextLane(driver);
     return _drivers.emplace_back(std::make_shared<TrafficDriver>(driver));
 }
@@ -46,7 +50,9 @@ std::shared_ptr<TrafficDriver> TrafficFlow::Add(TrafficDriver driver) {
 void TrafficFlow::ChooseNextLane(TrafficDriver& driver) {
     const std::vector<int>& ways = _network[driver.lane].next;
     // The faster the road, the more of the traffic keeps to it.
-    const auto appeal = [&](int way) { return std::pow(_network[way].speedLimit, 3.f) * (_network[way].blinker == Blinker::Off ? 2.f : 1.f); };
+    const auto appeal = [&](int way) {
+        return std::pow(_network[way].speedLimit, 3.f) * (_network[way].blinker == Blinker::Off ? 2.f : 1.f);
+    };
     float total = 0;
     for (const int way : ways) {
         total += appeal(way);
@@ -84,7 +90,8 @@ void TrafficFlow::GrantCrossings() {
     for (const auto& driver : _drivers) {
         const Lane& lane = _network[driver->lane];
         if (lane.IsCrossing() || driver->heldCrossing >= 0) continue;
-        if (driver->ticket == 0 && lane.length - driver->distance < Foresight(driver->speed) && IsAtHeadOfQueue(*driver))
+        if (driver->ticket == 0 && lane.length - driver->distance < Foresight(driver->speed) &&
+            IsAtHeadOfQueue(*driver))
             driver->ticket = ++_lastTicket;
         if (driver->ticket != 0 && HasRoomBeyond(*driver)) queue.push_back(driver.get());
     }
@@ -95,14 +102,16 @@ void TrafficFlow::GrantCrossings() {
     for (const auto& driver : _drivers) spokenFor.push_back(driver->heldCrossing);
     for (TrafficDriver* driver : queue) {
         const std::vector<int>& conflicts = _network[driver->nextLane].conflicts;
-        if (std::ranges::find_first_of(conflicts, spokenFor) == conflicts.end()) driver->heldCrossing = driver->nextLane;
+        if (std::ranges::find_first_of(conflicts, spokenFor) == conflicts.end())
+            driver->heldCrossing = driver->nextLane;
         spokenFor.push_back(driver->nextLane);
     }
 }
 
 bool TrafficFlow::IsAtHeadOfQueue(const TrafficDriver& driver) const {
     return std::ranges::none_of(_drivers, [&](const auto& other) {
-        return other->lane == driver.lane && other->distance > driver.distance && other->heldCrossing != other->nextLane;
+        return other->lane == driver.lane && other->distance > driver.distance &&
+               other->heldCrossing != other->nextLane;
     });
 }
 
@@ -111,7 +120,8 @@ bool TrafficFlow::HasRoomBeyond(const TrafficDriver& driver) const {
     float room = _network[exit].length, needed = 2 * driver.halfSize.y;
     bool isEmpty = true;
     for (const auto& other : _drivers) {
-        const bool isComing = other->lane != exit && other->heldCrossing >= 0 && _network[other->heldCrossing].next[0] == exit;
+        const bool isComing =
+            other->lane != exit && other->heldCrossing >= 0 && _network[other->heldCrossing].next[0] == exit;
         if (!isComing && other->lane != exit) continue;
         isEmpty = false;
         if (!isComing && other->speed < FLOWING_SPEED) {
@@ -142,17 +152,23 @@ float TrafficFlow::ChooseAcceleration(const TrafficDriver& driver, std::span<con
     const float foresight = Foresight(driver.speed);
     float allowed = Ahead(driver, driver.speed / 2).speed;
     float acceleration = ACCELERATION;
-    const auto stayBehind = [&](Gap gap) { acceleration = std::min(acceleration, Follow(driver.speed, gap.metres, gap.speed)); };
+    const auto stayBehind = [&](Gap gap) {
+        acceleration = std::min(acceleration, Follow(driver.speed, gap.metres, gap.speed));
+    };
 
     // From its nose to where each lane of its way starts.
     float start = -driver.distance - driver.halfSize.y;
     for (int index = driver.lane, i = 0; i < LANES_IN_VIEW && index >= 0 && start < foresight; ++i) {
         const Lane& lane = _network[index];
-        if (i > 0) allowed = std::min(allowed, std::sqrt(Square(lane.points[0].speed) + 2 * LaneNetwork::BRAKING * std::max(start - driver.speed / 2, 0.f)));
+        if (i > 0)
+            allowed = std::min(allowed, std::sqrt(Square(lane.points[0].speed) +
+                                                  2 * LaneNetwork::BRAKING * std::max(start - driver.speed / 2, 0.f)));
         for (const auto& other : _drivers) {
-            const bool isInTheWay = other->lane == index || (lane.IsCrossing() && _network[other->lane].from == lane.from);
+            const bool isInTheWay =
+                other->lane == index || (lane.IsCrossing() && _network[other->lane].from == lane.from);
             const bool isAhead = i > 0 || other->distance > driver.distance;
-            if (isInTheWay && isAhead && other.get() != &driver) stayBehind({start + other->distance - other->halfSize.y, other->speed});
+            if (isInTheWay && isAhead && other.get() != &driver)
+                stayBehind({start + other->distance - other->halfSize.y, other->speed});
         }
 
         start += lane.length;
@@ -176,9 +192,11 @@ std::optional<TrafficFlow::Gap> TrafficFlow::GapTo(const TrafficDriver& driver, 
     for (float metres = driver.halfSize.y; metres < reach;) {
         const LanePoint point = Ahead(driver, metres);
         const Vec3 offset = point.position - obstacle.position;
-        const Vec3 outside = glm::abs(Vec3(Dot(offset, right), offset.y, Dot(offset, forward))) - Vec3(extent.x, 3, extent.y);
+        const Vec3 outside =
+            glm::abs(Vec3(Dot(offset, right), offset.y, Dot(offset, forward))) - Vec3(extent.x, 3, extent.y);
         const float clearance = std::max({outside.x, outside.y, outside.z});
-        if (clearance <= 0.05f) return Gap{metres - driver.halfSize.y, std::max(Dot(obstacle.velocity, point.forward), 0.f)};
+        if (clearance <= 0.05f)
+            return Gap{metres - driver.halfSize.y, std::max(Dot(obstacle.velocity, point.forward), 0.f)};
         metres += std::max(clearance, PROBE_STEP);
     }
     return std::nullopt;

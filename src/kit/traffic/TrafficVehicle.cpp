@@ -37,12 +37,17 @@ void TrafficVehicle::OnCreate() {
     _lights = Get<TrafficVehicleLights>();
 }
 
-Vec2 TrafficVehicle::HalfSize() const { return GroundPlane(undercarriage->Size()) / 2.f; }
+Vec2 TrafficVehicle::HalfSize() const {
+    return GroundPlane(undercarriage->Size()) / 2.f;
+}
 
 void TrafficVehicle::SetOff(TrafficFlow& flow, int lane, float distance) {
     LeaveFlow();
     Random& random = Random::Shared();
-    _driver = flow.Add({.lane = lane, .distance = distance, .halfSize = HalfSize(), .haste = haste * random.Between(1 - HASTE_SPREAD, 1)});
+    _driver = flow.Add({.lane = lane,
+                        .distance = distance,
+                        .halfSize = HalfSize(),
+                        .haste = haste * random.Between(1 - HASTE_SPREAD, 1)});
     paint->tint = colors[random.Integer(0, static_cast<int>(colors.size()))];
     undercarriage->SetEnabled(false);
 
@@ -66,7 +71,8 @@ void TrafficVehicle::Follow(const TrafficFlow& flow) {
         return;
     }
 
-    Vec3 velocity = MoveTowards(Flatten(_body->Velocity()), Flatten(along + error * TRACKING_RATE), GRIP * Time::PHYSICS_STEP);
+    Vec3 velocity =
+        MoveTowards(Flatten(_body->Velocity()), Flatten(along + error * TRACKING_RATE), GRIP * Time::PHYSICS_STEP);
     velocity.y = along.y + error.y * HEIGHT_RATE;
     _body->SetVelocity(velocity);
 

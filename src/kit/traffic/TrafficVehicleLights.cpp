@@ -38,7 +38,9 @@ void TrafficVehicleLights::Describe(Fields& fields) {
     fields("blinker", blinker);
 }
 
-void TrafficVehicleLights::OnEnable() { _phase = Random::Shared().Value(); }
+void TrafficVehicleLights::OnEnable() {
+    _phase = Random::Shared().Value();
+}
 
 void TrafficVehicleLights::OnLateFrame() {
     if (_refreshedFrame != Time::Frame()) Refresh(Time::Precise());

@@ -16,9 +16,13 @@ constexpr float GROUND_CLEARANCE = 0.3f, TYRE_INSET = 0.012f;
 /// Of the area of each lamp, at its outer end.
 constexpr float BLINKER_SHARE = 0.4f;
 
-Value Yaml(const std::string& text) { return ParseYaml(text, "traffic vehicle"); }
+Value Yaml(const std::string& text) {
+    return ParseYaml(text, "traffic vehicle");
+}
 
-std::string Text(Vec3 v) { return fmt::format("[{:.3f}, {:.3f}, {:.3f}]", v.x, v.y, v.z); }
+std::string Text(Vec3 v) {
+    return fmt::format("[{:.3f}, {:.3f}, {:.3f}]", v.x, v.y, v.z);
+}
 
 Shape RightOf(const Shape& shape, float x) {
     return shape.Select([&](const Shape::Triangle& triangle) { return shape.Center(triangle).x >= x; });
@@ -37,13 +41,18 @@ Shape BlinkerIn(const Shape& lamps) {
     return RightOf(lamps, x).Inflate(0.006f);
 }
 
-Vec3 MiddleOfRightLamp(const Shape& lamps) { return RightOf(lamps, lamps.GetBounds().max.x / 2).GetBounds().Center(); }
+Vec3 MiddleOfRightLamp(const Shape& lamps) {
+    return RightOf(lamps, lamps.GetBounds().max.x / 2).GetBounds().Center();
+}
 
 ModelNode Glare(Vec3 position, std::string_view color, float size) {
-    return {.name = "Glare",
-            .position = position,
-            .rotation = FromEuler(0, position.z > 0 ? 0 : 180, 0),
-            .extras = Yaml(fmt::format("BillboardLight: {{lightType: {}, scale: {}, offset: 0.3, startDecayAtAngle: 60, endDecayAtAngle: 110}}", color, size))};
+    return {
+        .name = "Glare",
+        .position = position,
+        .rotation = FromEuler(0, position.z > 0 ? 0 : 180, 0),
+        .extras = Yaml(fmt::format(
+            "BillboardLight: {{lightType: {}, scale: {}, offset: 0.3, startDecayAtAngle: 60, endDecayAtAngle: 110}}",
+            color, size))};
 }
 
 void AddGlarePair(ModelNode& parent, Vec3 right, std::string_view color, float size) {
@@ -100,11 +109,14 @@ private:
         const RayCaster surface(whole);
         Shape paint = slots[Slot::PAINT], rest = slots[Slot::GLASS].Tint({0.08f, 0.11f, 0.15f});
         paint.Append(slots[Slot::PAINT2]).Append(slots[Slot::HOOD]);
-        rest.Append(slots[Slot::GRILLE].Tint({0.07f, 0.07f, 0.08f})).Append(slots[Slot::CHROME].Tint({0.6f, 0.6f, 0.62f}));
+        rest.Append(slots[Slot::GRILLE].Tint({0.07f, 0.07f, 0.08f}))
+            .Append(slots[Slot::CHROME].Tint({0.6f, 0.6f, 0.62f}));
         rest.Append(slots[Slot::GLOSS]).Append(slots[Slot::TRIM]).Append(slots[Slot::REVERSE]);
 
         if (const auto hit = surface.Cast({{0, _plateHeight, -10}, FORWARD}))
-            rest.Append(Solids::Box({0.48f, 0.11f, 0.04f}).Tint({0.92f, 0.92f, 0.86f}).Move({0, _plateHeight, hit->distance - 10}));
+            rest.Append(Solids::Box({0.48f, 0.11f, 0.04f})
+                            .Tint({0.92f, 0.92f, 0.86f})
+                            .Move({0, _plateHeight, hit->distance - 10}));
         if (const auto hit = surface.Cast({{10, _design.mirror.y, _design.mirror.x}, -RIGHT})) {
             const Vec3 place(10.12f - hit->distance, _design.mirror.y + 0.03f, _design.mirror.x);
             rest.Append(Solids::Box({0.22f, 0.12f, 0.09f}).Tint({0.1f, 0.1f, 0.11f}).Move(place).AddMirrorImage());
@@ -128,9 +140,11 @@ private:
 
         for (const float side : {-1.f, 1.f}) {
             const Shape front = BlinkerIn(head).Scale({side, 1, 1}), rear = BlinkerIn(tail).Scale({side, 1, 1});
-            ModelNode blinkers = Lamps(side < 0 ? "Left blinkers" : "Right blinkers", "traffic/Blinker", Shape(front).Append(rear));
+            ModelNode blinkers =
+                Lamps(side < 0 ? "Left blinkers" : "Right blinkers", "traffic/Blinker", Shape(front).Append(rear));
             blinkers.extras.Set("active", false);
-            for (const Shape* lamp : {&front, &rear}) blinkers.children.push_back(Glare(lamp->GetBounds().Center(), "Orange", 0.8f));
+            for (const Shape* lamp : {&front, &rear})
+                blinkers.children.push_back(Glare(lamp->GetBounds().Center(), "Orange", 0.8f));
             root.children.push_back(std::move(blinkers));
         }
     }
@@ -144,7 +158,9 @@ private:
                     {.name = fmt::format("Wheel {}{}", axle == &_design.front ? 'F' : 'R', side[0]),
                      .position = {side == "Left" ? -x : x, radius, axle->z},
                      .scale = {width, radius, radius},
-                     .extras = Yaml(fmt::format("MeshRenderer: {{mesh: \"models/traffic/Wheels.glb#{}\", material: materials/car/Trim.yaml}}", side))});
+                     .extras = Yaml(fmt::format(
+                         "MeshRenderer: {{mesh: \"models/traffic/Wheels.glb#{}\", material: materials/car/Trim.yaml}}",
+                         side))});
             }
         }
     }
@@ -157,10 +173,12 @@ private:
         };
         root.extras = Yaml(box(GROUND_CLEARANCE, bounds.max.y));
         root.children.push_back({.name = "Undercarriage", .extras = Yaml(box(0, GROUND_CLEARANCE))});
-        root.children.push_back({.name = "Shadow",
-                                 .position = {0, 0.03f, bounds.Center().z},
-                                 .scale = {bounds.Size().x + 0.6f, 1, bounds.Size().z + 0.6f},
-                                 .extras = Yaml("MeshRenderer: {mesh: shapes/Plane, material: materials/ContactShadow.yaml, shadows: Off}")});
+        root.children.push_back(
+            {.name = "Shadow",
+             .position = {0, 0.03f, bounds.Center().z},
+             .scale = {bounds.Size().x + 0.6f, 1, bounds.Size().z + 0.6f},
+             .extras =
+                 Yaml("MeshRenderer: {mesh: shapes/Plane, material: materials/ContactShadow.yaml, shadows: Off}")});
     }
 
     std::string _name;

@@ -14,7 +14,8 @@ constexpr float STRAIGHT_ON = 35, SHARPEST_TURN = 140;
 class LanePlanner {
 public:
     explicit LanePlanner(const RoadGraph& graph) : _layout(graph) {
-        for (size_t road = 0; road < graph.stretches.size(); ++road) AddRoad(graph.stretches[road], _layout.roads[road]);
+        for (size_t road = 0; road < graph.stretches.size(); ++road)
+            AddRoad(graph.stretches[road], _layout.roads[road]);
         for (const std::vector<RoadLayout::Mouth>& junction : _layout.junctions) {
             for (const RoadLayout::Mouth& entry : junction) AddCrossingsFrom(entry, junction);
         }
@@ -34,7 +35,8 @@ private:
         if (stretch.trafficSpeed <= 0) return;
         const int backwardCount = stretch.isOneWay ? 0 : stretch.numLanes / 2;
         for (int i = 0; i < stretch.numLanes; ++i) {
-            std::vector<Vec3> line = Beside(road, (static_cast<float>(i) - static_cast<float>(stretch.numLanes - 1) / 2) * stretch.laneWidth);
+            std::vector<Vec3> line = Beside(
+                road, (static_cast<float>(i) - static_cast<float>(stretch.numLanes - 1) / 2) * stretch.laneWidth);
             if (i < backwardCount) std::ranges::reverse(line);
             const int lane = _network.AddLane(line, UnitsSpeed::GetUnitsFromKMH(stretch.trafficSpeed));
             (i < backwardCount ? lanes.backwards : lanes.forwards).push_back(lane);
@@ -53,7 +55,9 @@ private:
         return line;
     }
 
-    const std::vector<int>& Arriving(RoadLayout::Mouth at) const { return at.isAtStart ? _roads[at.road].backwards : _roads[at.road].forwards; }
+    const std::vector<int>& Arriving(RoadLayout::Mouth at) const {
+        return at.isAtStart ? _roads[at.road].backwards : _roads[at.road].forwards;
+    }
     const std::vector<int>& Leaving(RoadLayout::Mouth at) const { return Arriving({at.road, !at.isAtStart}); }
     float TurnBetween(RoadLayout::Mouth entry, RoadLayout::Mouth exit) const {
         return SignedAngle(Flatten(_layout.InwardsAt(entry)), Flatten(-_layout.InwardsAt(exit)), UP);
@@ -63,7 +67,8 @@ private:
     void AddCrossingsFrom(const RoadLayout::Mouth& entry, const std::vector<RoadLayout::Mouth>& junction) {
         std::vector<RoadLayout::Mouth> exits;
         for (const RoadLayout::Mouth& exit : junction) {
-            if (&exit != &entry && !Leaving(exit).empty() && std::abs(TurnBetween(entry, exit)) < SHARPEST_TURN) exits.push_back(exit);
+            if (&exit != &entry && !Leaving(exit).empty() && std::abs(TurnBetween(entry, exit)) < SHARPEST_TURN)
+                exits.push_back(exit);
         }
         std::ranges::stable_sort(exits, {}, [&](RoadLayout::Mouth exit) { return std::abs(TurnBetween(entry, exit)); });
 
@@ -72,12 +77,15 @@ private:
             const std::vector<int>& to = Leaving(exits[i]);
             const float turn = TurnBetween(entry, exits[i]);
             const bool goesOn = exits.size() == 1 || std::abs(turn) < STRAIGHT_ON;
-            const Blinker blinker = junction.size() == 2 || std::abs(turn) < STRAIGHT_ON ? Blinker::Off : turn < 0 ? Blinker::Left : Blinker::Right;
+            const Blinker blinker = junction.size() == 2 || std::abs(turn) < STRAIGHT_ON ? Blinker::Off
+                                    : turn < 0                                           ? Blinker::Left
+                                                                                         : Blinker::Right;
             if (i == 0 || goesOn) {
                 for (size_t k = 0; k < std::max(from.size(), to.size()); ++k)
                     Join(entry, from[std::min(k, from.size() - 1)], exits[i], to[std::min(k, to.size() - 1)], blinker);
             } else {
-                Join(entry, turn < 0 ? from.front() : from.back(), exits[i], turn < 0 ? to.front() : to.back(), blinker);
+                Join(entry, turn < 0 ? from.front() : from.back(), exits[i], turn < 0 ? to.front() : to.back(),
+                     blinker);
             }
         }
     }
@@ -98,7 +106,9 @@ private:
 REGISTER_TYPE(RoadTrafficLanes);
 REGISTER_TYPE(TrafficSystemRoadNetworkConnector);
 
-LaneNetwork RoadTrafficLanes::LayOut(const RoadGraph& graph) { return LanePlanner(graph).Take(); }
+LaneNetwork RoadTrafficLanes::LayOut(const RoadGraph& graph) {
+    return LanePlanner(graph).Take();
+}
 
 LaneNetwork RoadTrafficLanes::BuildNetwork() const {
     const Ref<WaypointSystem>& roads = WaypointSystem::instance;
@@ -114,6 +124,8 @@ void TrafficSystemRoadNetworkConnector::Connection::Describe(Fields& fields) {
     fields("curvature", curvature);
 }
 
-void TrafficSystemRoadNetworkConnector::Describe(Fields& fields) { fields("connections", connections); }
+void TrafficSystemRoadNetworkConnector::Describe(Fields& fields) {
+    fields("connections", connections);
+}
 
 }  // namespace vantrel

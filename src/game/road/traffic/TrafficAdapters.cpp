@@ -23,7 +23,8 @@ constexpr float STOPPED_DAMPING = 10;
 void ClearAround(const CarPhysics& car, const Ref<Traffic>& traffic) {
     if (!traffic) return;
     for (const Ref<TrafficVehicle>& vehicle : traffic->Vehicles()) {
-        if (Distance(vehicle->GetNode().Position(), car.GetNode().Position()) < RESET_CLEARANCE) traffic->RemoveVehicle(*vehicle);
+        if (Distance(vehicle->GetNode().Position(), car.GetNode().Position()) < RESET_CLEARANCE)
+            traffic->RemoveVehicle(*vehicle);
     }
 }
 
@@ -35,11 +36,17 @@ REGISTER_TYPE(TrafficSystemVehicleCollisionHandler);
 REGISTER_TYPE(CityTrafficAutoPlayerTrafficSystem);
 REGISTER_TYPE(CityTrafficAvoiderOnResetPlayer);
 
-void TrafficSystemAutoPlayer::Describe(Fields& fields) { fields("enableTrafficCarLights", enableTrafficCarLights); }
+void TrafficSystemAutoPlayer::Describe(Fields& fields) {
+    fields("enableTrafficCarLights", enableTrafficCarLights);
+}
 
-void TrafficSystemAutoPlayer::OnEnable() { Listen(MissionManager::onMissionInitialized, &TrafficSystemAutoPlayer::OnMissionInitialized); }
+void TrafficSystemAutoPlayer::OnEnable() {
+    Listen(MissionManager::onMissionInitialized, &TrafficSystemAutoPlayer::OnMissionInitialized);
+}
 
-void TrafficSystemAutoPlayer::OnStart() { Start(HandOver()); }
+void TrafficSystemAutoPlayer::OnStart() {
+    Start(HandOver());
+}
 
 void TrafficSystemAutoPlayer::OnMissionInitialized(Mission& mission) {
     _isMissionInitialized = true;
@@ -77,13 +84,16 @@ void TrafficSystemVehicleCollisionHandler::OnFrame() {
 }
 
 void TrafficSystemVehicleCollisionHandler::OnCollisionEnter(const Collision& collision) {
-    if (!collision.otherNode || !collision.otherNode->Get<CarPhysics>() || Length(collision.impulse) <= HARD_HIT) return;
+    if (!collision.otherNode || !collision.otherNode->Get<CarPhysics>() || Length(collision.impulse) <= HARD_HIT)
+        return;
     _vehicleComponent->StopDriving();
     _vehicleComponent->Body().linearDamping = STOPPED_DAMPING;
     _blink = true;
 }
 
-void CityTrafficAutoPlayerTrafficSystem::Describe(Fields& fields) { fields("carsContainer", carsContainer, Required); }
+void CityTrafficAutoPlayerTrafficSystem::Describe(Fields& fields) {
+    fields("carsContainer", carsContainer, Required);
+}
 
 void CityTrafficAutoPlayerTrafficSystem::OnCreate() {
     _system = Get<CityTraffic>();
@@ -98,14 +108,17 @@ void CityTrafficAutoPlayerTrafficSystem::OnEnable() {
 
 void CityTrafficAutoPlayerTrafficSystem::OnMissionInitialized() {
     const Ref<MissionDataManager>& holder = MissionDataManager::instance;
-    const bool isFreeRoam = holder && holder->missionConfig && holder->missionConfig->missionType == MissionType::Sandbox;
+    const bool isFreeRoam =
+        holder && holder->missionConfig && holder->missionConfig->missionType == MissionType::Sandbox;
     if (!isFreeRoam || !CarPhysics::player) return;
     carsContainer->SetActive(true);
     _system->player = CarPhysics::player->GetNode();
     _system->SetEnabled(true);
 }
 
-void CityTrafficAvoiderOnResetPlayer::Describe(Fields& fields) { fields("traffic", traffic, Required); }
+void CityTrafficAvoiderOnResetPlayer::Describe(Fields& fields) {
+    fields("traffic", traffic, Required);
+}
 
 void CityTrafficAvoiderOnResetPlayer::OnEnable() {
     Listen(CarPhysics::onResetPosition, [this](CarPhysics& car) { ClearAround(car, traffic); });

@@ -1,0 +1,192 @@
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/driving/CarPhysics.h"
+#include "game/driving/collisions/CarNearMiss.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/data/MissionDataManager.h"
+#include "game/road/traffic/RoadTrafficLanes.h"
+#include "kit/traffic/Traffic.h"
+#include "kit/traffic/TrafficVehicle.h"
+#include "kit/traffic/TrafficVehicleLights.h"
+#include "tests/support/IdleMission.h"
+#include "tests/support/RoadTest.h"
+
+namespace vantrel {
+namespace {
+
+class RoadTraffic : public RoadTest {
+protected:
+    RoadTraffic() {
+        LoadRoads();
+        lanes = Place("templates/traffic/Traffic.yaml", {}).Get<TrafficLanes>();
+        Node::Create("Data").Add<MissionDataManager>().missionConfig = std::make_shared<MissionConfig>();
+    }
+
+    void StartMission(MissionType type, bool allowsTraffic) {
+        MissionDataManager::instance->missionConfig->missionType = type;
+        IdleMission mission;
+        mission.allowsTraffic = allowsTraffic;
+        MissionManager::onMissionInitialized(mission);
+        game.RunFrames(3);
+    }
+
+    /// Going north along x = 1.75, from z = 32.
+    TrafficVehicle& SendOneVehicle() {
+        TrafficVehicle& vehicle = *Place("templates/traffic/Saloon.yaml", {}).Get<TrafficVehicle>();
+        const std::vector<Lane>& all = lanes->Flow().Network().Lanes();
+        const auto lane = std::ranges::find_if(
+            all, [](const Lane& l) { return !l.IsCrossing() && IsNear(l.points[0].position, {1.75f, 0, 12}, 0.1f); });
+        vehicle.SetOff(lanes->Flow(), static_cast<int>(lane - all.begin()), 20);
+        lanes->Add(vehicle);
+        return vehicle;
+    }
+
+    Ref<TrafficLanes> lanes;
+};
+
+TEST_F(RoadTraffic, TakesTurnsAtCrowdedJunctionsWithoutTouchingOrLockingUp) {
+    const std::shared_ptr<RoadGraph> graph = Blocks();
+    graph->stretches[0].numLanes = graph->stretches[1].numLanes = 4;
+    for (RoadGraph::Point& point : graph->points) point = {point.position * 0.4f, 15};
+    TrafficFlow flow(RoadTrafficLanes::LayOut(*graph), 1);
+    std::vector<std::shared_ptr<TrafficDriver>> drivers;
+    for (int lane = 0; lane < std::ssize(flow.Network().Lanes()); ++lane) {
+        if (!flow.Network()[lane].IsCrossing() && !flow.Network()[lane].next.empty())
+            drivers.push_back(flow.Add({.lane = lane, .distance = 5}));
+    }
+    ASSERT_GE(drivers.size(), 18);
+
+    float closest = 100, longestWait = 0;
+    for (int step = 0; step < 6000; ++step) {
+        flow.Step(0.05f, {});
+        for (size_t a = 0; a < drivers.size(); ++a) {
+            const LanePoint own = flow.Ahead(*drivers[a], 0);
+            longestWait = std::max(longestWait, drivers[a]->standingDuration);
+            if (step > 1000) ASSERT_GT(own.position.z, -8) << "it has turned into the dead end";
+            for (size_t b = 0; b < a; ++b) {
+                const LanePoint other = flow.Ahead(*drivers[b], 0);
+                for (const Vec2 ends : {Vec2(1, 1), {1, -1}, {-1, 1}, {-1, -1}})
+                    closest = std::min(closest, Distance(own.position + own.forward * (1.3f * ends.x),
+                                                         other.position + other.forward * (1.3f * ends.y)));
+            }
+        }
+    }
+    EXPECT_GT(closest, 2);
+    EXPECT_GT(longestWait, 0.5);
+    EXPECT_LT(longestWait, 30);
+}
+
+TEST_F(RoadTraffic, BrakesForThePlayerAndThenDrivesOn) {
+    CarPhysics& player = AddPlayer({1.75f, 0, 110}, 60);
+    lanes->WatchOutFor(player.GetRigidbody());
+    TrafficVehicle& vehicle = SendOneVehicle();
+    game.RunFor(15);
+    EXPECT_NEAR(vehicle.GetNode().Position().z, 103, 2.5);
+    EXPECT_TRUE(vehicle.Lights().brakeGlare->IsActive());
+
+    player.SetPosition({-2, 0, 110}, true);
+    player.SetForward(FORWARD, true);
+    game.RunFor(5);
+    EXPECT_GT(vehicle.GetNode().Position().z, 120);
+    EXPECT_FALSE(vehicle.Lights().brakeGlare->IsActive());
+}
+
+TEST_F(RoadTraffic, ShrugsOffANudgeButStopsWithHazardLightsAfterAHardHit) {
+    CarPhysics& player = AddPlayer({-50, 0, 0});
+    for (const auto& [speed, stops] : {std::pair(20.f, false), {38.f, true}}) {
+        TrafficVehicle& vehicle = SendOneVehicle();
+        const Vec3 start = vehicle.GetNode().Position();
+        player.SetPosition(start - FORWARD * 5.5f, true);
+        player.GetRigidbody()->SetVelocity(FORWARD * speed);
+        game.RunFor(3);
+        EXPECT_EQ(vehicle.IsDriving(), !stops);
+        EXPECT_NEAR(vehicle.GetNode().Position().y, 0, 0.1);
+        EXPECT_EQ(
+            game.RunUntil(
+                [&] { return vehicle.Lights().leftBlinkers->IsActive() && vehicle.Lights().rightBlinkers->IsActive(); },
+                1),
+            stops);
+        EXPECT_EQ(vehicle.Body().linearDamping, stops ? 10 : 0);
+        vehicle.GetNode().SetActive(false);
+        EXPECT_EQ(vehicle.Body().linearDamping, 0);
+    }
+}
+
+TEST_F(RoadTraffic, CanBeMissedNarrowly) {
+    CarPhysics& player = AddPlayer({-1, 0, 20});
+    SendOneVehicle();
+    int misses = 0;
+    const Subscription counting = CarNearMissObject::onNearMiss.Subscribe([&] { ++misses; });
+    player.GetRigidbody()->SetVelocity(FORWARD * 35.f);
+    game.RunFor(2);
+    EXPECT_EQ(misses, 1);
+}
+
+TEST_F(RoadTraffic, ComesOnlyInTheMissionsThatAllowIt) {
+    AddPlayer({100, 0, 150});
+    const struct {
+        MissionType type;
+        bool allowsTraffic;
+        size_t pooled, city;
+    } cases[] = {
+        {MissionType::Race, false, 0, 0}, {MissionType::ReachScore, true, 18, 0}, {MissionType::Sandbox, true, 18, 4}};
+    for (const auto& c : cases) {
+        lanes->GetNode().DestroyNow();
+        lanes = Place("templates/traffic/Traffic.yaml", {}).Get<TrafficLanes>();
+        StartMission(c.type, c.allowsTraffic);
+        EXPECT_EQ(PooledTraffic::instance->Vehicles().size(), c.pooled);
+        EXPECT_EQ(Scenes::Find<CityTraffic>()->Vehicles().size(), c.city);
+    }
+}
+
+TEST_F(RoadTraffic, MakesWayForACarThatIsReset) {
+    CarPhysics& player = AddPlayer({100, 0, 150});
+    StartMission(MissionType::Sandbox, true);
+    for (const Ref<Traffic>& traffic : Scenes::FindAll<Traffic>()) {
+        const Ref<TrafficVehicle> vehicle = traffic->Vehicles()[0];
+        player.Reset(vehicle->GetNode().Position() + UP * (12.1f - CarPhysics::ResetHeight), FORWARD);
+        EXPECT_TRUE(vehicle->IsRunning());
+        player.Reset(vehicle->GetNode().Position() + UP * (11.9f - CarPhysics::ResetHeight), FORWARD);
+        EXPECT_FALSE(vehicle->IsRunning());
+    }
+    const Ref<CityTraffic> city = Scenes::Find<CityTraffic>();
+    EXPECT_EQ(city->vehicleCount, std::ssize(city->Vehicles()));
+}
+
+TEST_F(RoadTraffic, ComesAndGoesOnlyOutOfSight) {
+    CarPhysics& player = AddPlayer({100, 0, -20});
+    Node& eye = Node::Create("Camera", player.GetNode());
+    eye.SetLocalPosition(UP * 2.f);
+    Camera& camera = eye.Add<Camera>();
+    camera.isMain = true;
+    StartMission(MissionType::Sandbox, true);
+
+    const auto isSeen = [&](Vec3 place) {
+        return Distance(place, eye.Position()) < 235 && camera.Sees(Bounds::Around(place, Vec3(4)));
+    };
+    const auto places = [] {
+        std::vector<Vec3> all;
+        for (const Ref<TrafficVehicle>& vehicle : Scenes::FindAll<TrafficVehicle>())
+            all.push_back(vehicle->GetNode().Position());
+        return all;
+    };
+    int changes = 0;
+    const auto compare = [&](const std::vector<Vec3>& these, const std::vector<Vec3>& those) {
+        for (const Vec3 place : these) {
+            if (std::ranges::any_of(those, [&](Vec3 other) { return Distance(place, other) < 2.5f; })) continue;
+            ++changes;
+            EXPECT_FALSE(isSeen(place));
+        }
+    };
+    for (int i = 0; i < 300; ++i) {
+        const std::vector<Vec3> before = places();
+        game.RunFor(0.1);
+        compare(before, places());
+        compare(places(), before);
+    }
+    EXPECT_GT(changes, 8);
+}
+
+}  // namespace
+}  // namespace vantrel
