@@ -28,6 +28,12 @@ int64_t GetInteger(std::string_view key, int64_t fallback) {
     return value && value->GetKind() == Value::Kind::Integer ? value->AsInteger() : fallback;
 }
 
+float GetFloat(std::string_view key, float fallback) {
+    const Value* value = store.Find(key);
+    const bool isNumber = value && (value->GetKind() == Value::Kind::Number || value->GetKind() == Value::Kind::Integer);
+    return isNumber ? value->AsFloat() : fallback;
+}
+
 void SetText(std::string_view key, std::string text) {
     store.Set(key, std::move(text));
     isChanged = true;
@@ -35,6 +41,11 @@ void SetText(std::string_view key, std::string text) {
 
 void SetInteger(std::string_view key, int64_t integer) {
     store.Set(key, integer);
+    isChanged = true;
+}
+
+void SetFloat(std::string_view key, float number) {
+    store.Set(key, number);
     isChanged = true;
 }
 

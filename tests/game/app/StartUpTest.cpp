@@ -39,8 +39,8 @@ TEST_F(StartUp, AFirstRunIsSetUpOnceEvenIfTheGameRestartsInTheSameProcess) {
     EXPECT_EQ(SavePlayer::Load(ReadOnly)->buildVersion.CompareTo(BuildVersion::GetAppVersion()), 0);
 
     const auto settings = SaveSettings::Load(PrivateCopy);
-    EXPECT_FALSE(settings->graphicsDynamicShadows);
-    settings->graphicsDynamicShadows = true;
+    EXPECT_FALSE(settings->graphicsLensFlare);
+    settings->graphicsLensFlare = true;
     settings->Save();
     const auto car = SaveCarConfig::Load("pika", true, PrivateCopy);
     car->claimed = true;
@@ -54,7 +54,7 @@ TEST_F(StartUp, AFirstRunIsSetUpOnceEvenIfTheGameRestartsInTheSameProcess) {
     EXPECT_THAT(SceneNames(), ElementsAre("Splash"));
     Play("wait-loaded");
     EXPECT_FALSE(Audio::IsPaused());
-    EXPECT_TRUE(SaveSettings::Load(ReadOnly)->graphicsDynamicShadows);
+    EXPECT_TRUE(SaveSettings::Load(ReadOnly)->graphicsLensFlare);
     EXPECT_TRUE(SaveCarConfig::Load("pika", false, ReadOnly)->claimed);
     EXPECT_EQ(Scenes::FindAll<Common>(Inactive::Include).size(), 1);
 }

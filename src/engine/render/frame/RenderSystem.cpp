@@ -32,7 +32,7 @@ void RenderSystem::Draw(bool isShown) {
         for (const Ref<Camera>& camera : CamerasByDepth()) KeepCommandResults(*camera);
         return;
     }
-    const std::shared_ptr<RenderTarget> buffer = antiAliasing > 1 ? BorrowScreenBuffer() : nullptr;
+    const std::shared_ptr<RenderTarget> buffer = antiAliasing > 1 && _hadCameraOnScreen ? BorrowScreenBuffer() : nullptr;
     DrawScreen(buffer);
     if (buffer) _gpu->CopyToWindow(*buffer);
     Application::GetPlatform().window->Present();
@@ -67,6 +67,7 @@ void RenderSystem::DrawScreen(std::shared_ptr<RenderTarget> buffer) {
     _isDrawingScreen = true;
 
     _isScreenUntouched = true;
+    _hadCameraOnScreen = false;
     for (const Ref<Camera>& camera : CamerasByDepth()) {
         if (camera && camera->IsRunning()) RunGuarded(camera.Get(), [&] { DrawCamera(*camera); });
     }
@@ -84,6 +85,7 @@ void RenderSystem::DrawScreen(std::shared_ptr<RenderTarget> buffer) {
 void RenderSystem::DrawCamera(Camera& camera) {
     camera.onBeforeCulling();
     camera.onBeforeDrawing();
+    if (!camera.target) _hadCameraOnScreen = true;
 
     const View view = View::Of(camera);
     if (camera.clearing != Camera::Clearing::Nothing) {

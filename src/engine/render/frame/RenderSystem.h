@@ -70,6 +70,8 @@ private:
     Rendering::Statistics _statistics;
     bool _isDrawingScreen = false;
     bool _isScreenUntouched = false;
+    /// In the last picture. A screen that only gets finished pictures and the overlay has no edges to smooth.
+    bool _hadCameraOnScreen = true;
 };
 
 }  // namespace vantrel

@@ -73,14 +73,12 @@ void CarUIPerformance::OnCarJump(CarPhysics& car, float distance) {
 void CarUIPerformance::OnFrame() {
     if (!_skillDrift) return;
     const float distance = _skillDrift->driftDistance();
-    if (distance <= SHORT_DRIFT) {
-        // A drift that is spoilt loses its distance without finishing.
-        if (_currentPerformance == PerformanceType::Drift && !_hideCoroutine.IsRunning()) HideWithAnimation(0);
-        return;
-    }
+    if (distance <= SHORT_DRIFT) return;
     if (IsFree()) Show(PerformanceType::Drift, localizedStringDrift.Get(), *iconDrift);
     if (_currentPerformance != PerformanceType::Drift) return;
 
+    // The last drift's result may still be waiting to fade.
+    if (canvasGroup->alpha >= 1) StopHideCoroutine();
     value->GetNode().SetLocalScale(Vec3(distance > _lastDriftDistance ? 1.1f : 1.f));
     ShowDistance(distance);
     _lastDriftDistance = distance;

@@ -1,0 +1,199 @@
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/ParticleEmitter.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "game/car/catalogue/CarInventory.h"
+#include "game/car/catalogue/entries/CarDataBodywork.h"
+#include "game/car/model/lights/CarModelRearLights.h"
+#include "game/driving/CarPhysics.h"
+#include "game/driving/drivetrain/CarNitro.h"
+#include "game/missions/MissionManager.h"
+#include "game/save/player/SaveSettings.h"
+#include "game/world/cameras/GameCamera.h"
+#include "game/world/graphics/GraphicsSettings.h"
+#include "game/world/graphics/post/CameraPostPro.h"
+#include "kit/vehicle/camera/VehicleCameraController.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/IdleMission.h"
+#include "tools/playtest/InterfaceDriver.h"
+#include "tools/playtest/Pictures.h"
+#include "tools/playtest/driving/ProvingGround.h"
+
+namespace vantrel {
+namespace {
+
+/// The player's car on the proving ground, with the game's camera and dashboard.
+class DrivingView : public EngineTest {
+protected:
+    explicit DrivingView(double frameDuration = 1.0 / 60)
+        : EngineTest({.size = {480, 270}, .frameDuration = frameDuration}) {}
+
+    void Begin() {
+        LoadScene(R"(
+nodes:
+  - {template: templates/lighting/Day.yaml, rotation: [25, 180, 0], GlobalLightShader: {}}
+  - {template: templates/cameras/GameCamera.yaml}
+  - {template: ui/driving/Dashboard.yaml}
+)");
+        CarConfig config = DeepCopy(STOCK_CONFIG);
+        config.tune->NITRO_DURATION = 2;
+        car = ground.UseCar(config);
+        EXPECT_FALSE(GetCamera().IsEnabled());
+        MissionManager::onMissionStarted(mission);
+        MissionManager::onMissionInitialized(mission);
+        ground.Drive({}, 0.5f);
+    }
+
+    static void ChangeSettings(const std::function<void(SaveSettings&)>& change) {
+        const auto settings = SaveSettings::Load(PrivateCopy);
+        change(*settings);
+        settings->Save();
+        GraphicsSettings::onGraphicSettingsChanged();
+    }
+
+    static Camera& GetCamera() { return *GameCamera::instance->camera; }
+    static CameraPostPro& Post() { return *GameCamera::instance->postProcess; }
+    Vec3 CameraFromCar() const { return car->GetNode().PointToLocal(GetCamera().GetNode().Position()); }
+    static bool IsEmitting(const char* name) { return Scenes::FindNode(name)->Get<ParticleEmitter>()->IsEmitting(); }
+
+    ProvingGround ground{game};
+    InterfaceDriver screen{game};
+    IdleMission mission;
+    Ref<CarPhysics> car;
+};
+
+TEST_F(DrivingView, KeepsTheCarInTheMiddleAndShowsItsFlankInADrift) {
+    Begin();
+    const float restingFieldOfView = GetCamera().fieldOfView;
+    ground.Reach(110);
+    EXPECT_GT(GetCamera().fieldOfView, restingFieldOfView + 2);
+    EXPECT_NEAR(CameraFromCar().x, 0, 0.1f);
+
+    ground.Drive({Key::Up, Key::Right, Key::Space}, 0.4f);
+    ground.Drive({Key::Up, Key::Right}, 2, [&] {
+        const Vec3 place = GetCamera().WorldToView(ground.Position());
+        ASSERT_NEAR(place.x, 0.5f, 0.1f);
+        ASSERT_NEAR(place.y, 0.33f, 0.1f);
+    });
+    ASSERT_GT(ground.SlideAngle(), 20);
+    EXPECT_GT(CameraFromCar().x, 2);
+}
+
+TEST_F(DrivingView, StaysOnThisSideOfAWallThatTheCarBacksInto) {
+    Begin();
+    ground.AddObstacle({0, 5, -10.5f}).Add<BoxCollider>().SetSize({40, 10, 1});
+    ground.Drive({Key::Down}, 4, [&] { ASSERT_GT(GetCamera().GetNode().Position().z, -9.7f); });
+    EXPECT_LT(ground.Position().z, -7);
+    EXPECT_EQ(Scenes::FindNode("Gearbox/Gear")->Get<Label>()->Text(), "R");
+    EXPECT_TRUE(car->GetNode().InChildren<CarModelReverseLight>()->AreLightsEnabled());
+}
+
+TEST_F(DrivingView, LooksBackInEveryModeAndRemembersTheMode) {
+    Begin();
+    const int modeCount = static_cast<int>(GameCamera::instance->controller->modes.size());
+    for (int step = 0; step <= modeCount; ++step) {
+        SCOPED_TRACE(GameCamera::instance->controller->CurrentMode());
+        ground.Drive({Key::E}, 0.1f);
+        EXPECT_LT(GetCamera().GetNode().Forward().z, -0.9f);
+        ground.Drive({}, 0.1f);
+        EXPECT_GT(GetCamera().GetNode().Forward().z, 0.9f);
+        screen.Tap("Change view");
+    }
+    game.RunFrames(2);
+    EXPECT_GT(CameraFromCar().z, 0);
+    GameCamera::instance->GetNode().DestroyNow();
+    EXPECT_EQ(SaveSettings::Load(ReadOnly)->drivingCamera, 2);
+
+    // One that never starts has nothing to save.
+    LoadScene("nodes: [{template: templates/cameras/GameCamera.yaml}]");
+    GameCamera::instance->GetNode().DestroyNow();
+    EXPECT_EQ(SaveSettings::Load(ReadOnly)->drivingCamera, 2);
+}
+
+TEST_F(DrivingView, ShowsWhatTheCarIsDoing) {
+    Begin();
+    EXPECT_TRUE(IsEmitting("Idle smoke"));
+    EXPECT_EQ(Scenes::FindNode("Instruments/Speed")->Get<Label>()->Text(), "<color=#F4F7FC33>00</color>0");
+    const bool hadAbs = car->IsABSEnabled();
+    screen.Tap("Anti-lock");
+    EXPECT_NE(car->IsABSEnabled(), hadAbs);
+
+    ground.Reach(102);
+    ground.Drive({Key::Up}, 0.5f);
+    EXPECT_FALSE(IsEmitting("Idle smoke"));
+    EXPECT_TRUE(screen.ShowsText("0-100"));
+
+    const float plainBlur = Post().radialBlurStep;
+    ground.Drive({Key::Up, Key::Q}, 0.1f);
+    EXPECT_TRUE(IsEmitting("Nitro flame"));
+    EXPECT_NEAR(Post().radialBlurStep / plainBlur, 2, 0.2f);
+
+    ground.Drive({Key::Down}, 2);
+    EXPECT_TRUE(car->GetNode().InChildren<CarModelTailLight>()->AreBrakeLightsEnabled());
+    ground.Drive({}, 1.5f);
+    EXPECT_FALSE(IsEmitting("Nitro flame"));
+    EXPECT_FALSE(screen.ShowsText("0-100"));
+}
+
+TEST_F(DrivingView, ShowsEachGraphicsOptionInThePicture) {
+    Begin();
+    Node& floor = Node::Create("Floor");
+    floor.SetLocalScale({30, 0.01f, 30});
+    ReadValue(floor.Add<MeshRenderer>(), ParseYaml("{mesh: shapes/Box, material: materials/Matte.yaml}", "floor"));
+    screen.Tap("Lights");
+    ground.Reach(80);
+    floor.SetPosition(Flatten(ground.Position()));
+    Time::SetScale(0);
+
+    // Frames without time draw the same picture, so any difference is the option's.
+    const auto picture = [&] {
+        game.RunFor(0.3);
+        return TakePicture(game).pixels;
+    };
+    const auto usual = picture();
+    ASSERT_TRUE(picture() == usual);
+    for (bool SaveSettings::* option : {&SaveSettings::graphicsDynamicShadows, &SaveSettings::graphicsLensFlare,
+                                        &SaveSettings::graphicsChromaticAberration, &SaveSettings::graphicsGlow}) {
+        const auto flip = [&](SaveSettings& settings) { settings.*option = !(settings.*option); };
+        ChangeSettings(flip);
+        EXPECT_FALSE(picture() == usual);
+        ChangeSettings(flip);
+    }
+
+    const float reach = GetCamera().cullDistances[Layers::Index("Tree")];
+    ChangeSettings([](SaveSettings& settings) { settings.graphicsViewDistance = 0.5f; });
+    EXPECT_FLOAT_EQ(GetCamera().cullDistances[Layers::Index("Tree")], reach / 2);
+
+    Post().enableBackgroundBlur = true;
+    picture();
+    const auto frozen = picture();
+    floor.SetActive(false);
+    EXPECT_TRUE(picture() == frozen);
+    EXPECT_FALSE(frozen == usual);
+}
+
+class SlowDrivingView : public DrivingView {
+protected:
+    SlowDrivingView() : DrivingView(1.0 / 25) {}
+};
+
+TEST_F(SlowDrivingView, LowersTheResolutionOnlyWhenNoneIsChosen) {
+    Begin();
+    game.RunFor(2);
+    EXPECT_EQ(Post().resolutionScale, 1);
+
+    ChangeSettings([](SaveSettings& settings) { settings.graphicsResolution = 0; });
+    game.RunFor(1.2);
+    EXPECT_NEAR(Post().resolutionScale, 0.8f, 0.001f);
+    game.RunFor(4);
+    GameCamera::instance->GetNode().DestroyNow();
+    EXPECT_EQ(Preferences::GetFloat("lastDynamicResolution"), 0.5f);
+}
+
+}  // namespace
+
+}  // namespace vantrel
