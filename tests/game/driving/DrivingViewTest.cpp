@@ -1,3 +1,4 @@
+#include "engine/data/Documents.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Preferences.h"
@@ -6,8 +7,7 @@
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
-#include "game/car/catalogue/CarInventory.h"
-#include "game/car/catalogue/entries/CarDataBodywork.h"
+#include "game/car/catalogue/config/CarConfig.h"
 #include "game/car/model/lights/CarModelRearLights.h"
 #include "game/driving/CarPhysics.h"
 #include "game/driving/drivetrain/CarNitro.h"
@@ -21,6 +21,7 @@
 #include "tests/support/IdleMission.h"
 #include "tools/playtest/InterfaceDriver.h"
 #include "tools/playtest/Pictures.h"
+#include "tools/playtest/ShowCar.h"
 #include "tools/playtest/driving/ProvingGround.h"
 
 namespace vantrel {
@@ -39,8 +40,8 @@ nodes:
   - {template: templates/cameras/GameCamera.yaml}
   - {template: ui/driving/Dashboard.yaml}
 )");
-        CarConfig config = DeepCopy(STOCK_CONFIG);
-        config.tune->NITRO_DURATION = 2;
+        CarConfig config = ShowCar::FactoryConfig("corvane");
+        config.tune->engine.nitroDuration = 2;
         car = ground.UseCar(config);
         EXPECT_FALSE(GetCamera().IsEnabled());
         MissionManager::onMissionStarted(mission);

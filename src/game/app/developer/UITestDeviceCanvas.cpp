@@ -13,6 +13,8 @@
 #include "game/common/TransformParams.h"
 #include "game/common/panels/CanvasSharedPanel.h"
 #include "game/driving/CarPhysics.h"
+#include "game/world/graphics/post/CameraDepth.h"
+#include "game/world/graphics/post/CameraPostPro.h"
 
 namespace vantrel {
 
@@ -43,6 +45,9 @@ void UITestDeviceCanvas::Describe(Fields& fields) {
     fields.Method("OnRemoveRigidBodiesButtonClicked", this, &UITestDeviceCanvas::OnRemoveRigidBodiesButtonClicked);
     fields.Method("OnRemoveCollidersButtonClicked", this, &UITestDeviceCanvas::OnRemoveCollidersButtonClicked);
     fields.Method("EnableCanvas", this, &UITestDeviceCanvas::EnableCanvas);
+    fields.Method("EnablePostPro", this, &UITestDeviceCanvas::EnablePostPro);
+    fields.Method("EnableGlow", this, &UITestDeviceCanvas::EnableGlow);
+    fields.Method("EnableDepth", this, &UITestDeviceCanvas::EnableDepth);
 }
 
 void UITestDeviceCanvas::OnStart() {
@@ -83,6 +88,18 @@ void UITestDeviceCanvas::OnRemoveCollidersButtonClicked() {
 void UITestDeviceCanvas::EnableCanvas() {
     const Ref<CanvasSharedPanel> panel = Scenes::Find<CanvasSharedPanel>(Inactive::Include);
     if (const Ref<Canvas> canvas = panel ? panel->Get<Canvas>() : nullptr) canvas->SetEnabled(!canvas->IsEnabled());
+}
+
+void UITestDeviceCanvas::EnablePostPro(bool enable) {
+    if (const Ref<CameraPostPro> post = Scenes::Find<CameraPostPro>()) post->SetEnabled(enable);
+}
+
+void UITestDeviceCanvas::EnableGlow(bool enable) {
+    if (const Ref<CameraPostPro> post = Scenes::Find<CameraPostPro>(Inactive::Include)) post->enableGlow = enable;
+}
+
+void UITestDeviceCanvas::EnableDepth(bool enable) {
+    if (const Ref<CameraDepth> depth = Scenes::Find<CameraDepth>(Inactive::Include)) depth->SetEnabled(enable);
 }
 
 void FpsGUI::Describe(Fields& fields) {

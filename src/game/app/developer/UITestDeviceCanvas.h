@@ -29,6 +29,9 @@ private:
     void OnRemoveRigidBodiesButtonClicked();
     void OnRemoveCollidersButtonClicked();
     void EnableCanvas();
+    void EnablePostPro(bool enable);
+    void EnableGlow(bool enable);
+    void EnableDepth(bool enable);
 
     Ref<Camera> _targetCamera;
     std::vector<Subscription> _layerToggles;
