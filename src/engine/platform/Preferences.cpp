@@ -30,7 +30,8 @@ int64_t GetInteger(std::string_view key, int64_t fallback) {
 
 float GetFloat(std::string_view key, float fallback) {
     const Value* value = store.Find(key);
-    const bool isNumber = value && (value->GetKind() == Value::Kind::Number || value->GetKind() == Value::Kind::Integer);
+    const bool isNumber =
+        value && (value->GetKind() == Value::Kind::Number || value->GetKind() == Value::Kind::Integer);
     return isNumber ? value->AsFloat() : fallback;
 }
 

@@ -32,7 +32,8 @@ void RenderSystem::Draw(bool isShown) {
         for (const Ref<Camera>& camera : CamerasByDepth()) KeepCommandResults(*camera);
         return;
     }
-    const std::shared_ptr<RenderTarget> buffer = antiAliasing > 1 && _hadCameraOnScreen ? BorrowScreenBuffer() : nullptr;
+    const std::shared_ptr<RenderTarget> buffer =
+        antiAliasing > 1 && _hadCameraOnScreen ? BorrowScreenBuffer() : nullptr;
     DrawScreen(buffer);
     if (buffer) _gpu->CopyToWindow(*buffer);
     Application::GetPlatform().window->Present();

@@ -33,7 +33,7 @@ private:
 class CarUIRPM : public Component {
 public:
     Ref<ImageBox> image;
-    Ref<Slider> slider;                  ///< Optional.
+    Ref<Slider> slider;                   ///< Optional.
     float lowRPM = 0.5f, midRPM = 0.75f;  ///< Shares of the limit.
     Color lowRPMColor{0, 1, 0, 1}, midRPMColor{1, 0.92156863f, 0.015686275f, 1}, highRPMColor{1, 0, 0, 1};
 
