@@ -7,8 +7,10 @@ uniform float _MaskMultiplier;
 
 void main() {
     vec3 glow = texture(_GlowTex, v_uv).rgb;
-    vec3 lost = glow - texture(_MainTex, v_uv).rgb;
-    float seen = Saturate(1.3 - 5.0 * max(lost.r, max(lost.g, lost.b)));
-    o_color = vec4(glow * glow * (seen * _MaskMultiplier), 1.0);
+    // A tinted lens takes the other colours away without hiding the lamp, so mostly the lamp's own colour counts.
+    vec3 light = glow * glow;
+    float lost = dot(glow - texture(_MainTex, v_uv).rgb, light) / (light.r + light.g + light.b + 0.001);
+    float seen = Saturate(1.6 - 6.0 * lost);
+    o_color = vec4(light * (seen * _MaskMultiplier), 1.0);
 }
 #endif
