@@ -6,7 +6,12 @@
 #include "game/missions/MissionLoader.h"
 #include "game/missions/data/MissionData.h"
 #include "game/missions/data/MissionDataManager.h"
+#include "game/missions/kinds/MissionDrag.h"
+#include "game/missions/kinds/MissionRace.h"
+#include "game/missions/kinds/MissionReachScore.h"
+#include "game/missions/kinds/MissionReachTargets.h"
 #include "game/missions/kinds/MissionSandbox.h"
+#include "game/missions/kinds/MissionTimeAttack.h"
 #include "game/save/missions/SaveMission.h"
 
 namespace vantrel {
@@ -15,7 +20,12 @@ namespace {
 Mission& AddKind(Node& node, MissionType type) {
     switch (type) {
         case MissionType::Sandbox: return node.Add<MissionSandbox>();
-        default: break;
+    case MissionType::Race: return node.Add<MissionRace>();
+    case MissionType::Drag: return node.Add<MissionDrag>();
+    case MissionType::TimeAttack: return node.Add<MissionTimeAttack>();
+    case MissionType::TimeAttackWithCheckpoints: return node.Add<MissionTimeAttackWithCheckpoints>();
+    case MissionType::ReachScore: return node.Add<MissionReachScore>();
+    case MissionType::ReachTargets: return node.Add<MissionReachTargets>();
     }
     throw MissionSetupError(fmt::format("Unknown mission type {}", static_cast<int>(type)));
 }

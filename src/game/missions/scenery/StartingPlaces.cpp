@@ -39,10 +39,12 @@ void MissionDragstripSetup::Describe(Fields& fields) {
     fields("grid", grid, Required);
     fields("gridIntroRootTransform", gridIntroRootTransform, Required);
     fields("finishLane", finishLane, Required);
+    fields("equipment", equipment);
 }
 
-void MissionDragstripSetup::OnCreate() {
-    finishLane->GetNode().SetActive(false);
+void MissionDragstripSetup::SetOpen(bool isOpen) {
+    finishLane->GetNode().SetActive(isOpen);
+    if (equipment) equipment->SetActive(isOpen);
 }
 
 }  // namespace vantrel

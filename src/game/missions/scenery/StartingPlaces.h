@@ -34,13 +34,16 @@ public:
     Ref<MissionGrid> grid;
     Ref<Node> gridIntroRootTransform;  ///< Where the intro is staged.
     Ref<FinishLane> finishLane;        ///< Off until a drag race uses it.
+    Ref<Node> equipment;  ///< Whatever else would be in the way at other times.
 
     static Ref<MissionDragstripSetup> FindSetup(DragSize wanted);
 
     void Describe(Fields& fields) override;
 
+    void SetOpen(bool isOpen);
+
 private:
-    void OnCreate() override;
+    void OnCreate() override { SetOpen(false); }
 };
 
 }  // namespace vantrel
