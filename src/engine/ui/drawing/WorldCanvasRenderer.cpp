@@ -8,6 +8,20 @@ namespace vantrel {
 
 REGISTER_TYPE(WorldCanvasRenderer);
 
+void WorldCanvasRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields("showsThrough", showsThrough);
+}
+
+Material& WorldCanvasRenderer::SeeThrough(const std::shared_ptr<Material>& material) {
+    std::shared_ptr<Material>& copy = _seeThrough[material->AssetPath()];
+    if (!copy) {
+        copy = material->Copy();
+        copy->testsDepth = false;
+    }
+    return *copy;
+}
+
 Bounds WorldCanvasRenderer::WorldBounds() const {
     const Rect rect = Get<Widget>()->LocalRect();
     return Bounds{Vec3(rect.min, 0), Vec3(rect.max, 0)}.Transformed(GetNode().WorldMatrix());
@@ -21,7 +35,7 @@ void WorldCanvasRenderer::Collect(DrawList& list) {
     for (int i = 0; i < std::ssize(drawn.parts); ++i) {
         list.items.push_back({.mesh = drawn.mesh.get(),
                               .part = i,
-                              .material = drawn.parts[i].material.get(),
+                              .material = showsThrough ? &SeeThrough(drawn.parts[i].material) : drawn.parts[i].material.get(),
                               .overrides = &drawn.parts[i].values,
                               .matrix = GetNode().WorldMatrix(),
                               .tint = tint,

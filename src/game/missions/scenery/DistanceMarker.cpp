@@ -23,7 +23,7 @@ void DistanceMarker::Describe(Fields& fields) {
 }
 
 void DistanceMarker::OnFrame() {
-    const Ref<Camera> camera = GameCamera::instance ? GameCamera::instance->Get<Camera>() : nullptr;
+    const Ref<Camera> camera = GameCamera::instance ? GameCamera::instance->camera : nullptr;
     if (!camera) return;
 
     Node& node = GetNode();

@@ -87,7 +87,7 @@ void MissionMarker::RefreshMiniMap() {
 }
 
 void MissionMarker::OnFrame() {
-    const Ref<Camera> camera = GameCamera::instance ? GameCamera::instance->Get<Camera>() : nullptr;
+    const Ref<Camera> camera = GameCamera::instance ? GameCamera::instance->camera : nullptr;
     if (camera && root->IsActiveSelf())
         root->SetRotation(LookRotation(Flatten(root->Position() - camera->GetNode().Position())));
 }

@@ -1,0 +1,50 @@
+#include "game/missions/Mission.h"
+#include "game/missions/data/MissionData.h"
+#include "game/missions/data/MissionDataManager.h"
+#include "game/save/missions/SaveMission.h"
+#include "tools/playtest/Verb.h"
+#include "tools/playtest/driving/Autopilot.h"
+#include "tools/playtest/driving/MissionDriver.h"
+
+namespace vantrel {
+namespace {
+
+void ExpectMission(GameDriver&, const Arguments& arguments) {
+    const auto& chosen = MissionDataManager::instance->missionData;
+    if (chosen == MissionDriver::Find(arguments.Text(0)) && MissionDriver::Current().IsInitialized()) return;
+    throw PlayError(fmt::format("the mission is '{}'", chosen ? chosen->ident : ""));
+}
+
+void ExpectRecord(GameDriver&, const Arguments& arguments) {
+    const auto record = SaveMission::Load(PrivateCopy)->GetOrCreateMission(MissionDriver::Find(arguments.Text(0))->ident);
+    if (record->stars == RoundToInt(arguments.Number(1)) && record->numTries == RoundToInt(arguments.Number(2))) return;
+    throw PlayError(fmt::format("it has {} stars and {} tries", record->stars, record->numTries));
+}
+
+void Teleport(GameDriver& game, const Arguments& a) {
+    MissionDriver(game).Teleport({a.Number(0), a.Number(1), a.Number(2)}, FromEuler(0, a.Number(3, 0), 0) * FORWARD);
+}
+
+const bool isRegistered = Verb::Register({
+    {"mission IDENT", "Loads a mission or a stage's free roam directly, and waits for the loading screen to go.",
+     [](GameDriver& game, const Arguments& a) { MissionDriver(game).Load(MissionDriver::Find(a.Text(0))); }},
+    {"unlock-mission IDENT", "Saves a last place in the mission before it. Its marker shows from the next load.",
+     [](GameDriver&, const Arguments& a) { MissionDriver::Unlock(*MissionDriver::Find(a.Text(0))); }},
+    {"use-car IDENT", "Gives the player that car and selects it.",
+     [](GameDriver&, const Arguments& a) { MissionDriver::SelectCar(a.Text(0)); }},
+    {"enter-marker IDENT", "In free roam, rolls the car into that mission's marker and stops.",
+     [](GameDriver& game, const Arguments& a) { MissionDriver(game).EnterMarker(*MissionDriver::Find(a.Text(0))); }},
+    {"drop-car X Y Z [YAW]", "Drops the player's car there.", Teleport},
+    {"autopilot", "Lets a computer driver hold the player's controls until the run ends.",
+     [](GameDriver&, const Arguments&) { Autopilot::Engage(); }},
+    {"autopilot-off", "Gives the controls back.", [](GameDriver&, const Arguments&) { Autopilot::Disengage(); }},
+    {"wait-started", "Waits for the end of the countdown.",
+     [](GameDriver& game, const Arguments&) { MissionDriver(game).WaitUntilStarted(); }},
+    {"wait-finished [SECONDS]", "Waits until the player has finished and been paid.",
+     [](GameDriver& game, const Arguments& a) { MissionDriver(game).WaitUntilFinished(a.Number(0, 300)); }},
+    {"expect-mission IDENT", "Fails unless that mission is loaded and set up.", ExpectMission},
+    {"expect-record IDENT STARS TRIES", "Fails unless that is what is saved of the mission.", ExpectRecord},
+});
+
+}  // namespace
+}  // namespace vantrel
