@@ -1,3 +1,4 @@
+#include "engine/render/model/Model.h"
 #include "game/road/graph/RoadGraph.h"
 #include "tools/bake/Recipe.h"
 #include "tools/bake/model/ModelPart.h"
