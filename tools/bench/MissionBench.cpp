@@ -19,7 +19,8 @@ std::string DescribeOpponents() {
     std::string text;
     for (const auto& result : MissionDriver::Current().GetOrderedResults()) {
         if (result->car->IsPlayer()) continue;
-        text += fmt::format("  #{} {:.0f}% {:.1f} s", MissionDriver::Current().GetCarIndex(*result->car), result->progress * 100, result->time);
+        text += fmt::format("  #{} {:.0f}% {:.1f} s", MissionDriver::Current().GetCarIndex(*result->car),
+                            result->progress * 100, result->time);
     }
     return text;
 }
@@ -35,7 +36,8 @@ public:
     int Run() override {
         GameDriver game({.seed = _seed});
         game.Launch();
-        fmt::print("{:<28} {:<9} {:>7} {:>6} {:>5} {:>5} {:>6} {:>5}  opponents\n", "mission", "car", "seconds", "score", "place", "stars", "resets", "cones");
+        fmt::print("{:<28} {:<9} {:>7} {:>6} {:>5} {:>5} {:>6} {:>5}  opponents\n", "mission", "car", "seconds",
+                   "score", "place", "stars", "resets", "cones");
         bool areAllFinished = true;
         for (const auto& stage : StageInventory::instance().stages) {
             for (const auto& mission : stage->missions) {
@@ -62,8 +64,9 @@ private:
             return false;
         }
         const MissionResult& result = MissionDriver::PlayerResult();
-        fmt::print("{:<28} {:<9} {:>7.2f} {:>6} {:>5} {:>5} {:>6} {:>5}{}\n", mission->ident, car, result.time, result.score,
-                   result.position, MissionReward::lastMissionReward.value().stars, resets, penalties, DescribeOpponents());
+        fmt::print("{:<28} {:<9} {:>7.2f} {:>6} {:>5} {:>5} {:>6} {:>5}{}\n", mission->ident, car, result.time,
+                   result.score, result.position, MissionReward::lastMissionReward.value().stars, resets, penalties,
+                   DescribeOpponents());
         return true;
     }
 

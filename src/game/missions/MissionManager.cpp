@@ -20,12 +20,12 @@ namespace {
 Mission& AddKind(Node& node, MissionType type) {
     switch (type) {
         case MissionType::Sandbox: return node.Add<MissionSandbox>();
-    case MissionType::Race: return node.Add<MissionRace>();
-    case MissionType::Drag: return node.Add<MissionDrag>();
-    case MissionType::TimeAttack: return node.Add<MissionTimeAttack>();
-    case MissionType::TimeAttackWithCheckpoints: return node.Add<MissionTimeAttackWithCheckpoints>();
-    case MissionType::ReachScore: return node.Add<MissionReachScore>();
-    case MissionType::ReachTargets: return node.Add<MissionReachTargets>();
+        case MissionType::Race: return node.Add<MissionRace>();
+        case MissionType::Drag: return node.Add<MissionDrag>();
+        case MissionType::TimeAttack: return node.Add<MissionTimeAttack>();
+        case MissionType::TimeAttackWithCheckpoints: return node.Add<MissionTimeAttackWithCheckpoints>();
+        case MissionType::ReachScore: return node.Add<MissionReachScore>();
+        case MissionType::ReachTargets: return node.Add<MissionReachTargets>();
     }
     throw MissionSetupError(fmt::format("Unknown mission type {}", static_cast<int>(type)));
 }

@@ -29,7 +29,8 @@ constexpr float TARGET_CLEARANCE = 20;
 /// The rules of one mission.
 class MissionRules {
 public:
-    MissionRules(ContentCheck& check, const MissionData& mission) : _check(check), _mission(mission), _config(mission.config) {}
+    MissionRules(ContentCheck& check, const MissionData& mission)
+        : _check(check), _mission(mission), _config(mission.config) {}
 
     void Require(bool isMet, std::string_view problem) const {
         if (!isMet) _check.Report(fmt::format("{}: {}", _mission.AssetPath(), problem));
@@ -39,18 +40,22 @@ public:
         if (_config.missionType == MissionType::Sandbox) return;
         const int count = static_cast<int>(_mission.rewards.size());
         for (int position = 1; position <= count; ++position) {
-            const MissionReward *tier = _mission.GetRewardWithPosition(position), *better = _mission.GetRewardWithPosition(position - 1);
+            const MissionReward *tier = _mission.GetRewardWithPosition(position),
+                                *better = _mission.GetRewardWithPosition(position - 1);
             if (!tier) return Require(false, "its tiers do not count from 1 without gaps");
-            Require(tier->stars >= 0 && tier->stars <= (better ? better->stars : StageData::STARS_PER_MISSION), "a tier has too many stars");
+            Require(tier->stars >= 0 && tier->stars <= (better ? better->stars : StageData::STARS_PER_MISSION),
+                    "a tier has too many stars");
             if (Is(MissionType::ReachScore)) {
                 Require(!better || tier->score < better->score, "its scores do not fall from tier to tier");
             } else if (!IsRanked()) {
-                Require(!better || (better->time > 0 && (tier->time > better->time || tier->time <= 0)), "its times do not rise from tier to tier");
+                Require(!better || (better->time > 0 && (tier->time > better->time || tier->time <= 0)),
+                        "its times do not rise from tier to tier");
             }
         }
-        const MissionReward* worst = IsRanked()                    ? _mission.GetRewardWithPosition(CarCount())
-                                     : Is(MissionType::ReachScore) ? _mission.GetRewardWithScore(0)
-                                                                   : _mission.GetRewardWithTime(std::numeric_limits<float>::max());
+        const MissionReward* worst = IsRanked() ? _mission.GetRewardWithPosition(CarCount())
+                                     : Is(MissionType::ReachScore)
+                                         ? _mission.GetRewardWithScore(0)
+                                         : _mission.GetRewardWithTime(std::numeric_limits<float>::max());
         Require(worst != nullptr, "it has no tier for the worst result");
     }
 
@@ -60,7 +65,8 @@ public:
         for (size_t i = 0; i < _config.cars.size(); ++i) {
             const std::shared_ptr<CarConfig>& car = _config.cars[i].config;
             const bool isWhole = car && car->model && car->decal && car->tune;
-            Require(isWhole && CarInventory::instance().bodyworks->GetBodyworkByIdent(car->model->bodywork.ident), "an opponent has no car of the catalogue");
+            Require(isWhole && CarInventory::instance().bodyworks->GetBodyworkByIdent(car->model->bodywork.ident),
+                    "an opponent has no car of the catalogue");
             Require(i < _mission.carIcons.size() && !_mission.carIcons[i].empty(), "an opponent has no icon");
         }
     }
@@ -68,7 +74,8 @@ public:
     /// `scene` is as authored, and `roads` a live copy of its road graph.
     void CheckPlaces(Node& scene, WaypointSystem& roads) const {
         const auto markers = scene.AllInChildren<MissionMarker>();
-        Require(std::ranges::any_of(markers, [&](const auto& marker) { return marker->data.get() == &_mission; }), "it has no marker");
+        Require(std::ranges::any_of(markers, [&](const auto& marker) { return marker->data.get() == &_mission; }),
+                "it has no marker");
         if (Is(MissionType::Race)) CheckRoute(_config.race, roads);
         if (Is(MissionType::TimeAttackWithCheckpoints)) CheckRoute(_config.timeAttackWithCheckpoints, roads);
         if (Is(MissionType::Drag)) CheckStrip(scene);
@@ -87,7 +94,8 @@ private:
         const auto first = WaypointNavigator::GetNearestContainer(route.firstCheckpoint(), roads.containers).container;
         const auto last = WaypointNavigator::GetNearestContainer(route.lastCheckpoint(), roads.containers).container;
         if (first == last || first->GetSharedExtremity(*last)) {
-            return Require(false, "its start and finish lie on one stretch or on two that meet, so its gates would be ignored");
+            return Require(
+                false, "its start and finish lie on one stretch or on two that meet, so its gates would be ignored");
         }
 
         WaypointNavigator& navigator = WaypointNavigator::CreatePath(roads, route.checkpoints);
@@ -106,17 +114,20 @@ private:
             const CarAIWaypoint& nearest = *line.GetNearestWaypointFromCenter(point);
             const Vec3 offset = ProjectOnPlane(point - nearest.centerPosition, nearest.centerForward);
             const bool isOnRoute = Length(offset) < nearest.halfWidth / 2 && std::abs(offset.y) < HEIGHT_TOLERANCE;
-            Require(isOnRoute && nearest.index > previous, fmt::format("checkpoint {} is off the route or out of order", number++));
+            Require(isOnRoute && nearest.index > previous,
+                    fmt::format("checkpoint {} is off the route or out of order", number++));
             previous = nearest.index;
         }
         const float behind = line.GetNearestWaypointFromCenter(route.firstCheckpoint())->racelineDistanceFromStart;
         Require(behind >= GRID_ROOM * static_cast<float>(CarCount()), "there is no room for its grid behind the start");
-        Require(line.GetNearestWaypointFromCenter(route.lastCheckpoint())->racelineDistanceToLast >= RUN_OUT, "there is too little road past its finish");
+        Require(line.GetNearestWaypointFromCenter(route.lastCheckpoint())->racelineDistanceToLast >= RUN_OUT,
+                "there is too little road past its finish");
     }
 
     void CheckStrip(Node& scene) const {
         for (const auto& strip : scene.AllInChildren<MissionDragstripSetup>()) {
-            if (strip->size == _config.drag.size) return Require(strip->grid->GetNode().ChildCount() >= CarCount(), "its strip has too few lanes");
+            if (strip->size == _config.drag.size)
+                return Require(strip->grid->GetNode().ChildCount() >= CarCount(), "its strip has too few lanes");
         }
         Require(false, "the stage has no drag strip of its size");
     }
@@ -139,7 +150,8 @@ private:
         const std::vector<Vec3>& points = _config.reachTargets.targets;
         Require(points.size() >= 2, "it has no target");
         for (size_t i = 1; i < points.size(); ++i) {
-            Require(Distance(points[i - 1], points[i]) >= TARGET_CLEARANCE, fmt::format("target {} is too near the point before it", i));
+            Require(Distance(points[i - 1], points[i]) >= TARGET_CLEARANCE,
+                    fmt::format("target {} is too near the point before it", i));
         }
     }
 
@@ -158,7 +170,8 @@ void CheckCatalogue(ContentCheck& check) {
             const MissionRules rules(check, *mission);
             rules.Require(idents.insert(mission->ident).second, "another mission has its ident");
             rules.Require(mission->stage() == stage, "it does not name the stage that lists it");
-            rules.Require((mission == stage->sandboxMission) == (mission->config.missionType == MissionType::Sandbox), "only a stage's sandboxMission is free roam");
+            rules.Require((mission == stage->sandboxMission) == (mission->config.missionType == MissionType::Sandbox),
+                          "only a stage's sandboxMission is free roam");
             rules.Require(mission->config.GetMeta() != nullptr, "MissionInventory lacks its kind");
             rules.CheckTiers();
             rules.CheckCars();
@@ -167,7 +180,8 @@ void CheckCatalogue(ContentCheck& check) {
     }
     for (const auto& mission : listed) {
         const auto& before = mission->missionRequiredToUnlock;
-        MissionRules(check, *mission).Require(!before || Contains(listed, before), "no stage lists the mission that unlocks it");
+        MissionRules(check, *mission)
+            .Require(!before || Contains(listed, before), "no stage lists the mission that unlocks it");
     }
 }
 
@@ -177,7 +191,8 @@ void CheckStageScene(ContentCheck& check, const std::string& path, Node& top) {
         const Ref<WaypointSystem> authored = top.InChildren<WaypointSystem>();
         if (!authored) return check.Report(fmt::format("{}: a stage with missions needs a road graph", path));
         Node& roads = Instantiate(authored->GetNode());
-        for (const auto& mission : stage->missions) MissionRules(check, *mission).CheckPlaces(top, *roads.Get<WaypointSystem>());
+        for (const auto& mission : stage->missions)
+            MissionRules(check, *mission).CheckPlaces(top, *roads.Get<WaypointSystem>());
         roads.DestroyNow();
     }
 }

@@ -15,7 +15,8 @@ constexpr float BEND_RADIUS = 90;  ///< Anything tighter has kerbs and more cone
 constexpr float ARROW_SPACING = 30;
 constexpr float BOX_LENGTH = 8;
 
-constexpr Color TRACK{0.19f, 0.27f, 0.38f}, KERB_RED{0.85f, 0.16f, 0.16f}, PAINT{0.95f, 0.95f, 0.93f}, ARROW{1, 0.5f, 0.12f};
+constexpr Color TRACK{0.19f, 0.27f, 0.38f}, KERB_RED{0.85f, 0.16f, 0.16f}, PAINT{0.95f, 0.95f, 0.93f},
+    ARROW{1, 0.5f, 0.12f};
 
 Value Placed(const std::string& name, const std::string& source, Vec3 position, float yaw) {
     Value node;
@@ -53,8 +54,9 @@ public:
 
         Value course;
         course.Set("name", _name);
-        course.Set("children", Value::List({Placed("Paint", model, {}, 0), Lane("Start lane", "StartLane", LEAD_IN),
-                                            Lane("Finish lane", "FinishLane", _line.Length() - RUN_OUT), TrackBounds(), Cones()}));
+        course.Set("children",
+                   Value::List({Placed("Paint", model, {}, 0), Lane("Start lane", "StartLane", LEAD_IN),
+                                Lane("Finish lane", "FinishLane", _line.Length() - RUN_OUT), TrackBounds(), Cones()}));
         oven.WriteYaml(fmt::format("templates/courses/{}.yaml", _name), course);
     }
 
@@ -63,7 +65,8 @@ private:
 
     /// A piece of paint between two distances along the line and two offsets across it.
     Shape Patch(float from, float to, float left, float right, Color color) const {
-        return Solids::Sheet({{_line.At(from, right), _line.At(from, left)}, {_line.At(to, right), _line.At(to, left)}}).Tint(color);
+        return Solids::Sheet({{_line.At(from, right), _line.At(from, left)}, {_line.At(to, right), _line.At(to, left)}})
+            .Tint(color);
     }
 
     Shape Markings() const {
@@ -91,7 +94,8 @@ private:
         stretch.trafficSpeed = 0;
         const int steps = CeilToInt(_line.Length() / GRAPH_SPACING);
         for (int i = 0; i <= steps; ++i) {
-            graph.points.push_back({_line.At(_line.Length() * static_cast<float>(i) / static_cast<float>(steps)), _width});
+            graph.points.push_back(
+                {_line.At(_line.Length() * static_cast<float>(i) / static_cast<float>(steps)), _width});
             stretch.points.push_back(i);
         }
         Value document = WriteValue(graph);
@@ -100,7 +104,8 @@ private:
     }
 
     Value Lane(const std::string& name, std::string_view kind, float distance) const {
-        Value lane = Placed(name, fmt::format("templates/track/{}.yaml", kind), _line.At(distance), YawOf(_line.DirectionAt(distance)));
+        Value lane = Placed(name, fmt::format("templates/track/{}.yaml", kind), _line.At(distance),
+                            YawOf(_line.DirectionAt(distance)));
         lane.Set("scale", WriteValue(Vec3(_width + 2, 4, 1)));
         return lane;
     }
@@ -123,7 +128,8 @@ private:
         for (const float side : {-1.f, 1.f}) {
             const float offset = side * (_width / 2 + KERB_WIDTH + 0.4f);
             for (float at = LEAD_IN + _coneSpacing; at < _line.Length() - RUN_OUT;) {
-                cones.Append(Placed("Cone", "templates/missions/PenaltyCone.yaml", _line.At(at, offset), YawOf(_line.DirectionAt(at))));
+                cones.Append(Placed("Cone", "templates/missions/PenaltyCone.yaml", _line.At(at, offset),
+                                    YawOf(_line.DirectionAt(at))));
                 // The inside of a bend is shorter than the middle.
                 at += _coneSpacing * (IsBend(at) ? 0.5f : 1) / std::max(1 - offset * _line.CurvatureAt(at), 0.3f);
             }

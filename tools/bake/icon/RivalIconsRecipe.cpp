@@ -21,7 +21,8 @@ public:
             oven.Read(path);
             const auto rival = Assets::Require<MissionRival>(path);
             Node& car = ShowCar::Assemble(oven.Game(), *rival->Config());
-            oven.Write(rival->icon.path, car.InChildren<CarScreenshot>()->CaptureToTexture(384, 192)->image.EncodePng());
+            oven.Write(rival->icon.path,
+                       car.InChildren<CarScreenshot>()->CaptureToTexture(384, 192)->image.EncodePng());
             car.DestroyNow();
         }
     }

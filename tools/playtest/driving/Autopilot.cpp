@@ -50,7 +50,8 @@ void Autopilot::Engage(std::vector<Vec3> places) {
     navigator.GetNode().DestroyNow();
     if (!path) throw PlayError("no road leads there");
 
-    CarAIController& driver = CarAIController::AddControllerRaceComponent(car, {{car}}, CarAIWaypointSystem::CreateSystem(*path));
+    CarAIController& driver =
+        CarAIController::AddControllerRaceComponent(car, {{car}}, CarAIWaypointSystem::CreateSystem(*path));
     driver.enableCarHandler = false;
     car.GetNode().Add<Autopilot>()._driver = driver;
 }

@@ -31,7 +31,10 @@ Ref<MissionMarker> MarkerOf(const MissionData& mission) {
     return nullptr;
 }
 
-bool IsIdle() { return SceneLoader::instance && !SceneLoader::instance->IsBusy() && !SceneLoader::IsSplashSceneLoaded(); }
+bool IsIdle() {
+    return SceneLoader::instance && !SceneLoader::instance->IsBusy() &&
+           (SceneLoader::IsMainMenuSceneLoaded() || MissionManager::instance);
+}
 
 }  // namespace
 
@@ -54,7 +57,8 @@ const MissionResult& MissionDriver::PlayerResult() {
 }
 
 void MissionDriver::SelectCar(const std::string& carIdent) {
-    if (!CarInventory::instance().bodyworks->GetBodyworkByIdent(carIdent)) throw PlayError(fmt::format("there is no car '{}'", carIdent));
+    if (!CarInventory::instance().bodyworks->GetBodyworkByIdent(carIdent))
+        throw PlayError(fmt::format("there is no car '{}'", carIdent));
     const auto car = SaveCarConfig::Load(carIdent, true, PrivateCopy);
     car->purchased = true;
     car->Save();
@@ -71,7 +75,9 @@ void MissionDriver::InstallUpgrade(const std::string& carIdent, const std::strin
 }
 
 std::string MissionDriver::SelectEntryCar(const MissionData& mission) {
-    const auto rating = [](const CarDataBodywork& car) { return CarTuneLoader::CalcPerformance(*car.defaultConfig->tune); };
+    const auto rating = [](const CarDataBodywork& car) {
+        return CarTuneLoader::CalcPerformance(*car.defaultConfig->tune);
+    };
     MissionRequirements asDelivered = mission.requirements;
     asDelivered.isNitroUpgradeRequired = false;
     for (const auto& car : OrderedBy(CarInventory::instance().bodyworks->bodyworks, rating)) {
@@ -138,8 +144,9 @@ void MissionDriver::WaitUntilFinished(float seconds) {
     const Subscription failure = MissionManager::onMissionFailed.Subscribe([&] { hasFailed = true; });
     if (_game.RunUntil([&] { return isRewarded || hasFailed; }, seconds) && isRewarded) return;
     const Vec3 place = CarPhysics::player->GetNode().Position();
-    throw PlayError(fmt::format("{} at [{:.0f}, {:.0f}, {:.0f}], {:.0f}% of the way", hasFailed ? "disqualified" : "not finished",
-                                place.x, place.y, place.z, PlayerResult().progress * 100));
+    throw PlayError(fmt::format("{} at [{:.0f}, {:.0f}, {:.0f}], {:.0f}% of the way",
+                                hasFailed ? "disqualified" : "not finished", place.x, place.y, place.z,
+                                PlayerResult().progress * 100));
 }
 
 }  // namespace vantrel

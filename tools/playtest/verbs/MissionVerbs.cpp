@@ -16,7 +16,8 @@ void ExpectMission(GameDriver&, const Arguments& arguments) {
 }
 
 void ExpectRecord(GameDriver&, const Arguments& arguments) {
-    const auto record = SaveMission::Load(PrivateCopy)->GetOrCreateMission(MissionDriver::Find(arguments.Text(0))->ident);
+    const auto record =
+        SaveMission::Load(PrivateCopy)->GetOrCreateMission(MissionDriver::Find(arguments.Text(0))->ident);
     if (record->stars == RoundToInt(arguments.Number(1)) && record->numTries == RoundToInt(arguments.Number(2))) return;
     throw PlayError(fmt::format("it has {} stars and {} tries", record->stars, record->numTries));
 }

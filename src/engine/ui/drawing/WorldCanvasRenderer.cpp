@@ -33,13 +33,14 @@ void WorldCanvasRenderer::Collect(DrawList& list) {
 
     const CanvasMesh& drawn = canvas.UpdateMesh();
     for (int i = 0; i < std::ssize(drawn.parts); ++i) {
-        list.items.push_back({.mesh = drawn.mesh.get(),
-                              .part = i,
-                              .material = showsThrough ? &SeeThrough(drawn.parts[i].material) : drawn.parts[i].material.get(),
-                              .overrides = &drawn.parts[i].values,
-                              .matrix = GetNode().WorldMatrix(),
-                              .tint = tint,
-                              .bounds = WorldBounds()});
+        list.items.push_back(
+            {.mesh = drawn.mesh.get(),
+             .part = i,
+             .material = showsThrough ? &SeeThrough(drawn.parts[i].material) : drawn.parts[i].material.get(),
+             .overrides = &drawn.parts[i].values,
+             .matrix = GetNode().WorldMatrix(),
+             .tint = tint,
+             .bounds = WorldBounds()});
     }
 }
 

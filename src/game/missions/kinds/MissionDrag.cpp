@@ -32,7 +32,8 @@ Routine MissionDrag::Initialize(std::shared_ptr<MissionConfig> config) {
     for (size_t i = 0; i < cars.size(); ++i) {
         const Vec3 from = config->cars[i].position;
         const Vec3 to = from - _finishLanePlane.normal * _finishLanePlane.SignedDistance(from);
-        AddRacer(CarAIController::AddControllerDragComponent(*cars[i], {cars, config->cars[i].cpuAggressiveness}, from, to));
+        AddRacer(
+            CarAIController::AddControllerDragComponent(*cars[i], {cars, config->cars[i].cpuAggressiveness}, from, to));
     }
     co_await Settle();
     for (const Ref<CarPhysics>& car : cars) RollIn(*car);

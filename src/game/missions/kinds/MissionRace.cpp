@@ -12,7 +12,7 @@
 namespace vantrel {
 namespace {
 
-constexpr float GRID_SPACING = 6;    ///< Metres from one car to the next.
+constexpr float GRID_SPACING = 6;     ///< Metres from one car to the next.
 constexpr float GRID_STAGGER = 2.5f;  ///< Metres from the middle of the road.
 constexpr float OFF_ROAD_HALF_WIDTHS = 4;
 
@@ -33,7 +33,8 @@ Routine MissionRace::Initialize(std::shared_ptr<MissionConfig> config) {
     co_await InstantiateCars(config->cars);
 
     for (size_t i = 0; i < cars.size(); ++i) {
-        CarAIController& driver = CarAIController::AddControllerRaceComponent(*cars[i], {cars, config->cars[i].cpuAggressiveness}, _route.Waypoints());
+        CarAIController& driver = CarAIController::AddControllerRaceComponent(
+            *cars[i], {cars, config->cars[i].cpuAggressiveness}, _route.Waypoints());
         AddRacer(driver);
         if (cars[i]->IsPlayer()) _route.Guide(driver);
     }
@@ -48,9 +49,10 @@ Routine MissionRace::Initialize(std::shared_ptr<MissionConfig> config) {
 void MissionRace::LineUp(MissionConfig& config) const {
     if (const Ref<MissionGrid> grid = MissionGrid::FindRaceGrid()) return PutOnGrid(config, *grid);
     const CarAIWaypoint& start = _route.Start();
-    for (int slot = 0; MissionConfig::Car& car : config.cars) {
+    for (int slot = 0; MissionConfig::Car & car : config.cars) {
         const float side = slot % 2 == 0 ? -GRID_STAGGER : GRID_STAGGER;
-        car.position = config.race.firstCheckpoint() - start.centerForward * (GRID_SPACING * static_cast<float>(slot)) + start.centerRight * side;
+        car.position = config.race.firstCheckpoint() - start.centerForward * (GRID_SPACING * static_cast<float>(slot)) +
+                       start.centerRight * side;
         car.forward = start.centerForward;
         ++slot;
     }
@@ -66,10 +68,13 @@ void MissionRace::OnCarCrossedCheckpoint(CarPhysics& car, Checkpoint& gate) {
 }
 
 void MissionRace::OnCarCrossedFinishLane(FinishLane& lane, CarPhysics& car) {
-    if (const RacerCheckpoint* state = CheckpointsOf(car); state && !_route.HasGatesLeft(*state)) FinishRacer(car, lane);
+    if (const RacerCheckpoint* state = CheckpointsOf(car); state && !_route.HasGatesLeft(*state))
+        FinishRacer(car, lane);
 }
 
-void MissionRace::OnPlayerFinishing(FinishLane& lane) { lane.audioSource->SetEnabled(true); }
+void MissionRace::OnPlayerFinishing(FinishLane& lane) {
+    lane.audioSource->SetEnabled(true);
+}
 
 void MissionRace::OnLateFrame() {
     if (!_isInitialized || _isFinished) return;
@@ -82,10 +87,13 @@ void MissionRace::OnLateFrame() {
 void MissionRace::Watch(const CarRacer& racer, RacerCheckpoint& state) const {
     _route.WatchForMissedGate(state, *racer.controller, 0);
     const CarAIWaypoint* current = racer.controller->waypointCenterCurrent();
-    const bool isOffRoad = current && Distance(racer.car->GetNode().Position(), current->centerPosition) > OFF_ROAD_HALF_WIDTHS * current->halfWidth;
+    const bool isOffRoad = current && Distance(racer.car->GetNode().Position(), current->centerPosition) >
+                                          OFF_ROAD_HALF_WIDTHS * current->halfWidth;
     state.elapsedGoBackToRace = isOffRoad ? state.elapsedGoBackToRace + Time::Delta() : 0;
 
-    if (std::max(state.elapsedCheckpointFail, state.elapsedGoBackToRace) < MissionRoute::GRACE || racer.result->progress >= 1) return;
+    if (std::max(state.elapsedCheckpointFail, state.elapsedGoBackToRace) < MissionRoute::GRACE ||
+        racer.result->progress >= 1)
+        return;
     racer.controller->SafeResetToWaypoint(_route.ResetPoint(state));
     state.elapsedCheckpointFail = state.elapsedGoBackToRace = 0;
 }

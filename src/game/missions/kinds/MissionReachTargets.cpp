@@ -47,7 +47,8 @@ void MissionReachTargets::OnMissionStarted() {
 void MissionReachTargets::UpdateProgress() {
     if (_remainingTargets.empty()) return _result->Advance(_totalLength, _totalLength);
     const Vec3 next = _remainingTargets.front()->GetNode().Position();
-    const float onThisLeg = Distance(_lastCheckpointPosition, next) - Distance(_result->car->GetNode().Position(), next);
+    const float onThisLeg =
+        Distance(_lastCheckpointPosition, next) - Distance(_result->car->GetNode().Position(), next);
     _result->Advance(_checkpointsTravelledLength + onThisLeg, _totalLength);
 }
 
@@ -71,7 +72,8 @@ void MissionReachTargets::UpdateDistanceMarker() {
     DistanceMarker& marker = *_distanceMarker;
     marker.GetNode().SetPosition(_remainingTargets.front()->GetNode().Position());
     const int further = static_cast<int>(_remainingTargets.size()) - 1;
-    marker.textLabel->SetText(further == 0 ? marker.localizedStringFinish.Get() : marker.localizedStringCheckpoint.Get(further));
+    marker.textLabel->SetText(further == 0 ? marker.localizedStringFinish.Get()
+                                           : marker.localizedStringCheckpoint.Get(further));
 }
 
 }  // namespace vantrel

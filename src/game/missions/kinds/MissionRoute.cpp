@@ -38,14 +38,17 @@ Routine MissionRoute::Find(std::vector<Vec3> checkpoints) {
     _navigator = WaypointNavigator::CreatePath(WaypointSystem::instance, _checkpoints);
     co_await Until([this] { return _navigator->IsResolved(); });
     if (_navigator->currentPath()) _cpuWS = CarAIWaypointSystem::CreateSystem(*_navigator->currentPath());
-    if (!_cpuWS || _cpuWS->waypoints.empty()) throw MissionSetupError("No road leads through the mission's checkpoints");
+    if (!_cpuWS || _cpuWS->waypoints.empty())
+        throw MissionSetupError("No road leads through the mission's checkpoints");
 
     _cpuWS->GetNode().SetName(_cpuWS->GetNode().Name() + " (CPU)");
     _wFirst = _cpuWS->GetNearestWaypointFromCenter(_checkpoints.front());
     _wLast = _cpuWS->GetNearestWaypointFromCenter(_checkpoints.back());
 }
 
-float MissionRoute::Length() const { return _wLast->racelineDistanceFromStart - _wFirst->racelineDistanceFromStart; }
+float MissionRoute::Length() const {
+    return _wLast->racelineDistanceFromStart - _wFirst->racelineDistanceFromStart;
+}
 
 float MissionRoute::DistanceToFinish(const CarAIController& controller) const {
     const CarAIWaypointSegment* segment = controller.lastWaypointCenterSegment();
@@ -68,7 +71,9 @@ void MissionRoute::Furnish() {
 
 void MissionRoute::PlaceGate(Vec3 point) {
     const CarAIWaypoint& waypoint = *_cpuWS->GetNearestWaypointFromCenter(point);
-    Checkpoint& gate = *Instantiate(MissionManager::instance->checkpointPrefab, point, LookRotation(waypoint.centerForward)).Get<Checkpoint>();
+    Checkpoint& gate =
+        *Instantiate(MissionManager::instance->checkpointPrefab, point, LookRotation(waypoint.centerForward))
+             .Get<Checkpoint>();
     gate.SetWidth(2 * waypoint.halfWidth);
     gate.SetCheckpointOnRoads();
     gate.EnableMiniMapItem(_gates.empty());
@@ -83,7 +88,9 @@ void MissionRoute::PlaceFinishLane() {
         position = road->point;
         up = road->normal;
     }
-    _finishLane = Instantiate(MissionManager::instance->finishLanePrefab, position, LookRotation(_wLast->centerForward, up)).Get<FinishLane>();
+    _finishLane =
+        Instantiate(MissionManager::instance->finishLanePrefab, position, LookRotation(_wLast->centerForward, up))
+            .Get<FinishLane>();
     _finishLane->SetSize(2 * _wLast->halfWidth, FINISH_HEIGHT);
 }
 
@@ -105,7 +112,8 @@ void MissionRoute::UpdateDistanceMarker(size_t nextGate) const {
     const bool isGate = nextGate < _gates.size();
     const Node& goal = isGate ? _gates[nextGate].checkpoint->GetNode() : _finishLane->GetNode();
     _distanceMarker->GetNode().SetPosition(goal.Position());
-    _distanceMarker->textLabel->SetKey(isGate ? _distanceMarker->localizedStringCheckpoint : _distanceMarker->localizedStringFinish);
+    _distanceMarker->textLabel->SetKey(isGate ? _distanceMarker->localizedStringCheckpoint
+                                              : _distanceMarker->localizedStringFinish);
 }
 
 void MissionRoute::PassGate(RacerCheckpoint& racer, CarPhysics& car, Checkpoint& gate) const {
@@ -128,7 +136,8 @@ void MissionRoute::WatchForMissedGate(RacerCheckpoint& racer, const CarAIControl
     const int gate = _gates[racer.nextGate].waypointIndex;
     const bool hasMissed = current && current->index > gate + GATE_TOLERANCE;
     racer.elapsedCheckpointFail = hasMissed ? racer.elapsedCheckpointFail + Time::Delta() : 0;
-    if (current && current->index <= gate + slack) racer.maxWaypointReached = std::max(racer.maxWaypointReached, current->index);
+    if (current && current->index <= gate + slack)
+        racer.maxWaypointReached = std::max(racer.maxWaypointReached, current->index);
 }
 
 const CarAIWaypoint& MissionRoute::ResetPoint(const RacerCheckpoint& racer) const {

@@ -60,7 +60,8 @@ Routine MissionTimeAttack::Initialize(std::shared_ptr<MissionConfig> config) {
     setup->SetActive(true);
     const Ref<StartLane> startLane = setup->FindStartLane();
     const Ref<FinishLane> finishLane = setup->FindFinishLane();
-    if (!startLane || !finishLane) throw MissionSetupError(fmt::format("Road setup \"{}\" has no start or no finish", name));
+    if (!startLane || !finishLane)
+        throw MissionSetupError(fmt::format("Road setup \"{}\" has no start or no finish", name));
 
     const Vec3 start = startLane->GetNode().Position() + UP;
     co_await InstantiateCarsAt(config, start, startLane->GetNode().Forward());
@@ -79,7 +80,8 @@ void MissionTimeAttackWithCheckpoints::OnEnable() {
 
 Routine MissionTimeAttackWithCheckpoints::Initialize(std::shared_ptr<MissionConfig> config) {
     co_await _route.Find(config->timeAttackWithCheckpoints.checkpoints);
-    co_await InstantiateCarsAt(config, config->timeAttackWithCheckpoints.firstCheckpoint(), _route.Start().centerForward);
+    co_await InstantiateCarsAt(config, config->timeAttackWithCheckpoints.firstCheckpoint(),
+                               _route.Start().centerForward);
     TrackPlayer();
     _route.Furnish();
     co_await Settle();

@@ -35,7 +35,8 @@ void RankedMission::PutOnGrid(MissionConfig& config, const MissionGrid& grid) {
 
 void RankedMission::AddRacer(CarAIController& controller) {
     controller.enableCarHandler = false;
-    _racers.push_back({controller.car(), controller, std::make_shared<MissionResult>(MissionResult{.car = controller.car()})});
+    _racers.push_back(
+        {controller.car(), controller, std::make_shared<MissionResult>(MissionResult{.car = controller.car()})});
 }
 
 void RankedMission::OnMissionStarted() {
@@ -55,7 +56,8 @@ void RankedMission::UpdateResults(float deltaTime) {
         racer.result->Advance(_length - racer.distanceToFinish, _length);
         order.push_back(&racer);
     }
-    std::ranges::stable_sort(order, [](const CarRacer* a, const CarRacer* b) { return CarRacer::CompareRacers(*a, *b) < 0; });
+    std::ranges::stable_sort(order,
+                             [](const CarRacer* a, const CarRacer* b) { return CarRacer::CompareRacers(*a, *b) < 0; });
     for (int position = 0; const CarRacer* racer : order) racer->result->position = ++position;
 }
 

@@ -27,7 +27,8 @@ void SoloMission::UpdateResults(float deltaTime) {
     _result->time += deltaTime;
     UpdateProgress();
     if (!_missionData) return;
-    const MissionReward* tier = IsScoreResult() ? _missionData->GetRewardWithScore(_result->score) : _missionData->GetRewardWithTime(_result->time);
+    const MissionReward* tier = IsScoreResult() ? _missionData->GetRewardWithScore(_result->score)
+                                                : _missionData->GetRewardWithTime(_result->time);
     if (tier) _result->position = tier->position;
 }
 

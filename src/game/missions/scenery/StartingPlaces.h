@@ -34,7 +34,7 @@ public:
     Ref<MissionGrid> grid;
     Ref<Node> gridIntroRootTransform;  ///< Where the intro is staged.
     Ref<FinishLane> finishLane;        ///< Off until a drag race uses it.
-    Ref<Node> equipment;  ///< Whatever else would be in the way at other times.
+    Ref<Node> equipment;               ///< Whatever else would be in the way at other times.
 
     static Ref<MissionDragstripSetup> FindSetup(DragSize wanted);
 
