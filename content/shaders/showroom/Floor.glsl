@@ -48,8 +48,8 @@ void main() {
     vec3 mirrored = textureLod(_FloorReflection, vec2(screen.x, 1.0 - screen.y), 0.0).rgb;
     color = mix(color, mirrored, 0.14 + 0.46 * Square(Square(grazing))) * (1.0 - 0.55 * joint);
 
-    color += _Ring * (0.0035 / (0.016 + beyond * beyond));
-    o_color = vec4(mix(color, _Ring + 0.45, Line(beyond, 0.018, pixel)), 1.0);
+    color += _Ring * (0.005 / (0.014 + beyond * beyond));
+    o_color = vec4(mix(color, mix(_Ring, vec3(1.0), 0.55), Line(beyond, 0.013, pixel)), 1.0);
 }
 
 #endif

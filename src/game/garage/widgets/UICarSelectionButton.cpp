@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/car/catalogue/config/CarConfig.h"
 #include "game/car/catalogue/entries/CarDataBodywork.h"
+#include "game/economy/currency/CurrencyData.h"
 #include "game/garage/Garage.h"
 #include "game/garage/widgets/GarageItemLocked.h"
 #include "game/garage/widgets/UICarIcon.h"
@@ -47,13 +48,15 @@ void UICarSelectionButton::LoadBodywork(std::shared_ptr<CarDataBodywork> car, bo
         itemLocked->GetNode().SetActive(!_purchased);
         isOpen = !itemLocked->IsLocked();
         performanceClass->SetCarConfig(*record->config->tune);
-        if (priceText) priceText->SetText(_bodywork->purchaseConfig.price.GetFormattedQuantityAndIcon(true, false));
+        const CurrencyValue& price = _bodywork->purchaseConfig.price;
+        if (priceText) priceText->SetText(price.data()->GetFormattedQuantityAndIcon(price.quantity, true, 110, false));
     } else {
         itemLocked->GetNode().SetActive(false);
     }
     performanceClass->GetNode().SetActive(isOpen);
     availableSoon->SetActive(!_bodywork->isAvailable);
-    Get<Button>()->interactable = isOpen;
+    // The lock and the notice dim the picture themselves, and must stay readable.
+    Get<Button>()->interactable = Get<Button>()->feedback = isOpen;
 
     if (reloadIcon) carIcon->Load(_bodywork->ident);
     RefreshStatusIcons();
