@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "engine/content/Assets.h"
 #include "engine/data/Documents.h"
 #include "engine/platform/Files.h"
@@ -10,6 +8,7 @@
 #include "engine/render/assets/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "tools/bench/Cost.h"
 #include "tools/command/Command.h"
 #include "tools/playtest/Pictures.h"
 
@@ -80,34 +79,6 @@ private:
         PostMaterial("Composite", "{_RadialBlurPower: 1, _ChromaticAberrationOffset: 0.002, _GlowIntensity: 1}");
 };
 
-/// Milliseconds on the wall, of this thread's work, and of all threads' work. The last two hold on a busy machine too.
-using Cost = glm::dvec3;
-
-Cost CostSoFar() {
-    const auto read = [](clockid_t clock) {
-        timespec time{};
-        clock_gettime(clock, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    return {read(CLOCK_MONOTONIC), read(CLOCK_THREAD_CPUTIME_ID), read(CLOCK_PROCESS_CPUTIME_ID)};
-}
-
-template <class Function>
-Cost MedianCost(int count, Function function) {
-    std::vector<Cost> costs;
-    for (int i = 0; i < std::max(count, 1); ++i) {
-        const Cost start = CostSoFar();
-        function();
-        costs.push_back(CostSoFar() - start);
-    }
-    Cost median;
-    for (int kind = 0; kind < Cost::length(); ++kind) {
-        std::ranges::sort(costs, {}, [kind](const Cost& cost) { return cost[kind]; });
-        median[kind] = costs[costs.size() / 2][kind];
-    }
-    return median;
-}
-
 class RenderBench : public Command {
 public:
     void Declare(CommandLine& options) override {
@@ -131,13 +102,7 @@ public:
         const Image picture = TakePicture(game);
         if (!_picture.empty()) Files::Write(_picture, picture.EncodePng());
 
-        // Reading a pixel that was drawn last waits for the whole frame.
-        const auto lastDrawn = std::make_shared<RenderTarget>(RenderTarget::Layout());
-        const Cost shown = MedianCost(_frames, [&] {
-            game.RunShownFrame();
-            Rendering::Blit(nullptr, lastDrawn);
-            lastDrawn->ReadPixels();
-        });
+        const Cost shown = MedianFrameCost(game, _frames);
 
         const Rendering::Statistics drawn = Rendering::LastStatistics();
         fmt::print("triangles: {}\ndraws: {}\nshadow_triangles: {}\nshadow_draws: {}\n", drawn.triangles, drawn.draws,
