@@ -23,7 +23,8 @@ public:
         SaveCarConfig::Load(CarInventory::instance().bodyworks->defaultBodywork->ident, true, PrivateCopy)->Save();
         game.Launch();
         ShowStartUp(game);
-        fmt::print("start_up_game_s: {:.2f}\nstart_up_work_s: {:.2f}\n", Time::Unscaled(), (CostSoFar() - start).x / 1e3);
+        fmt::print("start_up_game_s: {:.2f}\nstart_up_work_s: {:.2f}\n", Time::Unscaled(),
+                   (CostSoFar() - start).x / 1e3);
 
         Rendering::SetAntiAliasing(_samples);
         Measure(game, "menu");
@@ -46,8 +47,8 @@ private:
         game.RunFor(1);
         const Cost cost = MedianFrameCost(game, _frames);
         const Rendering::Statistics drawn = Rendering::LastStatistics();
-        fmt::print("{}: {:.1f} fps, {:.2f} ms, {} triangles, {} draws\n", screen, 1000 / cost.x, cost.x, drawn.triangles,
-                   drawn.draws);
+        fmt::print("{}: {:.1f} fps, {:.2f} ms, {} triangles, {} draws\n", screen, 1000 / cost.x, cost.x,
+                   drawn.triangles, drawn.draws);
     }
 
     Int2 _size{1280, 720};

@@ -230,7 +230,9 @@ TEST_F(GarageTest, TheOrbitFramesThePartOfEachMenu) {
     const Vec3 front = body.frontWheelsPosition.GetLeftWheelWorldPosition(body.GetNode(), 0);
     const Vec3 rear = body.rearWheelsPosition.GetLeftWheelWorldPosition(body.GetNode(), 0);
     const Vec3 plate = body.licensePlatePosition.GetWorldPosition(body.GetNode());
-    const auto looksAt = [](Vec3 point) { return IsNear(Vec3(Vec2(Camera::Main()->WorldToView(point)), 0), {0.5f, 0.5f, 0}, 0.01f); };
+    const auto looksAt = [](Vec3 point) {
+        return IsNear(Vec3(Vec2(Camera::Main()->WorldToView(point)), 0), {0.5f, 0.5f, 0}, 0.01f);
+    };
 
     garage->OnCustomizeCarButtonPressed();
     const struct {

@@ -47,7 +47,8 @@ const bool isRegistered = Verb::Register({
     {"expect-coins AMOUNT", "Fails unless the player has exactly that many coins.", ExpectCoins},
     {"save-level NUMBER", "Writes the player's level, without its prizes.", SaveLevel},
     {"save-selected-car IDENT", "Writes any ident as that of the player's car.", SaveSelectedCar},
-    {"expect-garage-car IDENT", "Lets the garage finish building its car, and fails if it is another.", ExpectGarageCar},
+    {"expect-garage-car IDENT", "Lets the garage finish building its car, and fails if it is another.",
+     ExpectGarageCar},
 });
 
 }  // namespace
