@@ -19,6 +19,9 @@ if(VANTREL_SANITIZE)
 else()
     list(APPEND CODE_FLAGS -O2)
 endif()
+if(VANTREL_FUZZ)
+    list(APPEND CODE_FLAGS -fsanitize=fuzzer-no-link)
+endif()
 
 add_compile_options(${CODE_FLAGS} -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Werror)
 # The standard library's own stable sort counts as deprecated, and glm's small vectors as costly to copy.

@@ -67,8 +67,12 @@ void InterfaceDriver::Tap(const std::string& target) {
 }
 
 void InterfaceDriver::Drag(const std::string& target, Vec2 movement, double seconds, bool isFlick) {
-    const Vec2 from = *ScreenReading().PointOn(*Find(target));
+    const Vec2 from = PointOn(target);
     Stroke(from, from + movement * Canvas::ScreenScale(), seconds, isFlick);
+}
+
+Vec2 InterfaceDriver::PointOn(const std::string& target) const {
+    return *ScreenReading().PointOn(*Find(target));
 }
 
 void InterfaceDriver::Slide(const std::string& target, float share) {

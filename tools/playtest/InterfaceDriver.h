@@ -37,6 +37,9 @@ public:
     void WaitFor(const std::string& target, double seconds = 10);
     void WaitUntilGone(const std::string& target, double seconds = 10);
 
+    /// Where a finger would tap it, in pixels.
+    Vec2 PointOn(const std::string& target) const;
+
     /// What can be read, from the back.
     std::vector<std::string> Texts() const;
     /// Each text and each control that can be seen, with its path, one on a line.

@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
 #include "engine/text/Languages.h"
 #include "tools/playtest/InterfaceDriver.h"
 #include "tools/playtest/Verb.h"
@@ -26,6 +27,11 @@ void CheckText(GameDriver& game, const Arguments&) {
 }
 
 [[maybe_unused]] const bool isRegistered = Verb::Register({
+    {"locate TARGET", "Prints where it is, in pixels from the top left.",
+     [](GameDriver& game, const Arguments& a) {
+         const Int2 point = InterfaceDriver(game).PointOn(a.Text(0));
+         fmt::print("{}: {} {}\n", a.Text(0), point.x, Application::ScreenSize().y - point.y);
+     }},
     {"tap TARGET", "Taps a label's text or key, or the end of a node's path. Fails if it is covered or disabled.",
      [](GameDriver& game, const Arguments& arguments) { InterfaceDriver(game).Tap(arguments.Text(0)); }},
     {"drag TARGET RIGHT UP [SECONDS]",
