@@ -56,9 +56,13 @@ Font::Font() : _face(std::make_unique<Face>()) {}
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
+    return Decode(ContentFiles::Read(path), path);
+}
+
+std::shared_ptr<Font> Font::Decode(std::string file, const std::string& path) {
     auto font = std::make_shared<Font>();
     Face& face = *font->_face;
-    face.bytes = ContentFiles::Read(path);
+    face.bytes = std::move(file);
 
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) == 0) face.library.reset(library);

@@ -24,6 +24,8 @@ public:
     ~Font() override;
 
     static std::shared_ptr<Font> Load(const std::string& path);
+    /// `path` is for messages, and tells one face from another.
+    static std::shared_ptr<Font> Decode(std::string file, const std::string& path);
 
     /// Kerned, with digits of equal width. A character that the face lacks is logged once and shows as a box.
     std::vector<Glyph> Shape(std::string_view text) const;

@@ -1,3 +1,4 @@
+#include "engine/text/Font.h"
 #include "game/road/graph/RoadGraph.h"
 #include "game/world/stages/StageAtlas.h"
 #include "tools/bake/Recipe.h"
@@ -12,6 +13,7 @@ namespace vantrel {
 namespace {
 
 constexpr int MAP_SIDE = 1536;
+constexpr float SIGN_GLOW = 0.75f;
 /// Metres.
 constexpr float MAP_MARGIN = 50, ATLAS_SPACING = 4;
 
@@ -47,6 +49,7 @@ public:
         fields("plan", _plan);
         fields("dressing", _dressingFiles);
         fields("terrain", _terrainSettings);
+        fields("signFont", _signFont);
     }
 
     void Bake(Oven& oven) override {
@@ -70,10 +73,12 @@ public:
         const Site site{terrain, network, roadField, {&terrain, &paving}, _land.lake ? _land.lake->level : -1};
         Dressing dressing;
         for (const std::string& file : _dressingFiles) ReadValue(dressing, oven.ReadYaml(file));
-        Dressing::Result dressed = dressing.Apply(site, scenery);
+        Signs signs(_folder + "/Signs");
+        const Dressing::Result dressed = dressing.Apply(site, scenery, signs);
         _cover.Light(terrain, dressed.shades);
 
         WriteRoads(network, oven);
+        WriteSigns(signs, oven);
         WriteAtlas(site, dressed, oven);
         oven.Write(PathOf("models", "Ground.terrain"), terrain.field.Encode());
         oven.Write(PathOf("models", "Scenery.glb"), WriteGlb(scenery.ToModel()));
@@ -92,6 +97,13 @@ private:
         for (const auto& [name, style] : _plan.styles) {
             oven.WriteYaml(PathOf("materials", name + ".yaml"), RoadMeshes::MaterialOf(style));
         }
+    }
+
+    void WriteSigns(const Signs& signs, Oven& oven) const {
+        const std::string texture = PathOf("textures", "Signs.png");
+        oven.Write(texture, signs.Paint(*Font::Decode(oven.Read(_signFont), _signFont)).EncodePng());
+        const Value values = MapValue({{"_MainTex", texture}, {"_Emission", WriteValue(Vec3(SIGN_GLOW))}, {"_Sharpness", 0.7f}});
+        oven.WriteYaml(PathOf("materials", "Signs.yaml"), MapValue({{"type", "Material"}, {"shader", "shaders/Lit.glsl"}, {"values", values}}));
     }
 
     void WriteAtlas(const Site& site, const Dressing::Result& dressed, Oven& oven) const {
@@ -140,6 +152,7 @@ private:
     RoadPlan _plan;
     std::vector<std::string> _dressingFiles;  ///< Each gives some of the fields of a `Dressing`.
     Value _terrainSettings;                   ///< Fields of the `Terrain`.
+    std::string _signFont = "/usr/share/fonts/truetype/play/Play-Bold.ttf";
     std::string _folder;
 };
 

@@ -6,8 +6,6 @@ namespace vantrel {
 namespace {
 
 constexpr float CLAIM_CELL = 16;
-/// Props that are placed by hand may stand as close as they like.
-constexpr int BY_HAND = 1000;
 /// Metres around a junction's corners in which nothing solid stands.
 constexpr float CORNER_ROOM = 7;
 
@@ -50,6 +48,18 @@ void PropRow::Describe(Fields& fields) {
     fields("jitter", jitter);
     fields("chance", chance);
     spline.Describe(fields);
+}
+
+std::vector<CenterLine> LinesBeside(const Road& road, const std::optional<Vec4>& between, PropRow::Side side, float offset) {
+    Span span{0, road.line.Length()};
+    if (between) span = {road.line.Nearest({between->x, between->y}), road.line.Nearest({between->z, between->w})};
+    if (span.to < span.from && road.line.IsClosed()) span.to += road.line.Length();
+    if (span.to < span.from) std::swap(span.from, span.to);
+
+    std::vector<CenterLine> lines;
+    if (side != PropRow::Side::Left) lines.push_back(road.line.Beside(span.from, span.to, road.HalfWidth() + offset));
+    if (side != PropRow::Side::Right) lines.push_back(road.line.Beside(span.to, span.from, -road.HalfWidth() - offset));
+    return lines;
 }
 
 void TreeGenerator::Describe(Fields& fields) {
@@ -200,16 +210,9 @@ void Scatter::Add(const PropRow& row) {
         AddAlong(row, line);
     }
     for (const std::string& name : row.roads) {
-        const Road& road = _site.network.Named(name);
-        Span span{0, road.line.Length()};
-        if (row.between) {
-            span = {road.line.Nearest({row.between->x, row.between->y}),
-                    road.line.Nearest({row.between->z, row.between->w})};
-            if (span.to < span.from && road.line.IsClosed()) span.to += road.line.Length();
+        for (const CenterLine& line : LinesBeside(_site.network.Named(name), row.between, row.side, row.offset)) {
+            AddAlong(row, line);
         }
-        const float offset = road.HalfWidth() + row.offset;
-        if (row.side != PropRow::Side::Left) AddAlong(row, road.line.Beside(span.from, span.to, offset));
-        if (row.side != PropRow::Side::Right) AddAlong(row, road.line.Beside(span.to, span.from, -offset));
     }
 }
 

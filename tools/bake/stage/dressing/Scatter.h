@@ -67,6 +67,9 @@ struct PropRow {
     void Describe(Fields& fields);
 };
 
+/// The lines `offset` metres beyond a road's edges, each running with the traffic on its side.
+std::vector<CenterLine> LinesBeside(const Road& road, const std::optional<Vec4>& between, PropRow::Side side, float offset);
+
 /// Scatters props at random, around a point or over a habitat.
 struct TreeGenerator {
     enum class GenerationMode { Radius, Mask };
@@ -112,6 +115,9 @@ struct ParkingLotGenerator {
 /// Places props so that none stands in another, in the water or on a lane. What comes first has the right of way.
 class Scatter {
 public:
+    /// The priority of what is placed by hand, which may stand as close as it likes.
+    static constexpr int BY_HAND = 1000;
+
     Scatter(const Site& site, const OrderedMap<std::string, PropKind>& kinds, Scenery& scenery);
 
     /// Keeps later props out of a circle. False, and nothing is claimed, when it is taken.
