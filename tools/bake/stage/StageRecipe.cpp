@@ -64,7 +64,7 @@ public:
         Scenery scenery;
         _land.Grade(terrain, network, roadField, RoadMeshes(network, _folder, scenery).Bed());
         _land.AddBoundary(scenery);
-        _cover.Paint(terrain, network, _land.lake);
+        _cover.Paint(terrain, network, roadField, _land.lake);
         RoadFurniture::PaintJunctions(network, scenery);
         RoadFurniture::AddRails(network, terrain, scenery);
         RoadFurniture::AddBridges(network, terrain, scenery);

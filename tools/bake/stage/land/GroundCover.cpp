@@ -88,6 +88,7 @@ void GroundCover::Coat::Describe(Fields& fields) {
     habitat.Describe(fields);
     fields("layer", layer, Required);
     fields("strength", strength);
+    fields("roadMargin", roadMargin);
     fields("furrows", furrows);
 }
 
@@ -104,8 +105,7 @@ int GroundCover::IndexOf(const std::string& layer) const {
     return static_cast<int>(found - layers.begin());
 }
 
-void GroundCover::Paint(AuthoredTerrain& terrain, const RoadNetwork& network,
-                        const std::optional<LakeDesign>& lake) const {
+void GroundCover::Paint(AuthoredTerrain& terrain, const RoadNetwork& network, const RoadField& roadField, const std::optional<LakeDesign>& lake) const {
     HeightField& field = terrain.field;
     const int side = field.CellCount();
     field.splats.assign(layers.size(), Grid<uint8_t>(side));
@@ -115,7 +115,8 @@ void GroundCover::Paint(AuthoredTerrain& terrain, const RoadNetwork& network,
         ParallelFor(side, [&](int z) {
             for (int x = 0; x < side; ++x) {
                 const Vec2 place = terrain.PlaceOfCell(x, z, side);
-                terrain.Paint(x, z, layer, coat.strength * coat.habitat.At(place, terrain.HeightAt(place)));
+                if (coat.roadMargin > 0 && roadField.ClearanceAt(place) < coat.roadMargin) continue;
+ terrain.Paint(x, z, layer, coat.strength * coat.habitat.At(place, terrain.HeightAt(place)));
             }
         });
     }
@@ -152,7 +153,7 @@ void GroundCover::Light(AuthoredTerrain& terrain, std::span<const Shade> shades)
             for (const Coat& coat : coats) {
                 if (!coat.furrows || !coat.habitat.area.Contains(place)) continue;
                 const float across = Dot(place, GroundPlane(AroundAxis(UP, *coat.furrows) * RIGHT));
-                tone += 0.07f * std::sin(across * 2 * PI / FURROW_SPACING);
+                tone += 0.08f * std::sin(across * 2 * PI / FURROW_SPACING) * terrain.field.WeightAt(terrain.Local(place), IndexOf(coat.layer));
             }
             shading.Set(x, z, {tone / 2, tone / 2, tone / 2, SunlightAt(terrain, place, towardsSun)});
         }
