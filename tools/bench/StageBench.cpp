@@ -4,7 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
+#include "game/world/scenery/StagePerLayerCullingSetup.h"
 #include "game/world/stages/StageAtlas.h"
+#include "kit/culling/LayerCulling.h"
 #include "tools/command/Command.h"
 #include "tools/playtest/GameDriver.h"
 
@@ -13,7 +15,7 @@ namespace {
 
 /// Where the driver's camera is, from the car.
 constexpr Vec3 CHASE_OFFSET{0, 2.1f, -5.5f};
-constexpr float CHASE_PITCH = 5;
+constexpr float CHASE_PITCH = 5, CHASE_FIELD_OF_VIEW = 56, CHASE_FAR_CLIP = 2500;
 constexpr int UNSHOWN_FRAMES = 300;
 
 double MillisecondsOf(const std::function<void()>& work) {
@@ -43,6 +45,11 @@ public:
 
         Camera& camera = Node::Create("Camera").Add<Camera>();
         camera.isMain = true;
+        camera.fieldOfView = CHASE_FIELD_OF_VIEW;
+        camera.farClip = CHASE_FAR_CLIP;
+        camera.layers = ~LayerSet::Of({"MiniMap"});
+        if (const auto setup = Scenes::Find<StagePerLayerCullingSetup>())
+            setup->ApplyTo(camera.GetNode().Add<LayerCulling>());
         fmt::print("first_picture_ms {:.0f}\n", MillisecondsOf([&] { game.RunShownFrame(); }));
         for (const auto& entry : Scenes::Find<StageMap>()->atlas->places) {
             const auto isNamed = [&](const std::string& part) { return entry.first.find(part) != std::string::npos; };

@@ -13,7 +13,8 @@ using Facades::Row;
 
 constexpr int BAY_PIXELS = 192;
 constexpr float PIXEL = BAY_SIZE / BAY_PIXELS;
-constexpr Color WALL{0.94f, 0.94f, 0.94f}, TRIM{0.95f, 0.93f, 0.88f}, IRON{0.14f, 0.15f, 0.17f}, PLINTH{0.58f, 0.56f, 0.53f};
+constexpr Color WALL{0.94f, 0.94f, 0.94f}, TRIM{0.95f, 0.93f, 0.88f}, IRON{0.14f, 0.15f, 0.17f},
+    PLINTH{0.58f, 0.56f, 0.53f};
 constexpr Color GLASS_LOW{0.10f, 0.15f, 0.21f}, GLASS_HIGH{0.36f, 0.52f, 0.68f}, LAMPLIGHT{0.86f, 0.68f, 0.42f};
 
 /// Paints one bay, in metres from the middle of its floor. Boxes are {left, bottom}, {right, top}.
@@ -65,7 +66,9 @@ private:
 
     void Plaster() {
         Each(Centred(BAY_SIZE, 0, BAY_SIZE), 0, [&](Color, Vec2 point) {
-            return (WALL * (1 + 0.022f * Noise::Tiled(point / BAY_SIZE * 9.f + 9.f, 9) + _random.Between(-0.012f, 0.012f))).WithAlpha(1);
+            return (WALL *
+                    (1 + 0.022f * Noise::Tiled(point / BAY_SIZE * 9.f + 9.f, 9) + _random.Between(-0.012f, 0.012f)))
+                .WithAlpha(1);
         });
     }
 
@@ -154,7 +157,8 @@ private:
         for (const float shelf : {0.6f, 1.25f}) {
             for (float x = window.min.x + 0.1f; x < window.max.x - 0.3f;) {
                 const Vec2 size{_random.Between(0.12f, 0.3f), _random.Between(0.18f, 0.46f)};
-                Fill({{x, shelf}, Vec2(x, shelf) + size}, Mix(_wares[_random.Bits() % _wares.size()], GLASS_HIGH, 0.25f), 0.05f);
+                Fill({{x, shelf}, Vec2(x, shelf) + size},
+                     Mix(_wares[_random.Bits() % _wares.size()], GLASS_HIGH, 0.25f), 0.05f);
                 x += size.x + _random.Between(0.04f, 0.2f);
             }
             Fill({{window.min.x, shelf - 0.04f}, {window.max.x, shelf}}, LAMPLIGHT);
@@ -168,8 +172,10 @@ private:
     void Tiles() {
         Each(Centred(BAY_SIZE, 0, BAY_SIZE), 0, [&](Color, Vec2 point) {
             const Vec2 place = (point + Vec2(BAY_SIZE / 2, 0)) / BAY_SIZE * Vec2(14, 12), within = glm::fract(place);
-            const float tile = Random(FloorToInt(place.x) * 977 + FloorToInt(place.y) * 131 + _corner.x).Between(0.86f, 1);
-            return (Color::WHITE * (tile * (0.8f + 0.2f * std::sin(within.x * PI)) * (within.y > 0.82f ? 0.7f : 1))).WithAlpha(1);
+            const float tile =
+                Random(FloorToInt(place.x) * 977 + FloorToInt(place.y) * 131 + _corner.x).Between(0.86f, 1);
+            return (Color::WHITE * (tile * (0.8f + 0.2f * std::sin(within.x * PI)) * (within.y > 0.82f ? 0.7f : 1)))
+                .WithAlpha(1);
         });
     }
 
@@ -191,7 +197,8 @@ public:
         Image image(Int2(Facades::BAYS, Facades::ROWS) * BAY_PIXELS);
         ParallelFor(Facades::ROWS, [&](int row) {
             for (int bay = 0; bay < Facades::BAYS; ++bay) {
-                Bay(image, {bay, row}, _paints[(bay / 4 + 2 * row) % _paints.size()], _wares).Paint(static_cast<Row>(row), bay);
+                Bay(image, {bay, row}, _paints[(bay / 4 + 2 * row) % _paints.size()], _wares)
+                    .Paint(static_cast<Row>(row), bay);
             }
         });
         oven.Write("textures/stage/Facades.png", image.EncodePng());

@@ -49,7 +49,8 @@ struct PlantMesh {
         const uint32_t hub = Add(centre, normal, color, uv), count = outline.size();
         for (uint32_t i = 0; i < count; ++i) {
             const float light = 0.95f + 0.2f * Normalize(outline[i]).y;
-            Add(centre, normal, (color * light).WithAlpha(Saturate(color.a * light)), uv + outline[i] / LEAF_REPEAT, outline[i]);
+            Add(centre, normal, (color * light).WithAlpha(Saturate(color.a * light)), uv + outline[i] / LEAF_REPEAT,
+                outline[i]);
             mesh->AppendTriangles(0, {0, 1 + i, 1 + (i + 1) % count}, hub);
         }
     }
@@ -59,7 +60,8 @@ Outline RaggedOval(Vec2 radii, int points, float raggedness, Random& random) {
     Outline outline;
     const float start = random.Between(0, 2 * PI);
     for (int i = 0; i < points; ++i) {
-        const float angle = start + 2 * PI * (Share(i, points) + random.Between(-0.25f, 0.25f) / static_cast<float>(points));
+        const float angle =
+            start + 2 * PI * (Share(i, points) + random.Between(-0.25f, 0.25f) / static_cast<float>(points));
         const float reach = 1 + raggedness * (i % 2 ? -1.f : 1.f) * random.Between(0.3f, 1);
         outline.push_back(Vec2(std::sin(angle), std::cos(angle)) * radii * reach);
     }
@@ -130,16 +132,19 @@ void Plant::GrowLeafy(PlantMesh& plant, Detail detail, Random& random) const {
 
     const bool isNear = detail == Detail::Near;
     const int count = isNear ? clumps : std::max(clumps / 4, 3);
-    const float size = std::sqrt(radius * (radius + 2 * radii.y) / static_cast<float>(count)) * (isNear ? 1.05f : 0.88f);
+    const float size =
+        std::sqrt(radius * (radius + 2 * radii.y) / static_cast<float>(count)) * (isNear ? 1.05f : 0.88f);
     if (isNear) plant.Add(Solids::Sphere(0.72f, 6).Scale(radii).Move(centre), (color * 0.75f).WithAlpha(0.4f));
     for (int i = 0; i < count; ++i) {
         const float rise = 1 - 1.75f * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-        const Vec3 out = AroundAxis(UP, GOLDEN_ANGLE * static_cast<float>(i)) * Vec3(0, rise, std::sqrt(1 - Square(rise)));
+        const Vec3 out =
+            AroundAxis(UP, GOLDEN_ANGLE * static_cast<float>(i)) * Vec3(0, rise, std::sqrt(1 - Square(rise)));
         const Vec3 reach = glm::max(radii - size * 0.7f, radii * 0.3f) * random.Between(0.8f, 1.2f);
         Color leaves = Lerp(color, tip, random.Between(-0.15f, 0.6f) + 0.35f * rise);
         if (!flowers.empty() && i % 3 == 1) leaves = flowers[random.Bits() % flowers.size()];
         plant.AddCutout(centre + out * reach, out,
-                        RaggedOval(Vec2(1, 0.86f) * (size * random.Between(0.8f, 1.15f)), isNear ? 16 : 7, isNear ? 0.15f : 0.06f, random),
+                        RaggedOval(Vec2(1, 0.86f) * (size * random.Between(0.8f, 1.15f)), isNear ? 16 : 7,
+                                   isNear ? 0.15f : 0.06f, random),
                         leaves.WithAlpha(0.74f + 0.26f * rise), {random.Value(), random.Value()});
     }
     // The clumps have no size until they are drawn, and the bounds must hold them.
@@ -165,7 +170,8 @@ void Plant::GrowConifer(PlantMesh& plant, Detail detail, Random& random) const {
     const int tiers = isNear ? clumps : 4, points = isNear ? 18 : 7;
     const float step = (height - stem) / (static_cast<float>(tiers) + 0.6f);
     for (int tier = 0; tier < tiers; ++tier) {
-        const float bottom = stem + step * static_cast<float>(tier), reach = radius * Mix(1.f, 0.1f, Share(tier, tiers));
+        const float bottom = stem + step * static_cast<float>(tier),
+                    reach = radius * Mix(1.f, 0.1f, Share(tier, tiers));
         const float turn = random.Between(0, 360), top = std::min(bottom + step * (isNear ? 2.6f : 1.9f), height);
         const uint32_t apex = plant.Add(UP * top, UP, color.WithAlpha(tier + 1 == tiers ? 1 : 0.3f), Vec2(0.5f));
         plant.Add(UP * (bottom + step * 0.5f), -UP, (color * 0.6f).WithAlpha(0.3f), Vec2(0.5f));
@@ -187,7 +193,8 @@ void Plant::GrowTuft(PlantMesh& plant, Random& random) const {
         const Vec2 around = random.InCircle() * radius;
         const Vec3 root{around.x, -0.05f, around.y};
         const Vec3 across = AroundAxis(UP, random.Between(0, 360)) * RIGHT * (height * 0.085f);
-        const Vec3 top = root * 1.25f + Flatten(random.InSphere()) * (height * 0.4f) + UP * (height * random.Between(0.6f, 1.1f));
+        const Vec3 top =
+            root * 1.25f + Flatten(random.InSphere()) * (height * 0.4f) + UP * (height * random.Between(0.6f, 1.1f));
         const uint32_t first = plant.Add(root - across, UP, color);
         plant.Add(root + across, UP, color);
         plant.Add(top, UP, Lerp(color, tip, random.Between(0.5f, 1)));
@@ -203,12 +210,14 @@ Shape Plant::Rock(int sides) const {
     Shape rock = Solids::Sphere(1, sides);
     for (Shape::Vertex& vertex : rock.vertices) {
         const Vec3 blocky = glm::clamp(vertex.position * 1.25f, -0.95f, 0.95f);
-        vertex.position = blocky * (1 + 0.42f * Noise::At(vertex.position * 1.7f + 0.37f, seed)) * Vec3(radius, height * 0.7f, radius * 0.8f);
+        vertex.position = blocky * (1 + 0.42f * Noise::At(vertex.position * 1.7f + 0.37f, seed)) *
+                          Vec3(radius, height * 0.7f, radius * 0.8f);
     }
     rock.Move(UP * (height * 0.3f)).SmoothNormals(0).ProjectUv(0.2f);
     for (Shape::Vertex& vertex : rock.vertices) {
         const float rise = vertex.position.y / height;
-        vertex.color = Lerp(color, tip, vertex.normal.y * 1.4f - 0.3f).WithAlpha(Saturate(0.55f + rise * 0.6f)).ToLinear();
+        vertex.color =
+            Lerp(color, tip, vertex.normal.y * 1.4f - 0.3f).WithAlpha(Saturate(0.55f + rise * 0.6f)).ToLinear();
     }
     return rock;
 }
@@ -229,7 +238,9 @@ ModelNode Plant::Build(const std::string& name) const {
     for (const Detail detail : {Detail::Near, Detail::Middle, Detail::Far}) {
         const int index = static_cast<int>(detail);
         PlantMesh plant;
-        std::string material = detail == Detail::Far ? "stage/FarPlant" : habit == Habit::Leafy ? "stage/Leaves" : "stage/Needles";
+        std::string material = detail == Detail::Far   ? "stage/FarPlant"
+                               : habit == Habit::Leafy ? "stage/Leaves"
+                                                       : "stage/Needles";
         if (habit == Habit::Leafy) GrowLeafy(plant, detail, random);
         if (habit == Habit::Conifer) GrowConifer(plant, detail, random);
         if (habit == Habit::Rock) {
@@ -237,7 +248,8 @@ ModelNode Plant::Build(const std::string& name) const {
             plant.mesh = ToMesh(Rock(detail == Detail::Near ? 9 : 5));
             material = "stage/Stone";
         }
-        ModelNode& node = root.children.emplace_back(ModelNode{WriteValue(detail).AsText(), {}, {}, Vec3(1), plant.mesh, {material}});
+        ModelNode& node =
+            root.children.emplace_back(ModelNode{WriteValue(detail).AsText(), {}, {}, Vec3(1), plant.mesh, {material}});
         Value& level = levels.Append({});
         level.Set("screenHeight", screenHeights[index]);
         level.Set("renderers", Value::List({node.name}));
@@ -254,7 +266,8 @@ Image PaintLeaves(int side, Vec2 leaf, bool isRadial) {
     const int reach = CeilToInt(leaf.x);
     for (int i = 0; i < COUNT; ++i) {
         const Int2 centre{random.Integer(0, side), random.Integer(0, side)};
-        const Vec2 along = Normalize(random.InCircle() + (isRadial ? Normalize(Vec2(centre - side / 2)) * 3.f : Vec2(0, 0.5f)));
+        const Vec2 along =
+            Normalize(random.InCircle() + (isRadial ? Normalize(Vec2(centre - side / 2)) * 3.f : Vec2(0, 0.5f)));
         const float tone = 0.34f + 0.2f * Share(i, COUNT) + random.Between(-0.06f, 0.08f) +
                            0.1f * Noise::Tiled(Vec2(centre) * (7.f / static_cast<float>(side)), 7);
         for (int y = -reach; y <= reach; ++y) {
@@ -275,7 +288,8 @@ public:
     void Describe(Fields& fields) override { fields("plants", _plants, Required); }
 
     void Bake(Oven& oven) override {
-        for (const auto& [name, plant] : _plants) oven.Write("models/plants/" + name + ".glb", WriteGlb(plant.Build(name)));
+        for (const auto& [name, plant] : _plants)
+            oven.Write("models/plants/" + name + ".glb", WriteGlb(plant.Build(name)));
     }
 
 private:

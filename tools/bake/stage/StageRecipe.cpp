@@ -102,8 +102,10 @@ private:
     void WriteSigns(const Signs& signs, Oven& oven) const {
         const std::string texture = PathOf("textures", "Signs.png");
         oven.Write(texture, signs.Paint(*Font::Decode(oven.Read(_signFont), _signFont)).EncodePng());
-        const Value values = MapValue({{"_MainTex", texture}, {"_Emission", WriteValue(Vec3(SIGN_GLOW))}, {"_Sharpness", 0.7f}});
-        oven.WriteYaml(PathOf("materials", "Signs.yaml"), MapValue({{"type", "Material"}, {"shader", "shaders/Lit.glsl"}, {"values", values}}));
+        const Value values =
+            MapValue({{"_MainTex", texture}, {"_Emission", WriteValue(Vec3(SIGN_GLOW))}, {"_Sharpness", 0.7f}});
+        oven.WriteYaml(PathOf("materials", "Signs.yaml"),
+                       MapValue({{"type", "Material"}, {"shader", "shaders/Lit.glsl"}, {"values", values}}));
     }
 
     void WriteAtlas(const Site& site, const Dressing::Result& dressed, Oven& oven) const {

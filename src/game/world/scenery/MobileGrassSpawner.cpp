@@ -15,7 +15,8 @@ using GrassInstance = MobileGrassSpawner::GrassInstance;
 constexpr size_t DIGITS = 4;
 
 uint32_t HashOf(GrassInstance instance) {
-    uint32_t hash = static_cast<uint32_t>(instance.offsetY) * 1013904223u ^ static_cast<uint32_t>(instance.offsetX) * 1664525u ^
+    uint32_t hash = static_cast<uint32_t>(instance.offsetY) * 1013904223u ^
+                    static_cast<uint32_t>(instance.offsetX) * 1664525u ^
                     static_cast<uint32_t>(instance.offsetZ) * 22695477u;
     hash = (hash ^ hash >> 16) * 0x045D9F3Bu;
     return hash ^ hash >> 16;
@@ -24,7 +25,8 @@ uint32_t HashOf(GrassInstance instance) {
 Mat4 MatrixOf(GrassInstance instance, Vec3 origin) {
     const uint32_t hash = HashOf(instance);
     const float yaw = static_cast<float>(hash >> 8 & 255) / 255 * 360;
-    const float scale = static_cast<float>(hash & 255) / 255 * MobileGrassSpawner::ScaleRange + MobileGrassSpawner::ScaleMin;
+    const float scale =
+        static_cast<float>(hash & 255) / 255 * MobileGrassSpawner::ScaleRange + MobileGrassSpawner::ScaleMin;
     const Vec3 offset = Vec3(instance.offsetX, instance.offsetY, instance.offsetZ) / MobileGrassSpawner::OffsetScale;
     return Compose(origin + offset, AroundAxis(UP, yaw), Vec3(scale));
 }
@@ -91,7 +93,8 @@ void MobileGrassSpawner::OnLateFrame() {
         if (!camera || Distance(camera->GetNode().Position(), GetNode().Position()) > maxCameraDistance) return;
     }
     if (_matrices.empty()) {
-        for (const GrassInstance& instance : _bakedInstances.instances) _matrices.push_back(MatrixOf(instance, _origin));
+        for (const GrassInstance& instance : _bakedInstances.instances)
+            _matrices.push_back(MatrixOf(instance, _origin));
     }
     for (size_t first = 0; first < _matrices.size(); first += BatchSize) {
         const auto batch = std::span(_matrices).subspan(first, std::min(BatchSize, _matrices.size() - first));

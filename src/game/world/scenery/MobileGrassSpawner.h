@@ -44,7 +44,7 @@ private:
     void OnLateFrame() override;
 
     Blades _bakedInstances;
-    Vec3 _origin;                ///< Where the node was when it was enabled.
+    Vec3 _origin;                 ///< Where the node was when it was enabled.
     std::vector<Mat4> _matrices;  ///< Made when they are first drawn.
 };
 

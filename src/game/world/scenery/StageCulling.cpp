@@ -77,7 +77,8 @@ void StageCullingSystem::CreateContainers() {
         }
     }
     for (const Ref<StageCullingObject>& prop : props) {
-        if (const auto cell = GetIndices(GroundPlane(prop->GetNode().Position()))) containers[cell->x * countZ + cell->y]->AddObject(prop);
+        if (const auto cell = GetIndices(GroundPlane(prop->GetNode().Position())))
+            containers[cell->x * countZ + cell->y]->AddObject(prop);
     }
     for (const Ref<StageCullingContainer>& cell : containers) cell->GetNode().SetActive(!cell->objects.empty());
 }
@@ -91,7 +92,8 @@ void StageCullingSystem::RemoveInvalidCullingObjects() {
 }
 
 std::optional<Int2> StageCullingSystem::GetIndices(Vec2 positionXZ) const {
-    const Int2 cell{FloorToInt((positionXZ.x - minX) / containerSize), FloorToInt((positionXZ.y - minZ) / containerSize)};
+    const Int2 cell{FloorToInt((positionXZ.x - minX) / containerSize),
+                    FloorToInt((positionXZ.y - minZ) / containerSize)};
     if (cell.x < 0 || cell.y < 0 || cell.x >= countX || cell.y >= countZ) return std::nullopt;
     return cell;
 }

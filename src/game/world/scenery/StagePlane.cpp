@@ -51,7 +51,8 @@ void StagePlane::OnLateFrame() {
 }
 
 void StagePlane::SetEnginePitch() {
-    if (engineSource) engineSource->pitch = Mix(MIN_ENGINE_PITCH, MAX_ENGINE_PITCH, InverseLerp(0, takeOffSpeed, _forwardSpeed));
+    if (engineSource)
+        engineSource->pitch = Mix(MIN_ENGINE_PITCH, MAX_ENGINE_PITCH, InverseLerp(0, takeOffSpeed, _forwardSpeed));
 }
 
 void StagePlaneSpawn::Describe(Fields& fields) {
@@ -61,7 +62,8 @@ void StagePlaneSpawn::Describe(Fields& fields) {
 
 void StagePlaneSpawn::OnEnable() {
     for (const Ref<Node>& plane : planes) plane->SetActive(false);
-    Listen(MissionManager::onMissionInitialized, [this](Mission& mission) { _isSpawningAllowed = mission.IsTrafficAllowed(); });
+    Listen(MissionManager::onMissionInitialized,
+           [this](Mission& mission) { _isSpawningAllowed = mission.IsTrafficAllowed(); });
 }
 
 void StagePlaneSpawn::OnFrame() {

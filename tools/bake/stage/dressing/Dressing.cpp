@@ -25,7 +25,8 @@ void Erect(const Dressing::Signpost& post, const Site& site, Scenery& scenery, S
     for (const float side : {-0.36f, 0.36f}) {
         const Vec3 leg = TransformPoint(foot.Matrix(), {side * post.width, 0, 0.2f});
         if (site.roadField.LaneClearanceAt(GroundPlane(leg)) < 0.5f) {
-            throw DataError(fmt::format("the sign \"{}\" stands on a lane at ({:.0f}, {:.0f})", post.board.text, leg.x, leg.z));
+            throw DataError(
+                fmt::format("the sign \"{}\" stands on a lane at ({:.0f}, {:.0f})", post.board.text, leg.x, leg.z));
         }
         const float height = post.lift + post.width / 4, girth = 0.08f + post.width * 0.015f;
         scenery.Add({.name = "Signs", .layer = "PropLarge", .cellSize = 500, .castsShadows = true}, "Matte",
@@ -33,7 +34,8 @@ void Erect(const Dressing::Signpost& post, const Site& site, Scenery& scenery, S
         scenery.AddBox("PropLarge", leg + UP * (height / 2), {girth, height, girth}, foot.rotation);
     }
     for (const float ahead : {0.f, -1.f, -2.f}) {
-        scatter.Claim(GroundPlane(foot.position + foot.rotation * FORWARD * (ahead * post.width)), post.width / 2, Scatter::BY_HAND);
+        scatter.Claim(GroundPlane(foot.position + foot.rotation * FORWARD * (ahead * post.width)), post.width / 2,
+                      Scatter::BY_HAND);
     }
 }
 
@@ -43,7 +45,8 @@ void Paint(const Dressing::Marking& marking, const Site& site, Scenery& scenery)
         const Vec2 centre(*marking.circle);
         const float radius = marking.circle->z;
         std::vector<Corner> square;
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) square.push_back({centre + corner * radius, radius});
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+            square.push_back({centre + corner * radius, radius});
         line = CenterLine::Through(square, true);
     } else {
         line = CenterLine::Through(marking.line, false);
@@ -52,7 +55,8 @@ void Paint(const Dressing::Marking& marking, const Site& site, Scenery& scenery)
     const int pieces = std::max(RoundToInt(line.Length() / (marking.dash > 0 ? marking.dash : straight)), 1);
     for (int copy = 0; copy < marking.count; ++copy) {
         const auto pointAt = [&](int piece) {
-            AuthoredObject point{.position = line.At(line.Length() * static_cast<float>(piece) / static_cast<float>(pieces))};
+            AuthoredObject point{.position =
+                                     line.At(line.Length() * static_cast<float>(piece) / static_cast<float>(pieces))};
             point.position += AtHeight(marking.step * static_cast<float>(copy), 0);
             RoadNetworkSnapObjectToTerrain().SnapToTerrain(point, site.surfaces);
             return point.position;

@@ -15,15 +15,18 @@ constexpr size_t MIN_TUFTS = 8;
 float ChanceAt(const MobileGrassSystem& system, const Site& site, Vec2 place) {
     const AuthoredTerrain& terrain = site.terrain;
     const float clearance = site.roadField.ClearanceAt(place);
-    if (clearance < SHOULDER || clearance > system.roadReach || terrain.SteepnessAt(place) > system.maxTerrainTilt) return 0;
+    if (clearance < SHOULDER || clearance > system.roadReach || terrain.SteepnessAt(place) > system.maxTerrainTilt)
+        return 0;
     if (clearance < PAVEMENT_WIDTH + 1.5f && site.network.plan.DepthInTown(place) > 0) return 0;
     if (system.maskMode == MobileGrassSystem::MaskMode::TerrainLayer) {
         return terrain.field.WeightAt(terrain.Local(place), system.terrainLayerIndex) >= system.maskThreshold;
     }
     const Grid<uint8_t>& density = terrain.field.details.at(0);
     const Int2 cell = terrain.CellOf(place, density.side);
-    const float patch = system.patchSize > 0 ? SmoothStep(0, 0.25f, Noise::At(place / system.patchSize, system.seed)) : 1;
-    return static_cast<float>(density.At(cell.x, cell.y)) / 255 * patch * Square(InverseLerp(system.roadReach, SHOULDER, clearance));
+    const float patch =
+        system.patchSize > 0 ? SmoothStep(0, 0.25f, Noise::At(place / system.patchSize, system.seed)) : 1;
+    return static_cast<float>(density.At(cell.x, cell.y)) / 255 * patch *
+           Square(InverseLerp(system.roadReach, SHOULDER, clearance));
 }
 
 }  // namespace
@@ -45,7 +48,8 @@ void MobileGrassSystem::Describe(Fields& fields) {
 }
 
 void MobileGrassSystem::Sow(const Site& site, Value& nodes) const {
-    if (!(range >= 1 && range <= MobileGrassSpawner::MaxOffset)) throw DataError("the range of the grass does not fit a spawner");
+    if (!(range >= 1 && range <= MobileGrassSpawner::MaxOffset))
+        throw DataError("the range of the grass does not fit a spawner");
     const AuthoredTerrain& terrain = site.terrain;
     const int side = CeilToInt(terrain.field.size.x / (2 * range));
     Random random(seed);
@@ -58,7 +62,8 @@ void MobileGrassSystem::Sow(const Site& site, Value& nodes) const {
         for (int i = 0; i < instanceCount; ++i) {
             const Vec2 place = middle + Vec2{random.Between(-range, range), random.Between(-range, range)};
             if (!random.Chance(ChanceAt(*this, site, place))) continue;
-            blades.instances.push_back(MobileGrassSpawner::GrassInstance::At(AtHeight(place, terrain.HeightAt(place)) - origin));
+            blades.instances.push_back(
+                MobileGrassSpawner::GrassInstance::At(AtHeight(place, terrain.HeightAt(place)) - origin));
         }
         if (blades.instances.size() < MIN_TUFTS) continue;
 

@@ -50,7 +50,8 @@ void PropRow::Describe(Fields& fields) {
     spline.Describe(fields);
 }
 
-std::vector<CenterLine> LinesBeside(const Road& road, const std::optional<Vec4>& between, PropRow::Side side, float offset) {
+std::vector<CenterLine> LinesBeside(const Road& road, const std::optional<Vec4>& between, PropRow::Side side,
+                                    float offset) {
     Span span{0, road.line.Length()};
     if (between) span = {road.line.Nearest({between->x, between->y}), road.line.Nearest({between->z, between->w})};
     if (span.to < span.from && road.line.IsClosed()) span.to += road.line.Length();
@@ -194,7 +195,8 @@ void Scatter::Add(const PropGroup& group) {
         object.position = TransformPoint(parent.Matrix(), object.position);
         object.rotation = parent.rotation * object.rotation;
         const Vec2 place = GroundPlane(object.position);
-        if (!group.isOnRoad && _site.roadField.LaneClearanceAt(place) < Kind(name).solid.x / 2) {
+        if (!group.isOnRoad &&
+            _site.roadField.LaneClearanceAt(place) < std::min(Kind(name).solid.x, Kind(name).solid.z) / 2) {
             throw DataError(
                 fmt::format("the prop \"{}\" stands on a lane at ({:.0f}, {:.0f})", name, place.x, place.y));
         }

@@ -68,7 +68,8 @@ struct PropRow {
 };
 
 /// The lines `offset` metres beyond a road's edges, each running with the traffic on its side.
-std::vector<CenterLine> LinesBeside(const Road& road, const std::optional<Vec4>& between, PropRow::Side side, float offset);
+std::vector<CenterLine> LinesBeside(const Road& road, const std::optional<Vec4>& between, PropRow::Side side,
+                                    float offset);
 
 /// Scatters props at random, around a point or over a habitat.
 struct TreeGenerator {

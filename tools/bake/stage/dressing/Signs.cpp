@@ -44,7 +44,8 @@ void SignBoard::Describe(Fields& fields) {
 void Signs::Add(const SignBoard& board, const Mat4& pose, float width, Scenery& scenery) {
     const auto index = static_cast<size_t>(std::ranges::find(_boards, board) - _boards.begin());
     if (index == _boards.size()) _boards.push_back(board);
-    if (_boards.size() > static_cast<size_t>(BOARDS.x) * BOARDS.y) throw DataError("there are too many different signs");
+    if (_boards.size() > static_cast<size_t>(BOARDS.x) * BOARDS.y)
+        throw DataError("there are too many different signs");
 
     const Vec2 size{width, width / 4};
     Shape sign = Solids::Box({size, 0.16f});
@@ -54,7 +55,8 @@ void Signs::Add(const SignBoard& board, const Mat4& pose, float width, Scenery& 
         vertex.uv = (Vec2(CornerOf(index)) + pixel) / Vec2(BOARD * BOARDS);
         if (!isFace) vertex.color = {0.15f, 0.15f, 0.15f, 1};
     }
-    scenery.Add({.name = "Signs", .layer = "PropLarge", .cellSize = 500, .castsShadows = true}, _material, sign.Transform(pose));
+    scenery.Add({.name = "Signs", .layer = "PropLarge", .cellSize = 500, .castsShadows = true}, _material,
+                sign.Transform(pose));
 }
 
 Image Signs::Paint(const Font& font) const {

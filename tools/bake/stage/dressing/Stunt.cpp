@@ -3,7 +3,8 @@
 namespace vantrel {
 namespace {
 
-const Scenery::Group STUNTS{.name = "Stunts", .layer = "Road", .cellSize = 250, .castsShadows = true, .surface = "surfaces/Asphalt.yaml"};
+const Scenery::Group STUNTS{
+    .name = "Stunts", .layer = "Road", .cellSize = 250, .castsShadows = true, .surface = "surfaces/Asphalt.yaml"};
 const Scenery::Group FRAMES{.name = "Frames", .layer = "Building", .cellSize = 250, .castsShadows = true};
 
 constexpr Color DECK{0.30f, 0.32f, 0.36f}, CHALK{0.95f, 0.95f, 0.92f}, GIRDER{0.78f, 0.8f, 0.82f};
@@ -26,7 +27,9 @@ std::vector<Rib> RampRibs(const Stunt& stunt) {
         const Vec3 across = AroundAxis(FORWARD, stunt.roll * Square(t)) * RIGHT;
         const float lowEdge = stunt.height * t * (0.35f + 0.65f * t);
         const Vec3 ahead = FORWARD * stunt.length + UP * (stunt.height * (0.35f + 1.3f * t));
-        ribs.push_back({{0, lowEdge + std::abs(across.y) * stunt.width / 2, stunt.length * t}, across, Normalize(Cross(ahead, across))});
+        ribs.push_back({{0, lowEdge + std::abs(across.y) * stunt.width / 2, stunt.length * t},
+                        across,
+                        Normalize(Cross(ahead, across))});
     }
     return ribs;
 }
@@ -37,7 +40,8 @@ std::vector<Rib> PitchedRibs(int steps, float height, float (*pitchAt)(float t))
     float top = 0;
     for (int i = 1; i <= steps; ++i) {
         const auto turnAt = [&](float step) { return AroundAxis(RIGHT, -pitchAt(step / static_cast<float>(steps))); };
-        ribs.push_back({ribs.back().centre + turnAt(static_cast<float>(i) - 0.5f) * FORWARD, RIGHT, turnAt(static_cast<float>(i)) * UP});
+        ribs.push_back({ribs.back().centre + turnAt(static_cast<float>(i) - 0.5f) * FORWARD, RIGHT,
+                        turnAt(static_cast<float>(i)) * UP});
         top = std::max(top, ribs.back().centre.y);
     }
     for (Rib& rib : ribs) rib.centre *= height / top;
@@ -48,7 +52,8 @@ std::vector<Rib> PitchedRibs(int steps, float height, float (*pitchAt)(float t))
 /// enters straight goes round without steering.
 std::vector<Rib> LoopRibs(const Stunt& stunt) {
     constexpr int STEPS = 80;
-    std::vector<Rib> ribs = PitchedRibs(STEPS, stunt.height, [](float t) { return 360 * (t - 0.6f * std::sin(2 * PI * t) / (2 * PI)); });
+    std::vector<Rib> ribs =
+        PitchedRibs(STEPS, stunt.height, [](float t) { return 360 * (t - 0.6f * std::sin(2 * PI * t) / (2 * PI)); });
     const Vec3 shift = RIGHT * (1.9f * (stunt.width + LOOP_CLEARANCE) / STEPS);
     const Quat turn = Inverse(LookRotation(Flatten(ribs[1].centre) + shift));
     for (size_t i = 0; i < ribs.size(); ++i) {
@@ -79,7 +84,9 @@ Shape DeckOf(const Stunt& stunt, const std::vector<Rib>& ribs) {
             const bool isEdge = cut == 1 || cut + 1 == cuts.size(), isMiddle = cut == cuts.size() / 2;
             Color color = isEdge ? (isOdd ? CHALK : stunt.color) : isMiddle && isOdd ? CHALK : DECK;
             if (i + 1 == ribs.size()) color = stunt.color;
-            const auto vertexAt = [&](const Rib& rib, float offset) { return VertexAt(rib.centre + rib.across * offset, rib.up, color); };
+            const auto vertexAt = [&](const Rib& rib, float offset) {
+                return VertexAt(rib.centre + rib.across * offset, rib.up, color);
+            };
             deck.Append(Polygon({vertexAt(ribs[i - 1], cuts[cut - 1]), vertexAt(ribs[i], cuts[cut - 1]),
                                  vertexAt(ribs[i], cuts[cut]), vertexAt(ribs[i - 1], cuts[cut])}));
         }
@@ -99,7 +106,8 @@ Shape SkirtOf(const Stunt& stunt, const std::vector<Rib>& ribs) {
     skirt.Append(Face({left, right, right + ledge, left + ledge}, UP, CHALK));
     for (const float side : {-1.f, 1.f}) {
         for (size_t i = 1; i < ribs.size(); ++i) {
-            skirt.Append(wall(edgeOf(ribs[i - 1], side), edgeOf(ribs[i], side), RIGHT * side, i % 5 == 3 ? CHALK : stunt.color));
+            skirt.Append(
+                wall(edgeOf(ribs[i - 1], side), edgeOf(ribs[i], side), RIGHT * side, i % 5 == 3 ? CHALK : stunt.color));
         }
         skirt.Append(wall(edgeOf(ribs.back(), side), edgeOf(ribs.back(), side) + ledge, RIGHT * side, stunt.color));
     }
@@ -109,11 +117,15 @@ Shape SkirtOf(const Stunt& stunt, const std::vector<Rib>& ribs) {
 /// The loop's back, its low kerbs and the legs that it stands on.
 Shape FrameOf(const Stunt& stunt, const std::vector<Rib>& ribs) {
     const float half = stunt.width / 2;
-    const auto pointOf = [&](size_t i, float offset, float rise) { return ribs[i].centre + ribs[i].across * offset + ribs[i].up * rise; };
+    const auto pointOf = [&](size_t i, float offset, float rise) {
+        return ribs[i].centre + ribs[i].across * offset + ribs[i].up * rise;
+    };
     Shape frame;
     for (size_t i = 2; i < ribs.size(); i += 2) {
         const auto strip = [&](Vec2 from, Vec2 to, Vec3 normal, Color color) {
-            frame.Append(Face({pointOf(i - 2, from.x, from.y), pointOf(i, from.x, from.y), pointOf(i, to.x, to.y), pointOf(i - 2, to.x, to.y)}, normal, color));
+            frame.Append(Face({pointOf(i - 2, from.x, from.y), pointOf(i, from.x, from.y), pointOf(i, to.x, to.y),
+                               pointOf(i - 2, to.x, to.y)},
+                              normal, color));
         };
         strip({-half, -THICKNESS}, {half, -THICKNESS}, -ribs[i - 1].up, i % 8 ? stunt.color : CHALK);
         for (const float side : {-1.f, 1.f}) {
@@ -125,7 +137,8 @@ Shape FrameOf(const Stunt& stunt, const std::vector<Rib>& ribs) {
         const float side = share < 0.5f ? -1 : 1;
         const Vec3 top = pointOf(RoundToInt(share * static_cast<float>(ribs.size() - 1)), side * half, -THICKNESS / 2);
         const Vec3 middle = ribs[ribs.size() / 2].centre;
-        const Vec3 foot = Flatten(middle) + ribs[0].across * (side * (stunt.width * 1.5f + 7)) + FORWARD * ((top.z - middle.z) * 1.2f);
+        const Vec3 foot = Flatten(middle) + ribs[0].across * (side * (stunt.width * 1.5f + 7)) +
+                          FORWARD * ((top.z - middle.z) * 1.2f);
         frame.Append(Beam(foot - UP, top, 0.55f, GIRDER));
     }
     return frame;
@@ -144,7 +157,8 @@ void Stunt::Describe(Fields& fields) {
     fields("color", color);
 }
 
-std::vector<AuthoredObject> Stunt::Build(const std::string& name, const Site& site, Scenery& scenery, Scatter& scatter) const {
+std::vector<AuthoredObject> Stunt::Build(const std::string& name, const Site& site, Scenery& scenery,
+                                         Scatter& scatter) const {
     const std::vector<Rib> ribs = RibsOf(*this);
     Shape shape = DeckOf(*this, ribs);
     AuthoredObject foot{name, AtHeight(at, 0), AroundAxis(UP, yaw)};
@@ -160,7 +174,8 @@ std::vector<AuthoredObject> Stunt::Build(const std::string& name, const Site& si
     for (const Rib& rib : ribs) {
         const Vec2 place = GroundPlane(TransformPoint(foot.Matrix(), rib.centre));
         if (site.roadField.LaneClearanceAt(place) < width / 2) {
-            throw DataError(fmt::format("the stunt \"{}\" stands on a lane at ({:.0f}, {:.0f})", name, place.x, place.y));
+            throw DataError(
+                fmt::format("the stunt \"{}\" stands on a lane at ({:.0f}, {:.0f})", name, place.x, place.y));
         }
         scatter.Claim(place, width, Scatter::BY_HAND);
     }

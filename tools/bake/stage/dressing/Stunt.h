@@ -23,7 +23,8 @@ struct Stunt {
     void Describe(Fields& fields);
 
     /// Returns its places: `name` at its foot, and "`name` lip" or, round a loop, "`name` gate 1" to 5.
-    std::vector<AuthoredObject> Build(const std::string& name, const Site& site, Scenery& scenery, Scatter& scatter) const;
+    std::vector<AuthoredObject> Build(const std::string& name, const Site& site, Scenery& scenery,
+                                      Scatter& scatter) const;
 };
 
 }  // namespace vantrel

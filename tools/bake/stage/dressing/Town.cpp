@@ -33,7 +33,11 @@ public:
     Shape body, trimmings;
 
     House(const Town& town, Vec2 size, int storeys, const SignBoard* shop, Random& random)
-        : _half(size.x / 2), _depth(size.y), _wall(AnyOf(town.walls, random)), _roof(AnyOf(town.roofs, random)), _random(random) {
+        : _half(size.x / 2),
+          _depth(size.y),
+          _wall(AnyOf(town.walls, random)),
+          _roof(AnyOf(town.roofs, random)),
+          _random(random) {
         AddStorey(Row::Plain, -FOOTING_DEPTH, 0, FOOTING);
         AddStorey(!shop ? Row::Doors : random.Chance(0.5f) ? Row::Shops : Row::Cafes, 0, BAY_SIZE, _wall);
         if (shop) AddStorey(Row::Plain, _top, _top + SHOP_FASCIA, _wall);
@@ -61,7 +65,8 @@ private:
 
     static Shape Flat(std::initializer_list<Vec3> corners, Vec3 normal, Color color) {
         std::vector<Shape::Vertex> vertices;
-        for (const Vec3& corner : corners) vertices.push_back(VertexAt(corner, normal, color, FacadeUv(Row::Plain, 0.5f, 0.5f)));
+        for (const Vec3& corner : corners)
+            vertices.push_back(VertexAt(corner, normal, color, FacadeUv(Row::Plain, 0.5f, 0.5f)));
         return Polygon(vertices);
     }
 
@@ -74,9 +79,11 @@ private:
             const float last = _firstBay + std::round(Distance(from, to) / BAY_SIZE);
             const auto vertexAt = [&](Vec3 corner, float bay, float rise) {
                 const float height = Mix(bottom, top, rise);
-                return VertexAt(corner + UP * height, normal, color.WithAlpha(Lerp(0.78f, 1, height / 7)), FacadeUv(shown, bay, rise));
+                return VertexAt(corner + UP * height, normal, color.WithAlpha(Lerp(0.78f, 1, height / 7)),
+                                FacadeUv(shown, bay, rise));
             };
-            body.Append(Polygon({vertexAt(from, _firstBay, 0), vertexAt(from, _firstBay, 1), vertexAt(to, last, 1), vertexAt(to, last, 0)}));
+            body.Append(Polygon({vertexAt(from, _firstBay, 0), vertexAt(from, _firstBay, 1), vertexAt(to, last, 1),
+                                 vertexAt(to, last, 0)}));
         }
         _top = top;
     }
@@ -89,7 +96,8 @@ private:
         const auto vertexAt = [&](Vec3 point, float rise) {
             return VertexAt(point, normal, _roof, FacadeUv(Row::Tiles, Dot(point, along) / 5, rise));
         };
-        body.Append(Polygon({vertexAt(eaveFrom, 0), vertexAt(eaveTo, 0), vertexAt(ridgeTo, 1), vertexAt(ridgeFrom, 1)}));
+        body.Append(
+            Polygon({vertexAt(eaveFrom, 0), vertexAt(eaveTo, 0), vertexAt(ridgeTo, 1), vertexAt(ridgeFrom, 1)}));
         trimmings.Append(Flat({eaveFrom, eaveTo, ridgeTo, ridgeFrom}, -normal, (_roof * 0.7f).WithAlpha(0.7f)));
     }
 
@@ -106,11 +114,13 @@ private:
         for (const float way : {-1.f, 1.f}) {
             AddSlope(centre + side * way - end, centre + side * way + end, ridge + ridgeEnd, ridge - ridgeEnd);
             if (isHipped) {
-                AddSlope(centre + end * way - side, centre + end * way + side, ridge + ridgeEnd * way, ridge + ridgeEnd * way);
+                AddSlope(centre + end * way - side, centre + end * way + side, ridge + ridgeEnd * way,
+                         ridge + ridgeEnd * way);
                 continue;
             }
             const Vec3 shift = along * (length * way);
-            body.Append(Flat({centre + shift - side - UP * 0.05f, ridge + shift, centre + shift + side - UP * 0.05f}, along * way, _wall));
+            body.Append(Flat({centre + shift - side - UP * 0.05f, ridge + shift, centre + shift + side - UP * 0.05f},
+                             along * way, _wall));
         }
         const Vec3 chimney = ridge + ridgeEnd * _random.Between(-0.8f, 0.8f) + across * 0.9f;
         AddBox(trimmings, chimney, {0.7f, 2.2f, 0.9f}, Mix(_wall, _roof, 0.5f));
@@ -126,14 +136,16 @@ private:
         const int stripes = 2 * RoundToInt(_half / 0.8f) + 1;
         const float width = (2 * _half - 1) / static_cast<float>(stripes);
         for (int i = 0; i < stripes; ++i) {
-            const Vec3 back{0.5f - _half + width * static_cast<float>(i), 3.15f, 0}, front = back + Vec3(0, -0.6f, -1.6f);
+            const Vec3 back{0.5f - _half + width * static_cast<float>(i), 3.15f, 0},
+                front = back + Vec3(0, -0.6f, -1.6f);
             const Vec3 across = RIGHT * width, hem = UP * -0.25f;
             const Color cloth = i % 2 ? TRIM : color;
             trimmings.Append(Flat({back, back + across, front + across, front}, Normalize(Vec3(0, 1, -0.4f)), cloth));
             trimmings.Append(Flat({front, front + across, front + across + hem, front + hem}, -FORWARD, cloth));
         }
         const float reach = _half - 0.5f;
-        trimmings.Append(Flat({{-reach, 3.14f, 0}, {reach, 3.14f, 0}, {reach, 2.54f, -1.6f}, {-reach, 2.54f, -1.6f}}, -UP, color));
+        trimmings.Append(
+            Flat({{-reach, 3.14f, 0}, {reach, 3.14f, 0}, {reach, 2.54f, -1.6f}, {-reach, 2.54f, -1.6f}}, -UP, color));
     }
 
     float _half, _depth, _top = 0;
@@ -178,8 +190,8 @@ private:
             const Vec2 place = PlaceIn(pose, size, Vec2(i % (STEPS + 1), i / (STEPS + 1)) * (0.96f / STEPS) + 0.02f);
             const auto holds = [&](const Area& area) { return area.Contains(place); };
             const float fall = pose.position.y - _site.terrain.HeightAt(place);
-            if (_site.roadField.ClearanceAt(place) < std::min(setback - 0.6f, 3.f) || fall > FOOTING_DEPTH || fall < -1.2f ||
-                std::ranges::any_of(plots, holds) || std::ranges::any_of(_town.squares, holds)) {
+            if (_site.roadField.ClearanceAt(place) < std::min(setback - 0.6f, 3.f) || fall > FOOTING_DEPTH ||
+                fall < -1.2f || std::ranges::any_of(plots, holds) || std::ranges::any_of(_town.squares, holds)) {
                 return false;
             }
         }
@@ -198,9 +210,11 @@ private:
         _scenery.AddBox("Building", centre, {size.x, house.Top() + FOOTING_DEPTH, size.y}, pose.rotation);
         _scatter.AddShade({centre, std::min(size.x, size.y) * 0.6f, house.Top() + 4});
         for (const float across : {0.17f, 0.5f, 0.83f}) {
-            for (const float back : {0.28f, 0.72f}) _scatter.Claim(PlaceIn(pose, size, {across, back}), 3, Scatter::BY_HAND);
+            for (const float back : {0.28f, 0.72f})
+                _scatter.Claim(PlaceIn(pose, size, {across, back}), 3, Scatter::BY_HAND);
         }
-        plots.emplace_back(Outline{PlaceIn(pose, size, {0, 0}), PlaceIn(pose, size, {1, 0}), PlaceIn(pose, size, {1, 1}), PlaceIn(pose, size, {0, 1})});
+        plots.emplace_back(Outline{PlaceIn(pose, size, {0, 0}), PlaceIn(pose, size, {1, 0}),
+                                   PlaceIn(pose, size, {1, 1}), PlaceIn(pose, size, {0, 1})});
     }
 
     const Town& _town;
@@ -236,7 +250,8 @@ std::vector<Outline> Town::Build(const Site& site, Scenery& scenery, Scatter& sc
     Builder builder(*this, site, scenery, scatter, signs);
     for (const Frontage& frontage : frontages) {
         for (const std::string& name : frontage.roads) {
-            for (const CenterLine& front : LinesBeside(site.network.Named(name), frontage.between, frontage.side, frontage.setback)) {
+            for (const CenterLine& front :
+                 LinesBeside(site.network.Named(name), frontage.between, frontage.side, frontage.setback)) {
                 builder.Line(frontage, front);
             }
         }

@@ -12,8 +12,8 @@ struct Town {
         std::optional<Vec4> between;  ///< From near (x, z) to near (x, z).
         PropRow::Side side = PropRow::Side::Both;
         Int2 storeys{2, 4};
-        Vec2 gap;            ///< The least and the most metres between neighbours.
-        float setback = 4;   ///< Metres from the road's edge.
+        Vec2 gap;           ///< The least and the most metres between neighbours.
+        float setback = 4;  ///< Metres from the road's edge.
         float shopShare = 0;
 
         void Describe(Fields& fields);

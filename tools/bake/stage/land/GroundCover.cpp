@@ -105,7 +105,8 @@ int GroundCover::IndexOf(const std::string& layer) const {
     return static_cast<int>(found - layers.begin());
 }
 
-void GroundCover::Paint(AuthoredTerrain& terrain, const RoadNetwork& network, const RoadField& roadField, const std::optional<LakeDesign>& lake) const {
+void GroundCover::Paint(AuthoredTerrain& terrain, const RoadNetwork& network, const RoadField& roadField,
+                        const std::optional<LakeDesign>& lake) const {
     HeightField& field = terrain.field;
     const int side = field.CellCount();
     field.splats.assign(layers.size(), Grid<uint8_t>(side));
@@ -116,7 +117,7 @@ void GroundCover::Paint(AuthoredTerrain& terrain, const RoadNetwork& network, co
             for (int x = 0; x < side; ++x) {
                 const Vec2 place = terrain.PlaceOfCell(x, z, side);
                 if (coat.roadMargin > 0 && roadField.ClearanceAt(place) < coat.roadMargin) continue;
- terrain.Paint(x, z, layer, coat.strength * coat.habitat.At(place, terrain.HeightAt(place)));
+                terrain.Paint(x, z, layer, coat.strength * coat.habitat.At(place, terrain.HeightAt(place)));
             }
         });
     }
@@ -153,7 +154,8 @@ void GroundCover::Light(AuthoredTerrain& terrain, std::span<const Shade> shades)
             for (const Coat& coat : coats) {
                 if (!coat.furrows || !coat.habitat.area.Contains(place)) continue;
                 const float across = Dot(place, GroundPlane(AroundAxis(UP, *coat.furrows) * RIGHT));
-                tone += 0.08f * std::sin(across * 2 * PI / FURROW_SPACING) * terrain.field.WeightAt(terrain.Local(place), IndexOf(coat.layer));
+                tone += 0.08f * std::sin(across * 2 * PI / FURROW_SPACING) *
+                        terrain.field.WeightAt(terrain.Local(place), IndexOf(coat.layer));
             }
             shading.Set(x, z, {tone / 2, tone / 2, tone / 2, SunlightAt(terrain, place, towardsSun)});
         }

@@ -32,7 +32,7 @@ struct GroundCover {
         std::string layer;
         Habitat habitat;
         float strength = 1;
-        float roadMargin = 0;  ///< Metres beside the paving that it leaves free.
+        float roadMargin = 0;          ///< Metres beside the paving that it leaves free.
         std::optional<float> furrows;  ///< The heading of a field's rows, in degrees.
 
         void Describe(Fields& fields);
@@ -52,7 +52,8 @@ struct GroundCover {
     void Describe(Fields& fields);
 
     int IndexOf(const std::string& layer) const;
-    void Paint(AuthoredTerrain& terrain, const RoadNetwork& network, const RoadField& roadField, const std::optional<LakeDesign>& lake) const;
+    void Paint(AuthoredTerrain& terrain, const RoadNetwork& network, const RoadField& roadField,
+               const std::optional<LakeDesign>& lake) const;
     /// Bakes the shadows that lie beyond the sun's own, and the grain that is too fine for the splats.
     void Light(AuthoredTerrain& terrain, std::span<const Shade> shades) const;
     Color ColorAt(const AuthoredTerrain& terrain, Vec2 place) const;
