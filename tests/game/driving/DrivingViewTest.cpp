@@ -93,6 +93,26 @@ TEST_F(DrivingView, StaysOnThisSideOfAWallThatTheCarBacksInto) {
     EXPECT_TRUE(car->GetNode().InChildren<CarModelReverseLight>()->AreLightsEnabled());
 }
 
+TEST_F(DrivingView, FollowsTheCarUpALoopFromInside) {
+    constexpr float RADIUS = 12;
+    Begin();
+    ground.Reach(125);
+    const Vec3 center = Flatten(ground.Position()) + Vec3(0, RADIUS, 14);
+    for (float degrees = 0; degrees < 260; degrees += 5) {
+        const Quat turn = FromEuler(-degrees, 0, 0);
+        ground.AddObstacle(center - turn * UP * (RADIUS + 0.25f), turn).Add<BoxCollider>().SetSize({10, 0.5f, 1.2f});
+    }
+    const auto isOverTheTop = [&] {
+        const Vec3 place = GetCamera().WorldToView(ground.Position());
+        EXPECT_TRUE(place.z > 2.5f && place.y > 0.1f && place.y < 0.7f) << place.y << ", " << place.z;
+        const Vec3 camera = GetCamera().GetNode().Position();
+        EXPECT_TRUE(camera.y < 3 || Distance(camera, center) < RADIUS - 0.3f);
+        return ground.Position().z < center.z - 3 && ground.Position().y > RADIUS;
+    };
+    EXPECT_LT(ground.DriveUntil({Key::Up}, isOverTheTop, 4), 4);
+    EXPECT_LT(GetCamera().GetNode().Up().y, -0.5f);
+}
+
 TEST_F(DrivingView, LooksBackInEveryModeAndRemembersTheMode) {
     Begin();
     const int modeCount = static_cast<int>(GameCamera::instance->controller->modes.size());
