@@ -76,7 +76,8 @@ private:
             game.RunShownFrame();
             Rendering::Blit(nullptr, lastDrawn);
             lastDrawn->ReadPixels();
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             work.push_back(static_cast<double>(std::clock() - workSoFar) * 1000 / CLOCKS_PER_SEC);
         }
         std::ranges::sort(times);

@@ -62,6 +62,9 @@ public:
     void RemoveCommands(const CommandList& list);
     void RemoveAllCommands() { _commands.clear(); }
 
+    /// Whether there was anything in view, the sky included, the last time that it drew.
+    bool SawAnything() const { return _sawAnything; }
+
     Int2 PixelSize() const;
     float Aspect() const;
     /// From the world to the camera's own space, whatever the node's scale.
@@ -88,6 +91,7 @@ private:
     void OnDisable() override;
 
     std::vector<std::pair<Stage, std::shared_ptr<const CommandList>>> _commands;
+    bool _sawAnything = false;
 };
 
 }  // namespace vantrel

@@ -98,7 +98,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
     std::optional<DrawItem> sky;
     if (camera.clearing == Camera::Clearing::Sky)
         sky = stock.Covering(stock.Sky(SceneLight::Current().atmosphere.stars > 0));
-    Submit(MakeScenePass(camera, view, renderers, sky));
+    Pass scene = MakeScenePass(camera, view, renderers, sky);
+    camera._sawAnything = !scene.items.empty();
+    Submit(std::move(scene));
 
     RunCommands(camera, Camera::Stage::AfterScene, view);
     camera.onAfterDrawing();

@@ -148,13 +148,14 @@ void CameraPostPro::OnAfterDrawing() {
 }
 
 void CameraPostPro::Composite(const std::shared_ptr<RenderTarget>& color) {
-    const bool hasGlow = enableGlow && _glowCamera->target;
+    const bool hasGlow = enableGlow && _glowCamera->target && _glowCamera->SawAnything();
     const bool hasRadialBlur = enableRadialBlur && radialBlurStep * _radialBlurPower > 0;
 
     Material& composite = *_resources->composite;
     composite.SetKeyword("POSTPRO_GLOW_ENABLED", hasGlow);
     composite.SetKeyword("POSTPRO_RADIAL_BLUR_ENABLED", hasRadialBlur);
     composite.SetKeyword("POSTPRO_CHROMATIC_ABERRATION_ENABLED", enableChromaticAberration);
+    composite.SetKeyword("FULL_SIZE", color->Size() == Application::ScreenSize());
     composite.Set("_GlowTex", hasGlow ? DrawGlow(color) : nullptr);
     composite.Set("_RadialBlurTex", hasRadialBlur ? DrawRadialBlur(color) : nullptr);
     composite.Set("_GlowIntensity", glowIntensity);
