@@ -12,6 +12,7 @@ namespace vantrel {
 
 std::shared_ptr<RoadGraph> RoadTest::Blocks() {
     auto graph = std::make_shared<RoadGraph>();
+    graph->kerbRadius = 6;
     for (const Vec2 place :
          {Vec2(0, 0), {200, 0}, {400, 0}, {0, 300}, {200, 300}, {400, 300}, {200, -100}, {1000, 0}, {1000, 100}})
         graph->points.push_back({{place.x, 0, place.y}, 12});

@@ -15,7 +15,7 @@
 #include "game/world/stages/StageInventory.h"
 #include "tools/command/Command.h"
 #include "tools/playtest/ShowCar.h"
-#include "tools/playtest/driving/MissionStart.h"
+#include "tools/playtest/driving/MissionDriver.h"
 
 namespace vantrel {
 
@@ -29,6 +29,8 @@ public:
         options.Option("--seeds", _seeds, "Each gives another grid and other tempers");
         options.Option("--first-seed", _firstSeed, "To share the work between processes");
         options.Option("--cars", _carCount, "Opponents in each race");
+        options.Option("--timidest", _tempers.x, "The lowest aggressiveness");
+        options.Option("--boldest", _tempers.y, "The highest");
         options.Flag("--upgraded", _isUpgraded, "With every upgrade at its top level");
         options.Flag("--trace", _printsTrace, "Also prints where every car is, five times a second, for plotting");
     }
@@ -36,6 +38,7 @@ public:
     int Run() override {
         GameDriver game;
         game.MountPacks();
+        game.Launch();
         const Subscription resets = CarPhysics::onResetPosition.Subscribe([this](CarPhysics& car) { NoteReset(car); });
         const Subscription finishes =
             MissionManager::onMissionCarCrossedFinishLane.Subscribe([this](CarPhysics& car, FinishLane&) {
@@ -113,7 +116,8 @@ private:
             const auto drawn = bodies.begin() + random.Integer(0, static_cast<int>(bodies.size()));
             const auto config = std::make_shared<CarConfig>(ShowCar::FactoryConfig((*drawn)->ident));
             if (_isUpgraded) config->tune = CarTuneLoader::CreateMaxConfigTune((*drawn)->ident);
-            field->config.cars.push_back({.cpuAggressiveness = random.Between(0.6f, 1), .config = config});
+            field->config.cars.push_back(
+                {.cpuAggressiveness = random.Between(_tempers.x, _tempers.y), .config = config});
             _entrants.push_back({(*drawn)->ident});
             bodies.erase(drawn);
         }
@@ -122,7 +126,8 @@ private:
 
     void RunRace(GameDriver& game, const MissionData& race, int seed) {
         _label = fmt::format("{} seed {}", race.ident, seed);
-        StartMission(game, DrawField(race, seed));
+        MissionDriver(game).Load(DrawField(race, seed));
+        MissionDriver(game).WaitUntilStarted();
         const std::vector<Ref<CarPhysics>> cars = MissionManager::instance->currentMission->GetCars();
         for (size_t i = 0; i < _entrants.size(); ++i) {
             _entrants[i].car = cars[i];
@@ -192,6 +197,7 @@ private:
     std::string _only;
     std::vector<std::string> _paths;
     int _seeds = 20, _firstSeed = 1, _carCount = 8;
+    Vec2 _tempers{0, 1};
     bool _isUpgraded = false, _printsTrace = false;
 
     std::string _label;

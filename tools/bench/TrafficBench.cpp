@@ -11,7 +11,7 @@
 #include "kit/traffic/TrafficVehicle.h"
 #include "tools/command/Command.h"
 #include "tools/playtest/GameDriver.h"
-#include "tools/playtest/driving/MissionStart.h"
+#include "tools/playtest/driving/MissionDriver.h"
 
 namespace vantrel {
 
@@ -28,7 +28,9 @@ public:
         GameDriver game({.seed = _seed});
         const auto stage = StageInventory::instance().GetStageBySceneName(_stage);
         if (!stage) throw PlayError("there is no such stage");
-        StartMission(game, stage->sandboxMission);
+        game.MountPacks();
+        game.Launch();
+        MissionDriver(game).Load(stage->sandboxMission);
         const std::vector<Vec3> junctions = FindJunctions();
         CarPhysics::player->SetKinematic(true);
 
@@ -84,7 +86,9 @@ private:
 
         ++_samples;
         _speedSum += vehicle->Driver()->speed;
-        _longestStandstill = std::max(_longestStandstill, vehicle->Driver()->standingDuration);
+        const float standing = vehicle->Driver()->standingDuration;
+        _longestStandstill = std::max(_longestStandstill, standing);
+        if (FloorToInt(standing) == FloorToInt(GRIDLOCK_SECONDS)) report("is stuck");
         const auto isOnRoad = [](const Ref<Node>& wheel) {
             return Physics::Raycast({wheel->Position(), -UP}, 0.7f, {LayerSet::Of({"Road"})}).has_value();
         };

@@ -12,7 +12,7 @@ constexpr float STEP = Chassis::STEP;
 /// Ground that is steeper than this against the wheel, as a cosine, is a wall.
 constexpr float MIN_GROUND_ALIGNMENT = 0.45f;
 /// From this speed on, steering that is not spread reaches the tyres' limit with less than the full input.
-constexpr float DIRECT_STEERING_SPEED = 13;
+constexpr float DIRECT_STEERING_SPEED = 8;
 
 void ApplyAerodynamics(Chassis& chassis, const VehicleSettings& settings) {
     const float dragShare = settings.aeroDrag * Length(chassis.velocity) * STEP / chassis.mass;

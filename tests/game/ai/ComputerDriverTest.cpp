@@ -52,7 +52,7 @@ TEST_F(ComputerDriver, TakesTheCornersOfItsRouteAtAPace) {
             return Distance(car.GetNode().Position(), Vec3(200, 0, 200)) < 10;
         },
         32));
-    EXPECT_LT(widest, 12);
+    EXPECT_LT(widest, 7);
     EXPECT_EQ(resets, 0);
 }
 

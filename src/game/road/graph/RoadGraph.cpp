@@ -30,6 +30,7 @@ void RoadGraph::Stretch::Describe(Fields& fields) {
 void RoadGraph::Describe(Fields& fields) {
     fields("points", points);
     fields("stretches", stretches);
+    fields("kerbRadius", kerbRadius);
 }
 
 void RoadGraph::OnLoaded() {

@@ -38,6 +38,7 @@ public:
 
     std::vector<Point> points;
     std::vector<Stretch> stretches;
+    float kerbRadius = 9;  ///< Metres by which the corners of its junctions are rounded.
 
     void Describe(Fields& fields) override;
     void OnLoaded() override;

@@ -6,7 +6,7 @@ namespace vantrel {
 namespace {
 
 /// Metres.
-constexpr float POINT_SPACING = 12, KERB_RADIUS = 6, LONGEST_SETBACK = 35;
+constexpr float POINT_SPACING = 12, LEAVING_DISTANCE = 6, LONGEST_SETBACK = 35;
 constexpr float LARGEST_SETBACK_SHARE = 0.4f;
 /// Degrees. Roads that are further apart go on from one another and share no corner.
 constexpr float WIDEST_CORNER = 150;
@@ -44,7 +44,7 @@ public:
 
     /// Where it leaves a junction, looking away from that.
     RoadLayout::Point Leaving(bool isAtStart) const {
-        RoadLayout::Point point = At(isAtStart ? KERB_RADIUS : TotalLength() - KERB_RADIUS);
+        RoadLayout::Point point = At(isAtStart ? LEAVING_DISTANCE : TotalLength() - LEAVING_DISTANCE);
         point.forward = Normalize(Flatten(isAtStart ? point.forward : -point.forward));
         return point;
     }
@@ -67,7 +67,7 @@ std::vector<std::vector<RoadLayout::Mouth>> FindJunctions(const RoadGraph& graph
 
 /// How far from the middle of its junction a road is clear of the others and of the kerbs between them.
 float Setback(const RoadLayout::Mouth& mouth, const std::vector<RoadLayout::Mouth>& junction,
-              const std::vector<MeasuredStretch>& stretches) {
+              const std::vector<MeasuredStretch>& stretches, float kerbRadius) {
     if (junction.size() < 2) return 0;
     const RoadLayout::Point own = stretches[mouth.road].Leaving(mouth.isAtStart);
     float corner = 0;
@@ -79,7 +79,7 @@ float Setback(const RoadLayout::Mouth& mouth, const std::vector<RoadLayout::Mout
         corner = std::max(corner, (other.width + own.width * std::cos(radians)) / (2 * std::sin(radians)));
     }
     return std::min(
-        {corner + KERB_RADIUS, LONGEST_SETBACK, stretches[mouth.road].TotalLength() * LARGEST_SETBACK_SHARE});
+        {corner + kerbRadius, LONGEST_SETBACK, stretches[mouth.road].TotalLength() * LARGEST_SETBACK_SHARE});
 }
 
 RoadLayout::Line LayRoad(const MeasuredStretch& stretch, float from, float to, std::vector<RoadLayout::Point>& points) {
@@ -105,7 +105,7 @@ RoadLayout::RoadLayout(const RoadGraph& graph) : junctions(FindJunctions(graph))
     std::vector<std::array<float, 2>> setbacks(stretches.size());
     for (const std::vector<Mouth>& junction : junctions) {
         for (const Mouth& mouth : junction)
-            setbacks[mouth.road][mouth.isAtStart ? 0 : 1] = Setback(mouth, junction, stretches);
+            setbacks[mouth.road][mouth.isAtStart ? 0 : 1] = Setback(mouth, junction, stretches, graph.kerbRadius);
     }
     for (size_t i = 0; i < stretches.size(); ++i)
         roads.push_back(LayRoad(stretches[i], setbacks[i][0], stretches[i].TotalLength() - setbacks[i][1], points));

@@ -168,8 +168,9 @@ void MeasureGrip(Chassis& chassis, const VehicleSettings& settings) {
         // expects.
         const WheelCorner& opposite = chassis.corners[i ^ 1];
         const float axleLoad = opposite.isGrounded ? (corner.load + opposite.load) / 2 : corner.load;
-        const float shifted = Mix(totalLoad / 4, axleLoad, LOAD_SENSITIVITY) +
-                              totalLoad / 4 * (AxleShare(settings.centerOfMassPosition, i) - 1);
+        // Planting the tail takes nothing from the front, or a car that brakes into a bend would plough straight on.
+        const float share = std::max(AxleShare(settings.centerOfMassPosition, i), Chassis::IsFront(i) ? 1.f : 0.f);
+        const float shifted = Mix(totalLoad / 4, axleLoad, LOAD_SENSITIVITY) + totalLoad / 4 * (share - 1);
         const float load = Clamp(shifted, 0.1f * weight, weight);
 
         const float bias = AxleShare(0.5f + 0.08f * (Saturate(settings.handlingBias) - 0.7f), i);
