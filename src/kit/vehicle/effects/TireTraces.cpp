@@ -43,7 +43,7 @@ void TireTraces::OnLateFrame() {
         // Under the wheel as it is shown, which is a little behind where the physics has it.
         const Vec3 shown = wheel.GetNode().Position();
         const Vec3 point = shown - state.normal * Dot(shown - state.point, state.normal);
-        const Vec3 thrown = velocity * 0.7f - GetNode().Forward() * (state.forwardSlip * 0.3f);
+        const Vec3 thrown = velocity * 0.62f - GetNode().Forward() * (state.forwardSlip * 0.3f);
         // The rear tyres run in the front ones' cloud, so these need to add less.
         const float share = wheel.isSteered && !wheel.isDriven ? 0.25f : 1;
 
