@@ -8,6 +8,8 @@ namespace vantrel {
 class AdManager : public Component {
 public:
     static inline Ref<AdManager> instance;
+    /// With the placement, and whether the player has earned its reward.
+    static inline Event<const std::string&, bool> onVideoRewardClosed;
 
     /// With no adverts there is nothing to consent to.
     Routine RequestTrackingPermission() { co_return; }
@@ -21,6 +23,8 @@ public:
     bool ShowInterstitial(const std::string& placement);
     bool isInterstitialWaitingToOpen() const { return false; }
     bool isInterstitialOpened() const { return false; }
+    /// Without one, screens offer no videos.
+    bool HasAdvertService() const { return false; }
     void RequestAndPlayVideoReward(const std::string& placement, float waitingDuration, bool unloadUnusedAssets);
 
 private:

@@ -11,6 +11,7 @@ public:
 
     void InitializeProperties() {}
     void TrackFtueStart() {}
+    void TrackFtueComplete() {}
 
 private:
     void OnCreate() override;
