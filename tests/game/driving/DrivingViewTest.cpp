@@ -4,6 +4,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/assets/Texture.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
@@ -15,6 +17,7 @@
 #include "game/save/player/SaveSettings.h"
 #include "game/world/cameras/GameCamera.h"
 #include "game/world/graphics/GraphicsSettings.h"
+#include "game/world/graphics/post/CameraDepth.h"
 #include "game/world/graphics/post/CameraPostPro.h"
 #include "kit/vehicle/camera/VehicleCameraController.h"
 #include "tests/support/EngineTest.h"
@@ -195,6 +198,26 @@ TEST_F(DrivingView, ShowsEachGraphicsOptionInThePicture) {
     floor.SetActive(false);
     EXPECT_TRUE(picture() == frozen);
     EXPECT_FALSE(frozen == usual);
+}
+
+TEST_F(DrivingView, PublishesTheDepthOfTheViewToShaders) {
+    Begin();
+    CameraDepth& depth = *GetCamera().Get<CameraDepth>();
+    depth.cullingMask = LayerSet::All();
+    depth.SetEnabled(true);
+    TakePicture(game);
+
+    WriteContent("shaders/Nearness.glsl", R"(#include "lib/Blit.glsl"
+#ifndef VERTEX
+uniform highp sampler2D _CameraDepthTexture;
+void main() { o_color = vec4(step(texture(_CameraDepthTexture, v_uv).r, 0.99), 0.0, 0.0, 1.0); }
+#endif
+)");
+    const auto nearness = std::make_shared<RenderTarget>(RenderTarget::Layout{{5, 5}});
+    Rendering::Blit(nullptr, nearness, std::make_shared<Material>(Shader::Named("Nearness")));
+    const Image image = nearness->ReadPixels();
+    EXPECT_EQ(image.pixels[7].r, 255) << "the car";
+    EXPECT_EQ(image.pixels[22].r, 0) << "the sky";
 }
 
 class SlowDrivingView : public DrivingView {
