@@ -8,7 +8,7 @@
 namespace vantrel {
 
 REGISTER_TYPE(StageCurrencyReward);
-REGISTER_SYSTEM(StageCurrencyRewardManager, 0);
+REGISTER_SYSTEM(StageCurrencyRewardManager);
 
 void StageCurrencyReward::Describe(Fields& fields) {
     StagePickUp::Describe(fields);
