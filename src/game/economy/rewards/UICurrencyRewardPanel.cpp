@@ -20,8 +20,9 @@ void UICurrencyRewardPanel::Describe(Fields& fields) {
 void UICurrencyRewardPanel::OnEnable() {
     root->SetActive(false);
     Listen(StageCurrencyReward::onRewarded, [this](StageCurrencyReward& coin) { Show(coin.reward); });
-    Listen(SideMission::onRewarded,
-           [this](SideMission&, const Reward& reward, const SideMissionScore&) { Show(reward.GetSoftCurrencyValue()); });
+    Listen(SideMission::onRewarded, [this](SideMission&, const Reward& reward, const SideMissionScore&) {
+        Show(reward.GetSoftCurrencyValue());
+    });
 }
 
 void UICurrencyRewardPanel::Show(const CurrencyValue& value) {

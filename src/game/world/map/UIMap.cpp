@@ -160,7 +160,8 @@ void UIMap::AddItem(const Node& object, const std::string& ident, bool isJustUnl
 void UIMap::AddOtherCars() {
     if (!MissionManager::instance || !MissionManager::instance->currentMission) return;
     for (const Ref<CarPhysics>& car : MissionManager::instance->currentMission->GetCars()) {
-        const Ref<MiniMapEntity> entity = car && !car->IsPlayer() ? car->GetNode().InChildren<MiniMapEntity>() : nullptr;
+        const Ref<MiniMapEntity> entity =
+            car && !car->IsPlayer() ? car->GetNode().InChildren<MiniMapEntity>() : nullptr;
         if (!entity) continue;
         Node& icon = Node::Create("Item " + car->GetNode().Name(), markersContainer);
         Widget& widget = icon.Add<Widget>();

@@ -46,7 +46,9 @@ Reward SideMissionData::GetAccumRewardWithStars(int fromStars, int toStars) cons
 
 bool SideMissionData::IsUnlocked() const {
     if (!sideMissionRequiredToUnlock) return true;
-    return SaveSideMission::Load(PrivateCopy)->GetOrCreateSideMission(sideMissionRequiredToUnlock->ident)->HasAnyProgress();
+    return SaveSideMission::Load(PrivateCopy)
+        ->GetOrCreateSideMission(sideMissionRequiredToUnlock->ident)
+        ->HasAnyProgress();
 }
 
 bool SideMissionData::IsJustUnlocked() const {

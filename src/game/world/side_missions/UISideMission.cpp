@@ -27,7 +27,8 @@ void UISideMissionRewardRow::Populate(const SideMissionData& data, int stars, bo
     GetNode().SetActive(tier != nullptr);
     if (!tier) return;
     const int decimals = data.type == SideMissionType::Looping ? 2 : 0;
-    rewardRow->SetReward(SideMissionScore::GetFormattedString(data.type, tier->target, decimals), stars, tier->reward, claimed);
+    rewardRow->SetReward(SideMissionScore::GetFormattedString(data.type, tier->target, decimals), stars, tier->reward,
+                         claimed);
 }
 
 void UISideMission::Icon::Describe(Fields& fields) {
@@ -119,7 +120,8 @@ void UISideMission::Celebrate(const SideMissionScore& score) {
     text->GetNode().SetLocalScale(Vec3(1.7f));
     Tween::Scale(text->GetNode(), Vec3(1), 0.4f);
     infoCanvasGroup->alpha = 1;
-    for (int stars = 1; stars <= MAX_STARS; ++stars) RowOf(stars).Populate(*score.data, stars, score.bestPreviousStars >= stars);
+    for (int stars = 1; stars <= MAX_STARS; ++stars)
+        RowOf(stars).Populate(*score.data, stars, score.bestPreviousStars >= stars);
     rewardCurrentScoreText->SetText(text->Text());
 
     const Tween series = Tween::Series(*this).Pause(SCORE_TIME).Then(Tween::Fade(*text, 0, 0.3f));
