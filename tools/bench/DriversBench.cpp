@@ -1,4 +1,4 @@
-#include <chrono>
+#include <ctime>
 #include <map>
 
 #include "engine/content/Assets.h"
@@ -62,7 +62,7 @@ public:
                    perRun(all.resets), perRun(all.passes));
         fmt::print("off_road_share {:.3f}\nmean_speed_kmh {:.0f}\n", all.OffRoadShare(),
                    all.speedSum / all.samples * 3.6);
-        fmt::print("times_real_time {:.0f}\n", _simulated / _spent.count());
+        fmt::print("times_real_time {:.0f}\n", _simulated / _spent);
         return all.finished < all.runs || perRun(all.resets) >= 0.1f;
     }
 
@@ -135,12 +135,12 @@ private:
         }
 
         _startTime = Time::Now();
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         while (Time::Now() - _startTime < TIME_LIMIT && std::ranges::count(_entrants, 0.f, &Entrant::finishTime) > 0) {
             game.RunFor(SAMPLE_INTERVAL);
             for (Entrant& entrant : _entrants) Sample(entrant);
         }
-        _spent += std::chrono::steady_clock::now() - start;
+        _spent += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         _simulated += Time::Now() - _startTime;
         Score();
     }
@@ -204,8 +204,7 @@ private:
     std::vector<Entrant> _entrants;
     float _startTime = 0;
     Tally _tally;
-    double _simulated = 0;
-    std::chrono::duration<double> _spent{};
+    double _simulated = 0, _spent = 0;  ///< Seconds of game time and of processor time.
 };
 
 REGISTER_COMMAND(DriversBench, "vantrel-bench", "drivers", "Races the computer drivers in every car over every route");

@@ -1,4 +1,4 @@
-#include <chrono>
+#include <ctime>
 #include <map>
 
 #include "engine/physics/Physics.h"
@@ -34,7 +34,7 @@ public:
         const std::vector<Vec3> junctions = FindJunctions();
         CarPhysics::player->SetKinematic(true);
 
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         for (int second = 0; second < _minutes * 60; ++second) {
             const size_t visit = static_cast<size_t>(second) * junctions.size() / static_cast<size_t>(_minutes * 60);
             CarPhysics::player->SetPosition(junctions[visit] + UP * 8.f, true);
@@ -43,13 +43,13 @@ public:
                 for (const Ref<TrafficVehicle>& vehicle : traffic->Vehicles()) Inspect(vehicle);
             }
         }
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        const double spent = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 
         fmt::print("mean_vehicles {:.1f}\n", static_cast<float>(_samples) / static_cast<float>(_minutes * 60));
         fmt::print("mean_speed_kmh {:.0f}\n", _speedSum / static_cast<float>(_samples) * 3.6f);
         fmt::print("longest_standstill_s {:.1f}\nwrecks {}\noff_road {}\n", _longestStandstill, _wrecks.size(),
                    _offRoadCount);
-        fmt::print("times_real_time {:.0f}\n", _minutes * 60 / spent.count());
+        fmt::print("times_real_time {:.0f}\n", _minutes * 60 / spent);
         return _samples == 0 || _longestStandstill > GRIDLOCK_SECONDS || !_wrecks.empty() || _offRoadCount > 0;
     }
 

@@ -44,6 +44,12 @@ std::shared_ptr<TrafficDriver> TrafficFlow::Add(TrafficDriver driver) {
     driver.speed =
         std::min(lane.At(driver.distance).speed * driver.haste, std::sqrt(LaneNetwork::BRAKING * toStopLine));
     ChooseNextLane(driver);
+    // Nobody may keep a crossing from the others while stuck behind a newcomer who has to wait for them.
+    for (const auto& other : _drivers) {
+        if (other->lane != driver.lane || other->distance > driver.distance) continue;
+        other->ticket = 0;
+        if (other->heldCrossing == other->nextLane) other->heldCrossing = -1;
+    }
     return _drivers.emplace_back(std::make_shared<TrafficDriver>(driver));
 }
 

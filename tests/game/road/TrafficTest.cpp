@@ -77,6 +77,28 @@ TEST_F(RoadTraffic, TakesTurnsAtCrowdedJunctionsWithoutTouchingOrLockingUp) {
     EXPECT_LT(longestWait, 30);
 }
 
+TEST_F(RoadTraffic, KeepsMovingWhileVehiclesComeAndGo) {
+    const std::shared_ptr<RoadGraph> graph = Blocks();
+    for (RoadGraph::Stretch& stretch : graph->stretches) stretch.trafficSpeed = 90;
+    TrafficFlow flow(RoadTrafficLanes::LayOut(*graph), 1);
+    Random random(1);
+    std::vector<std::shared_ptr<TrafficDriver>> drivers;
+    for (int step = 0; step < 9000; ++step) {
+        const int index = random.Integer(0, static_cast<int>(flow.Network().Lanes().size()));
+        const Lane& lane = flow.Network()[index];
+        const float distance = lane.length - 30;
+        if (drivers.size() < 30 && !lane.IsCrossing() && !lane.next.empty() && flow.HasRoomAt(index, distance))
+            drivers.push_back(flow.Add({.lane = index, .distance = distance}));
+        if (step % 20 == 0) {
+            const auto moving = std::ranges::find_if(drivers, [](const auto& driver) { return driver->speed > 10; });
+            if (moving != drivers.end()) (*moving)->hasLeft = true;
+            std::erase_if(drivers, [](const auto& driver) { return driver->hasLeft; });
+        }
+        flow.Step(0.05f, {});
+        for (const auto& driver : drivers) ASSERT_LT(driver->standingDuration, 60);
+    }
+}
+
 TEST_F(RoadTraffic, BrakesForThePlayerAndThenDrivesOn) {
     CarPhysics& player = AddPlayer({1.75f, 0, 110}, 60);
     lanes->WatchOutFor(player.GetRigidbody());

@@ -14,6 +14,12 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
 }
 
+struct Overlapping {
+    btDbvtVolume region;
+
+    bool operator()(const btDbvtVolume& volume) const { return Intersect(volume, region); }
+};
+
 template <class Test>
 void Search(const btDbvtNode* node, const Test& passes, std::vector<PlacedCollider*>& found) {
     for (; node && passes(node->volume); node = node->childs[1]) {
@@ -24,46 +30,72 @@ void Search(const btDbvtNode* node, const Test& passes, std::vector<PlacedCollid
 
 }  // namespace
 
-ColliderTree::ColliderTree() : _tree(std::make_unique<btDbvt>()) {}
+ColliderTree::ColliderTree() {
+    for (Half& half : _halves) half.tree = std::make_unique<btDbvt>();
+}
+
 ColliderTree::~ColliderTree() = default;
 
+void ColliderTree::Half::Count(int layer, int change) {
+    layerCounts[layer] += change;
+    layers = layerCounts[layer] > 0 ? layers | LayerSet::Only(layer) : layers & ~LayerSet::Only(layer);
+}
+
 void ColliderTree::Place(PlacedCollider& collider) {
+    if (collider.leaf && (collider.leafLayer != collider.layer || collider.isLeafTrigger != collider.isTrigger))
+        Remove(collider);
+
+    Half& half = _halves[collider.isTrigger];
     btDbvtVolume volume = VolumeOf(collider.bounds);
     if (collider.leaf) {
-        _tree->update(collider.leaf, volume, ToBullet(collider.lastMotion * STEPS_AHEAD), SLACK);
+        half.tree->update(collider.leaf, volume, ToBullet(collider.lastMotion * STEPS_AHEAD), SLACK);
         return;
     }
     collider.tree = this;
-    collider.leaf = _tree->insert(volume, &collider);
-    ++_addedCount;
+    collider.leaf = half.tree->insert(volume, &collider);
+    collider.leafLayer = collider.layer;
+    collider.isLeafTrigger = collider.isTrigger;
+    half.Count(collider.layer, 1);
+    ++half.addedCount;
 }
 
 void ColliderTree::Remove(PlacedCollider& collider) {
-    _tree->remove(std::exchange(collider.leaf, nullptr));
+    Half& half = _halves[collider.isLeafTrigger];
+    half.tree->remove(std::exchange(collider.leaf, nullptr));
+    half.Count(collider.leafLayer, -1);
     collider.tree = nullptr;
 }
 
 void ColliderTree::Rebalance() {
-    if (_addedCount < 64 + _tree->m_leaves / 4) return;
-    _addedCount = 0;
-    _tree->optimizeTopDown(8);
+    for (Half& half : _halves) {
+        if (half.addedCount < 64 + half.tree->m_leaves / 4) continue;
+        half.addedCount = 0;
+        half.tree->optimizeTopDown(8);
+    }
 }
 
 void ColliderTree::Find(const Bounds& region, std::vector<PlacedCollider*>& found) const {
-    const btDbvtVolume wanted = VolumeOf(region);
-    Search(_tree->m_root, [&](const btDbvtVolume& volume) { return Intersect(volume, wanted); }, found);
+    for (const Half& half : _halves) Search(half.tree->m_root, Overlapping{VolumeOf(region)}, found);
 }
 
-void ColliderTree::Find(const Ray& ray, float maxDistance, std::vector<PlacedCollider*>& found) const {
-    constexpr float SHORT_RAY = 4;
-    if (maxDistance < SHORT_RAY) return Find(Swept({ray.origin, ray.origin}, ray.direction * maxDistance), found);
-
+void ColliderTree::Find(const Ray& ray, float maxDistance, LayerSet layers, std::vector<PlacedCollider*>& found) const {
+    constexpr float SHORT_RAY = 4, LONGEST_RAY = 1e6f, MARGIN = 0.01f;
+    const Vec3 way = ray.direction * std::min(maxDistance, LONGEST_RAY);
+    const Overlapping isNear{VolumeOf(Swept({ray.origin, ray.origin}, way).Grown(MARGIN))};
     const auto isCrossed = [&](const btDbvtVolume& volume) {
-        const Bounds bounds{FromBullet(volume.Mins()), FromBullet(volume.Maxs())};
-        const std::optional<float> distance = bounds.Grown(0.01f).Intersect(ray);
-        return distance && *distance <= maxDistance;
+        return isNear(volume) && Bounds{FromBullet(volume.Mins()), FromBullet(volume.Maxs())}.Grown(MARGIN).Intersect(ray);
     };
-    Search(_tree->m_root, isCrossed, found);
+
+    // The box around a short ray, or around an upright one, is as good as the ray.
+    const bool isSlim = Length(Flatten(way)) < SHORT_RAY;
+    for (const Half& half : _halves) {
+        if ((half.layers & layers) == LayerSet()) continue;
+        if (isSlim) {
+            Search(half.tree->m_root, isNear, found);
+        } else {
+            Search(half.tree->m_root, isCrossed, found);
+        }
+    }
 }
 
 }  // namespace vantrel

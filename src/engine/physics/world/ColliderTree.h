@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/physics/world/PlacedCollider.h"
+#include "engine/scene/Layers.h"
 
 struct btDbvt;
 
@@ -22,11 +24,21 @@ public:
     void Rebalance();
 
     void Find(const Bounds& region, std::vector<PlacedCollider*>& found) const;
-    void Find(const Ray& ray, float maxDistance, std::vector<PlacedCollider*>& found) const;
+    /// It may find colliders of other layers too.
+    void Find(const Ray& ray, float maxDistance, LayerSet layers, std::vector<PlacedCollider*>& found) const;
 
 private:
-    std::unique_ptr<btDbvt> _tree;
-    int _addedCount = 0;
+    /// Solids and triggers are kept apart, so that a ray for a layer of triggers never walks through the solids.
+    struct Half {
+        std::unique_ptr<btDbvt> tree;
+        std::array<int, Layers::COUNT> layerCounts{};
+        LayerSet layers;
+        int addedCount = 0;
+
+        void Count(int layer, int change);
+    };
+
+    std::array<Half, 2> _halves;
 };
 
 }  // namespace vantrel

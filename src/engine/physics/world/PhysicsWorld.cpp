@@ -138,8 +138,8 @@ void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, const RayFilter& f
     const LayerSet layers = filter.layers.value_or(*_defaultRayLayers);
 
     _found.clear();
-    _scenery.Find(ray, maxDistance, _found);
-    _attached.Find(ray, maxDistance, _found);
+    _scenery.Find(ray, maxDistance, layers, _found);
+    _attached.Find(ray, maxDistance, layers, _found);
     std::erase_if(_found, [&](const PlacedCollider* collider) {
         return !layers.Contains(collider->layer) || collider->isGhost ||
                (collider->isTrigger && filter.triggers == Triggers::Skip) ||

@@ -28,6 +28,8 @@ struct PlacedCollider {
 
     ColliderTree* tree = nullptr;
     btDbvtNode* leaf = nullptr;
+    int leafLayer = 0;  ///< What it was when the leaf was made, like the next.
+    bool isLeafTrigger = false;
     bool isChanged = false;
 
     bool IsSolid() const { return shape && !isTrigger && !isGhost; }
