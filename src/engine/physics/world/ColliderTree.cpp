@@ -83,7 +83,8 @@ void ColliderTree::Find(const Ray& ray, float maxDistance, LayerSet layers, std:
     const Vec3 way = ray.direction * std::min(maxDistance, LONGEST_RAY);
     const Overlapping isNear{VolumeOf(Swept({ray.origin, ray.origin}, way).Grown(MARGIN))};
     const auto isCrossed = [&](const btDbvtVolume& volume) {
-        return isNear(volume) && Bounds{FromBullet(volume.Mins()), FromBullet(volume.Maxs())}.Grown(MARGIN).Intersect(ray);
+        return isNear(volume) &&
+               Bounds{FromBullet(volume.Mins()), FromBullet(volume.Maxs())}.Grown(MARGIN).Intersect(ray);
     };
 
     // The box around a short ray, or around an upright one, is as good as the ray.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace vantrel {
@@ -14,6 +15,8 @@ namespace {
 constexpr float LIFT = 0.015f;
 /// Metres above the resting level from which the ground is looked for, since springs compress.
 constexpr float HEADROOM = 0.3f;
+/// Metres. From further away the patch is too flat to be seen, and not worth a ray.
+constexpr float SIGHT_DISTANCE = 70;
 
 }  // namespace
 
@@ -38,6 +41,10 @@ void CarModelGroundShadow::OnLateFrame() {
     if (!_body) return;
 
     const Node& node = GetNode();
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && Distance(camera->GetNode().Position(), node.Position()) > SIGHT_DISTANCE)
+        return shadowRenderer->SetEnabled(false);
+
     const Ray down{node.PointToWorld(UP * (RestHeight() + HEADROOM)), -node.Up()};
     const std::optional<RayHit> ground = Physics::Raycast(down, HEADROOM + fadeDistance, {groundLayers});
     shadowRenderer->SetEnabled(ground.has_value());
