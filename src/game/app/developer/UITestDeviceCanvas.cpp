@@ -15,6 +15,9 @@
 #include "game/driving/CarPhysics.h"
 #include "game/world/graphics/post/CameraDepth.h"
 #include "game/world/graphics/post/CameraPostPro.h"
+#include "game/world/map/MiniMapAdapters.h"
+#include "kit/culling/LayerCulling.h"
+#include "kit/traffic/Traffic.h"
 
 namespace vantrel {
 
@@ -39,7 +42,10 @@ void UITestDeviceCanvas::Describe(Fields& fields) {
     fields("panelRoot", panelRoot, Required);
     fields("cameraLayerToggleContent", cameraLayerToggleContent, Required);
     fields("toggleTemplate", toggleTemplate, Required);
-    fields("clipMultiplierSlider", clipMultiplierSlider);
+    fields("clipMultiplierSlider", clipMultiplierSlider, Required);
+    fields.Method("OnClipDistanceSliderValueChanged", this, &UITestDeviceCanvas::OnClipDistanceSliderValueChanged);
+    fields.Method("EnableMinimap", this, &UITestDeviceCanvas::EnableMinimap);
+    fields.Method("EnableTraffic", this, &UITestDeviceCanvas::EnableTraffic);
     fields.Method("OnTogglePanelButtonClicked", this, &UITestDeviceCanvas::OnTogglePanelButtonClicked);
     fields.Method("OnPauseButtonClicked", this, &UITestDeviceCanvas::OnPauseButtonClicked);
     fields.Method("OnRemoveRigidBodiesButtonClicked", this, &UITestDeviceCanvas::OnRemoveRigidBodiesButtonClicked);
@@ -59,6 +65,27 @@ void UITestDeviceCanvas::OnFrame() {
     if (!camera || camera == _targetCamera) return;
     _targetCamera = camera;
     PopulateLayerToggles();
+    if (const auto culling = camera->Get<LayerCulling>())
+        clipMultiplierSlider->SetValueSilently(culling->distanceMultiplier);
+}
+
+void UITestDeviceCanvas::OnClipDistanceSliderValueChanged() {
+    const Ref<LayerCulling> culling = _targetCamera ? _targetCamera->Get<LayerCulling>() : nullptr;
+    if (!culling) return;
+    culling->distanceMultiplier = clipMultiplierSlider->GetValue();
+    culling->Apply();
+}
+
+void UITestDeviceCanvas::EnableMinimap(bool enable) {
+    const Ref<MiniMapAutoPlayer> minimap = Scenes::Find<MiniMapAutoPlayer>();
+    if (!minimap) return;
+    if (const auto canvas = minimap->GetNode().InChildren<Canvas>(Inactive::Include)) canvas->SetEnabled(enable);
+    if (const auto camera = minimap->GetNode().InChildren<Camera>(Inactive::Include)) camera->SetEnabled(enable);
+}
+
+void UITestDeviceCanvas::EnableTraffic(bool enable) {
+    for (const Ref<Traffic>& traffic : Scenes::FindAll<Traffic>(Inactive::Include))
+        traffic->GetNode().SetActive(enable);
 }
 
 void UITestDeviceCanvas::PopulateLayerToggles() {

@@ -28,6 +28,9 @@ private:
     void OnPauseButtonClicked() { Time::SetScale(Time::Scale() < 0.01f ? 1 : 0); }
     void OnRemoveRigidBodiesButtonClicked();
     void OnRemoveCollidersButtonClicked();
+    void OnClipDistanceSliderValueChanged();
+    void EnableMinimap(bool enable);
+    void EnableTraffic(bool enable);
     void EnableCanvas();
     void EnablePostPro(bool enable);
     void EnableGlow(bool enable);
