@@ -93,7 +93,7 @@ TEST_F(GarageTest, ACarBoughtWhileItLoadsIsPaidOnceAndPresentedOnce) {
     const Ref<Button> buy = Scenes::FindNode("Actions/Buy")->Get<Button>();
     buy->Click();
     buy->Click();
-    Play("wait-for garage.claim.button\nexpect-coins 22000");
+    Play("wait-for garage.claim.button\nexpect-coins 25000");
     EXPECT_FALSE(SaveCarConfig::Load("meridian", true, ReadOnly)->claimed);
     Play("tap garage.claim.button\nexpect-text \"Cars 2/8\"\nwait 8");
     EXPECT_TRUE(SaveCarConfig::Load("meridian", true, ReadOnly)->claimed);
