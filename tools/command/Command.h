@@ -29,6 +29,6 @@ public:
 
 }  // namespace vantrel
 
-#define REGISTER_COMMAND(Class, program, name, description)                            \
+#define REGISTER_COMMAND(Class, program, name, description)                                \
     [[maybe_unused]] static const bool isRegistered##Class = ::vantrel::Command::Register( \
         {program, name, description, []() -> ::vantrel::Command* { return new Class(); }})

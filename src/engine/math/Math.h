@@ -32,10 +32,16 @@ template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
     return value < low ? low : value > high ? high : value;
 }
-constexpr float Saturate(float value) { return Clamp(value, 0.f, 1.f); }
+constexpr float Saturate(float value) {
+    return Clamp(value, 0.f, 1.f);
+}
 /// Zero counts as positive.
-constexpr float Sign(float value) { return value >= 0 ? 1.f : -1.f; }
-constexpr float Square(float value) { return value * value; }
+constexpr float Sign(float value) {
+    return value >= 0 ? 1.f : -1.f;
+}
+constexpr float Square(float value) {
+    return value * value;
+}
 
 /// `t` is not limited.
 template <class T>
@@ -79,7 +85,9 @@ Vec2 MoveTowards(Vec2 current, Vec2 target, float step);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float step);
 
 /// The share of the way to a target that a follower covers in `delta` seconds, whatever the frame rate.
-inline float FollowShare(float ratePerSecond, float delta) { return 1 - std::exp(-ratePerSecond * delta); }
+inline float FollowShare(float ratePerSecond, float delta) {
+    return 1 - std::exp(-ratePerSecond * delta);
+}
 
 /// A critically damped spring that reaches the target in about `smoothTime` seconds.
 template <class T>
@@ -96,13 +104,21 @@ template <glm::length_t N>
 using Vec = glm::vec<N, float>;
 
 template <glm::length_t N>
-float Dot(const Vec<N>& a, const Vec<N>& b) { return glm::dot(a, b); }
+float Dot(const Vec<N>& a, const Vec<N>& b) {
+    return glm::dot(a, b);
+}
 template <glm::length_t N>
-float LengthSquared(const Vec<N>& v) { return glm::dot(v, v); }
+float LengthSquared(const Vec<N>& v) {
+    return glm::dot(v, v);
+}
 template <glm::length_t N>
-float Length(const Vec<N>& v) { return std::sqrt(glm::dot(v, v)); }
+float Length(const Vec<N>& v) {
+    return std::sqrt(glm::dot(v, v));
+}
 template <glm::length_t N>
-float Distance(const Vec<N>& a, const Vec<N>& b) { return Length(a - b); }
+float Distance(const Vec<N>& a, const Vec<N>& b) {
+    return Length(a - b);
+}
 
 /// The zero vector when the length is at most 0.00001.
 template <glm::length_t N>
@@ -116,11 +132,19 @@ Vec<N> LimitLength(const Vec<N>& v, float limit) {
     return length > limit ? v * (limit / length) : v;
 }
 
-inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+    return glm::cross(a, b);
+}
 /// The same vector at height 0.
-inline Vec3 Flatten(Vec3 v) { return {v.x, 0, v.z}; }
-inline Vec2 GroundPlane(Vec3 v) { return {v.x, v.z}; }
-inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline Vec3 Flatten(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+inline Vec2 GroundPlane(Vec3 v) {
+    return {v.x, v.z};
+}
+inline bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 Vec3 Project(Vec3 v, Vec3 direction);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
@@ -132,7 +156,9 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 /// Applied z, x, y.
 Quat FromEuler(Vec3 degrees);
-inline Quat FromEuler(float pitch, float yaw, float roll) { return FromEuler({pitch, yaw, roll}); }
+inline Quat FromEuler(float pitch, float yaw, float roll) {
+    return FromEuler({pitch, yaw, roll});
+}
 /// Each angle in [0, 360).
 Vec3 ToEuler(Quat rotation);
 Quat AroundAxis(Vec3 axis, float degrees);
@@ -140,7 +166,9 @@ Quat AroundAxis(Vec3 axis, float degrees);
 Quat LookRotation(Vec3 forward, Vec3 up = UP);
 /// The shortest turn from one direction to the other.
 Quat RotationBetween(Vec3 from, Vec3 to);
-inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
+inline Quat Inverse(Quat rotation) {
+    return glm::conjugate(rotation);
+}
 /// `t` is limited to 0..1.
 Quat Slerp(Quat from, Quat to, float t);
 float Angle(Quat a, Quat b);
@@ -148,7 +176,11 @@ Quat MoveTowards(Quat current, Quat target, float degrees);
 
 /// Scales, then turns, then moves.
 Mat4 Compose(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1));
-inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1)); }
-inline Vec3 TransformVector(const Mat4& matrix, Vec3 vector) { return Vec3(matrix * Vec4(vector, 0)); }
+inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {
+    return Vec3(matrix * Vec4(point, 1));
+}
+inline Vec3 TransformVector(const Mat4& matrix, Vec3 vector) {
+    return Vec3(matrix * Vec4(vector, 0));
+}
 
 }  // namespace vantrel

@@ -27,7 +27,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& file);
 /// Creates the folder if need be, and proves that it can be written to.
 void PrepareFolder(const std::filesystem::path& folder);
 
-/// Whether a name from outside is safe as one piece of a path: letters, digits, spaces, '_', '-', and '.' but not first.
+/// Whether a name from outside is safe as one piece of a path: letters, digits, spaces, '_', '-', and '.' but not
+/// first.
 bool IsPlainName(std::string_view name);
 
 }  // namespace Files

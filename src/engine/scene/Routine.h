@@ -33,17 +33,29 @@ struct Wait {
     std::function<bool()> condition;
 };
 
-inline Wait NextFrame() { return {Wait::Kind::NextFrame}; }
+inline Wait NextFrame() {
+    return {Wait::Kind::NextFrame};
+}
 /// After drawing, in this frame unless that is already over.
-inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
+inline Wait EndOfFrame() {
+    return {Wait::Kind::EndOfFrame};
+}
 /// After the next physics step and its contacts.
-inline Wait PhysicsStep() { return {Wait::Kind::PhysicsStep}; }
+inline Wait PhysicsStep() {
+    return {Wait::Kind::PhysicsStep};
+}
 /// Game time, and at least until the next frame.
-inline Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
+inline Wait Seconds(float seconds) {
+    return {Wait::Kind::Seconds, seconds};
+}
 /// Goes on at time scale 0.
-inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealSeconds, seconds}; }
+inline Wait RealSeconds(float seconds) {
+    return {Wait::Kind::RealSeconds, seconds};
+}
 /// Tests at once, then once a frame.
-inline Wait Until(std::function<bool()> condition) { return {Wait::Kind::Until, 0, std::move(condition)}; }
+inline Wait Until(std::function<bool()> condition) {
+    return {Wait::Kind::Until, 0, std::move(condition)};
+}
 
 /// Work that spans frames. Nothing runs until it is given to `Component::Start` or awaited by another routine, which
 /// runs it as a part of itself. A routine takes its arguments by value, and a capturing lambda is never one.
