@@ -4,6 +4,8 @@
 #include "engine/platform/Desktop.h"
 
 #if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -13,8 +15,20 @@ namespace {
 /// The graphics driver keeps a few bytes from its start, which look leaked once it has been unloaded.
 #if __has_feature(address_sanitizer)
 using DriverStart = __lsan::ScopedDisabler;
+
+/// Its worker threads allocate too, out of the disabler's reach, so under the leak checker every library that is
+/// loaded once the context exists stays loaded until the process ends, and what it holds stays reachable.
+void KeepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 #else
 struct DriverStart {};
+void KeepDriverLoaded() {}
 #endif
 
 using Kind = WindowEvent::Kind;
@@ -105,6 +119,7 @@ public:
         [[maybe_unused]] const DriverStart start;
         _context.reset(SDL_GL_CreateContext(_window.get()));
         if (!_context) Fail("the display offers no OpenGL ES 3.0");
+        KeepDriverLoaded();
         SDL_GL_SetSwapInterval(1);
     }
 
