@@ -39,7 +39,10 @@ TEST_F(StartUp, AFirstRunIsSetUpOnceEvenIfTheGameRestartsInTheSameProcess) {
     EXPECT_EQ(SavePlayer::Load(ReadOnly)->buildVersion.CompareTo(BuildVersion::GetAppVersion()), 0);
 
     const auto settings = SaveSettings::Load(PrivateCopy);
-    EXPECT_FALSE(settings->graphicsLensFlare);
+    EXPECT_FALSE(settings->graphicsLensFlare || settings->graphicsDynamicShadows);
+    EXPECT_EQ(settings->graphicsAntiAliasing, GraphicsAntiAliasing::None);
+    EXPECT_EQ(settings->graphicsMaxFPS, 60);
+    EXPECT_EQ(settings->unitsTorqueType, UnitsTorque::Type::FtLbs);
     settings->graphicsLensFlare = true;
     settings->Save();
     const auto car = SaveCarConfig::Load("pika", true, PrivateCopy);
@@ -146,6 +149,20 @@ TEST_F(StartUp, ACrashLeavesAReportWithTheLatestKeys) {
     const std::string report = Files::Read(Application::DataFolder() / "crash-report.txt");
     EXPECT_THAT(report, testing::AllOf(testing::HasSubstr("Early: new\n"), testing::HasSubstr("Installer: local"),
                                        testing::ContainsRegex("Stack:\n.*vantrel-tests")));
+}
+
+TEST_F(StartUp, ACrashReportTellsWhetherScenesWereBeingLoaded) {
+    StartGame();
+    const auto report = [] {
+        EXPECT_EXIT(std::abort(), testing::KilledBySignal(SIGABRT), "");
+        return Files::Read(Application::DataFolder() / "crash-report.txt");
+    };
+    SceneLoader::instance->LoadMainMenu();
+    game.RunFor(0.3);
+    EXPECT_THAT(report(), testing::AllOf(testing::HasSubstr("SceneLoader is loading: true\n"),
+                                         testing::HasSubstr("SceneLoader scenes: FBX_Garage, MainMenu\n")));
+    ASSERT_TRUE(game.RunUntil([] { return !SceneLoader::instance->IsBusy(); }, 10));
+    EXPECT_THAT(report(), testing::HasSubstr("SceneLoader is loading: false\n"));
 }
 
 }  // namespace

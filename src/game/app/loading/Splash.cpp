@@ -170,7 +170,7 @@ Routine Splash::SetUpFirstSession() {
 void Splash::ResetGraphicsSettings() {
     const std::shared_ptr<SaveSettings> settings = SaveSettings::Load(PrivateCopy);
     settings->graphicsResolution = 1;
-    settings->graphicsDynamicShadows = true;
+    settings->graphicsDynamicShadows = false;
     settings->graphicsMotionBlur = true;
     settings->graphicsChromaticAberration = true;
     settings->graphicsLensFlare = false;
