@@ -2,6 +2,7 @@
 
 #include "engine/content/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -70,7 +71,17 @@ protected:
 TEST_F(GarageTest, ACarIsHiddenUntilItRestsOnItsWheels) {
     garage->ChangeCar("drover");
     ASSERT_FALSE(IsCarVisible());
-    ASSERT_TRUE(game.RunUntil(IsCarVisible, 2));
+    // Its parts arrive over several frames, and none may be drawn before the rest.
+    int partsDrawnEarly = 0;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (IsCarVisible()) return true;
+            for (const Ref<MeshRenderer>& part : garage->car()->GetNode().AllInChildren<MeshRenderer>())
+                partsDrawnEarly += Camera::Main()->layers.Contains(part->GetNode().Layer());
+            return false;
+        },
+        2));
+    EXPECT_EQ(partsDrawnEarly, 0);
     const Vec3 first = garage->car()->GetNode().Position();
     EXPECT_EQ(garage->car()->GetNumWheelsGrounded(), 4);
     Play("hold Up 1");

@@ -1,7 +1,6 @@
 #include "game/car/model/CarModelLoader.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Layers.h"
 #include "game/car/catalogue/CarInventory.h"
 #include "game/car/model/CarMaterialLoader.h"
 #include "game/car/model/CarModel.h"
@@ -35,11 +34,6 @@ Ref<Part> ShowBuiltIn(const Ref<Part>& builtIn, bool isShown) {
     return isShown ? builtIn : nullptr;
 }
 
-void SetLayerExcept(Node& node, int layer, LayerSet kept) {
-    if (!kept.Contains(node.Layer())) node.SetLayer(layer);
-    for (const Ref<Node>& child : node.Children()) SetLayerExcept(*child, layer, kept);
-}
-
 }  // namespace
 
 void CarModelLoader::Describe(Fields& fields) {
@@ -56,7 +50,7 @@ void CarModelLoader::SetupSuspension() {
 }
 
 void CarModelLoader::SetupLayers() {
-    SetLayerExcept(_loadedModel->GetNode(), GetNode().Layer(), LayerSet::Of({"Glow", "GroundShadow"}));
+    TakeLayerOf(_loadedModel->GetNode(), GetNode().Layer());
 }
 
 void CarModelLoader::CleanMemoryAndDisable() {

@@ -72,6 +72,7 @@ void CarModelLoader::BuildAxle(bool isFront, const WheelTemplates& parts) {
 
     CarConfigModelWheel& config = configModel->GetWheel(isFront);
     left = Instantiate(wheelPrefab, BodyNode()).Get<CarModelWheel>();
+    TakeLayerOf(left->GetNode(), BodyNode().Layer());
     AssembleWheel(*left, parts, config);
     right = Instantiate(left->GetNode(), BodyNode()).Get<CarModelWheel>();
     left->GetNode().SetName(isFront ? "Wheel FL" : "Wheel RL");
