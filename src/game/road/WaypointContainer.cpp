@@ -13,10 +13,36 @@ constexpr float CACHE_SPACING = 4;
 /// Degrees.
 constexpr float STRAIGHT_ANGLE = 1;
 
-std::vector<Vec3> Spread(const std::vector<WaypointRacelineBezier>& raceline, int count) {
+/// Of each curve, when a racing line is spread along its whole length.
+constexpr int RACELINE_SAMPLES = 16;
+
+/// `count` points evenly spaced along a line through at least two points.
+std::vector<Vec3> SpreadAlong(std::span<const Vec3> line, size_t count) {
+    std::vector<float> walked{0};
+    for (size_t i = 1; i < line.size(); ++i) walked.push_back(walked.back() + Distance(line[i - 1], line[i]));
+    std::vector<Vec3> points{line.front()};
+    for (size_t k = 1, to = 1; k + 1 < count; ++k) {
+        const float wanted = walked.back() * static_cast<float>(k) / static_cast<float>(count - 1);
+        while (to + 1 < line.size() && wanted > walked[to]) ++to;
+        points.push_back(Lerp(line[to - 1], line[to], InverseLerp(walked[to - 1], walked[to], wanted)));
+    }
+    points.push_back(line.back());
+    return points;
+}
+
+/// Exactly `count` points, one for each point of the middle of the road. A racing line of as many curves as that, or
+/// more, cannot give each curve its share, and is spread along its whole length instead.
+std::vector<Vec3> Spread(const std::vector<WaypointRacelineBezier>& raceline, size_t count) {
     std::vector<BezierCubic> curves;
     for (const WaypointRacelineBezier& piece : raceline) curves.push_back(piece.bezier);
-    return BezierCubic::GetPointsEvenlySpaced(curves, count);
+    if (curves.size() < count) return BezierCubic::GetPointsEvenlySpaced(curves, static_cast<int>(count));
+
+    std::vector<Vec3> line{curves.front().p0};
+    for (const BezierCubic& curve : curves) {
+        for (int i = 1; i <= RACELINE_SAMPLES; ++i)
+            line.push_back(curve.GetPoint(static_cast<float>(i) / RACELINE_SAMPLES));
+    }
+    return SpreadAlong(line, count);
 }
 
 /// Where the racing line crosses the road at an inner point of the cache.
@@ -151,10 +177,9 @@ void WaypointContainer::BuildCache() {
     if (centers.empty()) return;
 
     const bool hasRaceline = !raceline.empty() && !racelineReverse.empty();
-    const std::vector<Vec3> forwards = hasRaceline ? Spread(raceline, count) : centers;
+    const std::vector<Vec3> forwards = hasRaceline ? Spread(raceline, centers.size()) : centers;
     const std::vector<Vec3> backwards =
-        hasRaceline ? Spread(racelineReverse, count) : std::vector(centers.rbegin(), centers.rend());
-    if (forwards.size() != centers.size() || backwards.size() != centers.size()) return;
+        hasRaceline ? Spread(racelineReverse, centers.size()) : std::vector(centers.rbegin(), centers.rend());
 
     const std::vector<float> widths = SpreadWidths(curves, count);
     for (size_t i = 0, mirrored = centers.size() - 1; i < centers.size(); ++i, --mirrored) {

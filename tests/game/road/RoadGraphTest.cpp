@@ -59,6 +59,24 @@ TEST_F(Roads, CacheAPointEveryFourMetresWithTheWidthThere) {
     EXPECT_EQ(AddStretch(system, Straight(3), 8, 8).FindNearestInterpolation({}, false), nullptr);
 }
 
+TEST_F(Roads, PairEveryPointOfTheMiddleWithOneOfARacingLineOfManyCurves) {
+    WaypointContainer& stretch = AddStretch(WaypointSystem::CreateSystem(), Straight(40), 12, 12);
+    // Twelve curves 2 m to the left, where the middle of the road has ten points.
+    for (int i = 0; i < 12; ++i) {
+        BezierCubic piece;
+        piece.BuildStraight({-2, 0, 40.f * static_cast<float>(i) / 12}, {-2, 0, 40.f * static_cast<float>(i + 1) / 12});
+        stretch.raceline.push_back({piece, 40.f / 12});
+        stretch.racelineReverse.insert(stretch.racelineReverse.begin(),
+                                       {{piece.p3, piece.p2, piece.p1, piece.p0}, 40.f / 12});
+    }
+    for (const bool reverse : {false, true}) {
+        const auto& points = stretch.GetInterpolations(reverse);
+        ASSERT_EQ(points.size(), 10) << reverse;
+        for (const WaypointContainerInterpolation& point : points)
+            EXPECT_TRUE(IsNear(point.racelinePosition, point.centerPosition + Vec3(-2, 0, 0), 0.01f));
+    }
+}
+
 TEST_F(Roads, PutTheApexOnTheInnerEdgeHalfwayThroughTheTurn) {
     const WaypointBezier& bend =
         *AddStretch(WaypointSystem::CreateSystem(), ArcBetween({}, FORWARD, {50, 0, 50}, RIGHT), 10, 10).firstBezier();
