@@ -2,6 +2,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "game/driving/CarPhysics.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/data/MissionData.h"
@@ -12,6 +13,7 @@
 #include "game/road/track/FinishLane.h"
 #include "game/road/track/NavigatorTargetEntity.h"
 #include "game/road/track/NavigatorTargetSeeker.h"
+#include "game/road/track/RoadBarrier.h"
 #include "game/road/track/RoadLimit.h"
 #include "game/road/track/TrackMarkers.h"
 #include "game/world/cameras/GameCamera.h"
@@ -124,6 +126,30 @@ TEST_F(TrackObjects, PointTheArrowAtTheNextTargetOnlyWhileSuchAMissionRuns) {
     EXPECT_TRUE(arrow->root->IsActive());
     MissionManager::onMissionFailed(mission);
     EXPECT_FALSE(arrow->root->IsActive());
+}
+
+TEST_F(TrackObjects, CloseASideRoadFromKerbToKerb) {
+    // The barrier stands at the middle of the road's mouth, facing along the road, which runs along x here.
+    const Vec3 mouth{0, 0, 40};
+    for (const auto& [roadWidth, barriers] : {std::pair(9.f, 1), {13.f, 1}, {16.f, 2}, {32.f, 3}}) {
+        Node& first = Place("templates/track/Barrier.yaml", mouth, 90);
+        first.Get<RoadBarrier>()->SpanRoad(roadWidth);
+        game.RunFrames();
+
+        const auto across = [&](float offset) {
+            const Vec3 from = mouth + FORWARD * offset + UP * 0.5f - RIGHT * 5.f;
+            return Physics::Raycast({from, RIGHT}, 10, {LayerSet::Of({"Wall"})}).has_value();
+        };
+        for (int i = 0; i <= 8; ++i) {
+            const float offset = Mix(-roadWidth / 2 + 0.3f, roadWidth / 2 - 0.3f, static_cast<float>(i) / 8);
+            EXPECT_TRUE(across(offset)) << roadWidth << " m, " << offset;
+        }
+        EXPECT_FALSE(across(roadWidth / 2 + 1)) << roadWidth;
+        EXPECT_FALSE(across(-roadWidth / 2 - 1)) << roadWidth;
+        const auto placed = Scenes::FindAll<RoadBarrier>();
+        EXPECT_EQ(std::ssize(placed), barriers) << roadWidth;
+        for (const Ref<RoadBarrier>& barrier : placed) barrier->GetNode().DestroyNow();
+    }
 }
 
 TEST_F(TrackObjects, WallInOnlyTheirOwnRace) {

@@ -21,6 +21,7 @@
 #include "game/road/navigation/WaypointNavigatorTarget.h"
 #include "game/road/track/Checkpoint.h"
 #include "game/road/track/FinishLane.h"
+#include "game/road/track/RoadBarrier.h"
 #include "game/world/stages/StageCatalog.h"
 
 namespace vantrel {
@@ -103,7 +104,9 @@ void MissionRoute::InstantiateCrossRoadBarriers() const {
         for (const Ref<Waypoint>& mouth : route[i]->GetNeighbourWaypoints()) {
             if (Contains(route, mouth) || Contains(barred, mouth)) continue;
             barred.push_back(mouth);
-            Instantiate(catalog->barrierPrefab, mouth->position(), LookRotation(mouth->GetNode().Forward()));
+            Node& barrier =
+                Instantiate(catalog->barrierPrefab, mouth->position(), LookRotation(mouth->GetNode().Forward()));
+            if (const auto across = barrier.Get<RoadBarrier>()) across->SpanRoad(mouth->width);
         }
     }
 }
