@@ -80,6 +80,19 @@ TEST_F(TrackObjects, StandAGateOnTheLowestRoadAndLeanItsBand) {
     EXPECT_NEAR(Angle(gate.visualQuad->Up(), UP), 10, 0.1);
 }
 
+TEST_F(TrackObjects, TileAFinishLaneByItsSizeAndMeasureFromItsLine) {
+    FinishLane& lane = *Place("templates/track/FinishLane.yaml", {0, 0, 100}).Get<FinishLane>();
+    lane.SetSize(30, 8);
+    const auto* tiling = lane.mr->overrides.Find(Material::MAIN_TILING);
+    ASSERT_TRUE(tiling);
+    EXPECT_EQ(std::get<Vec4>(*tiling), Vec4(30, 8, 0, 0));
+
+    const Plane line = lane.GetPlaneXY();
+    EXPECT_TRUE(IsNear(line.normal, FORWARD));
+    EXPECT_NEAR(line.offset, -100, 0.001);
+    EXPECT_NEAR(line.SignedDistance({5, 1, 103}), 3, 0.001);
+}
+
 TEST_F(TrackObjects, LightTheTreeForAWaitingCarAndThroughTheCountdown) {
     DragstripLights& tree = *Place("templates/track/LightTree.yaml", {3, 0, 10}).Get<DragstripLights>();
     Place("templates/track/StagingSensor.yaml", {}).Get<DragstripLightsSensor>()->leftLight = tree;
