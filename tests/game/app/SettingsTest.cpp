@@ -2,16 +2,22 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Languages.h"
 #include "engine/ui/controls/Dropdown.h"
+#include "game/app/settings/InputControllerManager.h"
 #include "game/app/settings/UISettings.h"
 #include "game/app/shell/GamePause.h"
 #include "game/app/sound/AudioManager.h"
 #include "game/economy/currency/CurrencyManager.h"
 #include "game/save/car/SaveCarConfig.h"
 #include "game/save/player/SaveSettings.h"
+#include "game/world/graphics/post/CameraPostPro.h"
+#include "kit/culling/LayerCulling.h"
 #include "tests/support/GameTest.h"
+#include "tools/playtest/Verb.h"
 
 namespace vantrel {
 namespace {
@@ -57,6 +63,76 @@ TEST_F(SettingsScreen, ChoicesAreSavedAndTakeEffect) {
     EXPECT_EQ(saved->controllerType, ControllerType::SteeringWheel);
     EXPECT_EQ(saved->graphicsResolution, 0.707f);
     EXPECT_FALSE(saved->graphicsGlow);
+}
+
+TEST_F(SettingsScreen, EveryChoiceTakesEffectAgainAfterARestart) {
+    StartGame();
+    Open();
+    // A first start in English chose imperial units. Each switch is turned from its first-start default.
+    const SaveSettings first = *SaveSettings::Load(ReadOnly);
+    Play(R"(slide "Master volume" 0.4
+            slide "Music volume" 0.2
+            tap "Speed units/Control"
+            tap Metric
+            tap "Power units/Control"
+            tap PS
+            tap "Torque units/Control"
+            tap Nm
+            tap settings.controls
+            tap settings.tilt
+            tap settings.graphics
+            tap Resolution/Control
+            tap Low
+            tap "View distance/Control"
+            tap High
+            tap Anti-aliasing/Control
+            tap x2
+            tap "Frame rate/Control"
+            tap 30
+            tap Shadows/Control
+            tap "Motion blur/Control"
+            tap Fringes/Control
+            tap Glow/Control
+            tap "Lens flare/Control"
+            tap settings.general
+            tap Language/Control
+            tap Español)");
+    game.Stop();
+    UnitsDistance::defaultType = UnitsDistance::Type::Imperial;
+    UnitsSpeed::defaultType = UnitsSpeed::Type::Imperial;
+    UnitsWeight::defaultType = UnitsWeight::Type::Imperial;
+    UnitsPower::defaultType = UnitsPower::Type::HP;
+    UnitsTorque::defaultType = UnitsTorque::Type::FtLbs;
+
+    GameDriver::Options options;
+    options.dataFolder = game.GetOptions().dataFolder;
+    GameDriver again(options);
+    const auto play = [&again](std::string_view line) { Verb::RunLine(again, line); };
+    again.Launch();
+    play("wait-loaded");
+    EXPECT_NEAR(Audio::Volume(), 0.4, 0.02);
+    EXPECT_NEAR(Scenes::Find<MusicController>()->audioSource->volume, 0.2, 0.02);
+    EXPECT_EQ(Languages::Selected().code, "es");
+    EXPECT_EQ(UnitsDistance::defaultType, UnitsDistance::Type::Metric);
+    EXPECT_EQ(UnitsSpeed::defaultType, UnitsSpeed::Type::Metric);
+    EXPECT_EQ(UnitsWeight::defaultType, UnitsWeight::Type::Metric);
+    EXPECT_EQ(UnitsPower::defaultType, UnitsPower::Type::PS);
+    EXPECT_EQ(UnitsTorque::defaultType, UnitsTorque::Type::Nm);
+    EXPECT_EQ(Rendering::AntiAliasing(), 2);
+    EXPECT_EQ(Application::targetFrameRate, 35);
+
+    play("mission lakeside_free_roam");
+    const Ref<CameraPostPro> post = Scenes::Find<CameraPostPro>();
+    ASSERT_TRUE(post);
+    EXPECT_FLOAT_EQ(post->resolutionScale, 0.707f);
+    EXPECT_EQ(post->enableRadialBlur, !first.graphicsMotionBlur);
+    EXPECT_EQ(post->enableChromaticAberration, !first.graphicsChromaticAberration);
+    EXPECT_EQ(post->enableGlow, !first.graphicsGlow);
+    EXPECT_EQ(post->enableLensFlare, !first.graphicsLensFlare);
+    EXPECT_EQ(Sun::Current()->castsShadows, !first.graphicsDynamicShadows);
+    EXPECT_FLOAT_EQ(Camera::Main()->Get<LayerCulling>()->qualityMultiplier, 1.5f);
+    EXPECT_TRUE(Scenes::Find<InputControllerManager>()->controllerGyroscope->IsActiveSelf());
+    for (const std::string& problem : again.Problems()) ADD_FAILURE() << problem;
 }
 
 TEST_F(SettingsScreen, ShowsTheNearestChoiceAndLeavesTheRecordAlone) {

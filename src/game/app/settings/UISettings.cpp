@@ -112,6 +112,10 @@ void UISettings::OnEnable() {
                  [](SaveSettings& settings, int index) { settings.unitsTorqueType = UnitsTorque::Type{index}; });
 
     Listen(languageDropdown->onChanged, &UISettings::OnLanguageDropdownChanged);
+    // The lists hold texts of the language that was chosen when they were filled.
+    Listen(Languages::onChanged, [this] {
+        if (root->IsActiveSelf()) FillControls();
+    });
     ListenToGraphicsControls();
 }
 
@@ -164,8 +168,11 @@ void UISettings::FillControls() {
     const std::vector grades{localizedStringLow.Get(), localizedStringMedium.Get(), localizedStringHigh.Get()};
     Fill(*graphicsResolutionDropdown, grades, GetResolution(settings->graphicsResolution));
     Fill(*graphicsViewDistanceDropdown, grades, GetViewDistance(settings->graphicsViewDistance));
+    // A value that none of the lines stands for leaves the line that was shown.
+    const auto antiAliasing = std::ranges::find(ANTI_ALIASINGS, settings->graphicsAntiAliasing);
     Fill(*graphicsAntialiasingDropdown, {localizedStringDisabled.Get(), "x2", "x4"},
-         static_cast<int>(std::ranges::find(ANTI_ALIASINGS, settings->graphicsAntiAliasing) - ANTI_ALIASINGS.begin()));
+         antiAliasing == ANTI_ALIASINGS.end() ? graphicsAntialiasingDropdown->Index()
+                                              : static_cast<int>(antiAliasing - ANTI_ALIASINGS.begin()));
     Fill(*graphicsMaxFrameRateDropdown, {std::to_string(FRAME_RATES[0]), std::to_string(FRAME_RATES[1])},
          settings->graphicsMaxFPS <= std::midpoint(FRAME_RATES[0], FRAME_RATES[1]) ? 0 : 1);
 
@@ -178,7 +185,6 @@ void UISettings::FillControls() {
 
 void UISettings::OnLanguageDropdownChanged() {
     Languages::Select(Languages::All().at(languageDropdown->Index()).code);
-    FillControls();
 }
 
 void UISettings::OnSyncWithCloudButtonPressed() {
