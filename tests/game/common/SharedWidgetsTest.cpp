@@ -9,6 +9,7 @@
 #include "game/common/widgets/Indicators.h"
 #include "game/common/widgets/UIContentSprite.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace vantrel {
 namespace {
@@ -114,6 +115,17 @@ TEST_F(SharedWidgets, LosingTheFocusStopsARunningGameUntilATap) {
     EXPECT_TRUE(Time::Scale() == 0 && Audio::IsPaused());
     Play("tap Cover");
     EXPECT_TRUE(Time::Scale() == 1 && !Audio::IsPaused());
+}
+
+using TapToResume = GameTest;
+
+TEST_F(TapToResume, LeavingWhileTheLoadingScreenShowsLetsTheMissionStart) {
+    StartGame();
+    Play(R"(tap garage.drive
+            wait-scene Game 30
+            background 3
+            wait-for "Pause button" 30)");
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/common/panels/UITapToResume.h"
 
 #include "engine/audio/Audio.h"
+#include "game/app/loading/SceneLoader.h"
 
 namespace vantrel {
 
@@ -25,7 +26,8 @@ void UITapToResume::OnDestroy() {
 }
 
 void UITapToResume::Pause() {
-    if (Time::Scale() <= 0) return;
+    // The loading screen would cover the prompt, and its fades wait for game time that would never come.
+    if (Time::Scale() <= 0 || (SceneLoader::instance && SceneLoader::instance->IsBusy())) return;
     Audio::SetPaused(true);
     Time::SetScale(0);
     root->SetActive(true);
