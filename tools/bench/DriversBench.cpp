@@ -19,8 +19,8 @@
 
 namespace vantrel {
 
-/// Runs each race of the catalogue as the game does, with all the cars as its opponents and the player left on the
-/// grid. A run is one car in one race.
+/// Runs each race of the catalogue as the game does, with cars drawn from all of them as its opponents and the player
+/// left on the grid. A run is one car in one race.
 class DriversBench : public Command {
 public:
     void Declare(CommandLine& options) override {
@@ -126,8 +126,12 @@ private:
 
     void RunRace(GameDriver& game, const MissionData& race, int seed) {
         _label = fmt::format("{} seed {}", race.ident, seed);
-        MissionDriver(game).Load(DrawField(race, seed));
-        MissionDriver(game).WaitUntilStarted();
+        try {
+            MissionDriver(game).Load(DrawField(race, seed));
+            MissionDriver(game).WaitUntilStarted();
+        } catch (const PlayError& error) {
+            throw PlayError(fmt::format("{}: {}", _label, error.what()));
+        }
         const std::vector<Ref<CarPhysics>> cars = MissionManager::instance->currentMission->GetCars();
         for (size_t i = 0; i < _entrants.size(); ++i) {
             _entrants[i].car = cars[i];
@@ -196,7 +200,8 @@ private:
 
     std::string _only;
     std::vector<std::string> _paths;
-    int _seeds = 20, _firstSeed = 1, _carCount = 8;
+    /// A grid in a straight line behind the first gate holds eight cars on every route, the player's among them.
+    int _seeds = 20, _firstSeed = 1, _carCount = 7;
     Vec2 _tempers{0, 1};
     bool _isUpgraded = false, _printsTrace = false;
 
