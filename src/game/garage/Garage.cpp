@@ -111,7 +111,14 @@ Routine Garage::FirstLoad() {
         isLoading = SceneLoader::instance && SceneLoader::instance->isLoading();
         co_await NextFrame();
     }
-    ChangeCar(Bodyworks().CheckBodyworkAndReturnDefaultIfNotExists(SavePlayer::Load(PrivateCopy)->selectedCarIdent));
+    std::string ident =
+        Bodyworks().CheckBodyworkAndReturnDefaultIfNotExists(SavePlayer::Load(PrivateCopy)->selectedCarIdent);
+    // A car whose pack has been removed is not shown: the packs are offered again, and the free car stands in.
+    if (!Bodyworks().GetBodyworkByIdent(ident)->customAsset.IsDownloaded()) {
+        CustomAssetManager::instance->RequestAllPacksDownload(false);
+        ident = Bodyworks().defaultBodywork->ident;
+    }
+    ChangeCar(ident);
     onFirstLoadFinished();
 }
 
