@@ -71,6 +71,36 @@ TEST_F(ComputerDriver, SeesAndGoesRoundACarInItsWay) {
     EXPECT_EQ(resets, 0);
 }
 
+TEST_F(ComputerDriver, SeesACarAlongsideOnlyWithTheRearwardRayOnThatFlank) {
+    CarPhysics& car = AddCar({0, 0, 100});
+    Drive(car, false);
+    game.RunFrames(3);
+    const CarAICollisionSensor& sensor = *car.GetNode().InChildren<CarAICollisionSensor>();
+    const Bounds body = sensor.origCarBounds();
+    const float bodyLength = body.Size().z;
+    const struct {
+        size_t ray;
+        float minLength;
+    } lengths[] = {{0, 20}, {3, 20}, {4, bodyLength + 20}, {7, bodyLength + 1}};
+    for (const auto& c : lengths) EXPECT_NEAR(sensor.sensors[c.ray].length, c.minLength, 0.05) << c.ray;
+
+    // Half a length back, its body covers the line half a metre outside the flank, 0.2 m from it.
+    for (const auto& [side, seeing, blind] : {std::tuple(-1.f, 6, 7), {1.f, 7, 6}}) {
+        const float across = body.Center().x + side * (body.Size().x + 0.2f);
+        CarPhysics& other = AddCar({across, 0, 100 - bodyLength / 2});
+        Drive(other, false);
+        game.RunFrames(3);
+        const auto& hits = sensor.sensors[seeing].obstacles;
+        ASSERT_EQ(hits.size(), 1) << side;
+        EXPECT_TRUE(hits[0].obstacle->GetNode().IsWithin(other.GetNode()));
+        EXPECT_TRUE(sensor.sensors[blind].obstacles.empty());
+        for (const auto& ray : sensor.sensors) {
+            for (const auto& seen : ray.obstacles) EXPECT_FALSE(seen.obstacle->GetNode().IsWithin(car.GetNode()));
+        }
+        other.GetNode().DestroyNow();
+    }
+}
+
 TEST_F(ComputerDriver, BacksAwayFromAWall) {
     ground.AddObstacle({0, 1, 54}).Add<BoxCollider>().SetSize({30, 2, 1});
     CarPhysics& car = AddCar({0, 0, 50});

@@ -56,6 +56,24 @@ TEST_F(ComputerRoute, PlacesACarAlongAndBesideIt) {
     }
 }
 
+TEST_F(ComputerRoute, MakesAStraightOfTwoPoints) {
+    const std::array<CarAIWaypoint::Data, 2> points{{{{0, 0, 0}, {1, 0, 0}, 10}, {{0, 0, 10}, {4, 0, 4}, 10}}};
+    const CarAIWaypointSystem& route = CarAIWaypointSystem::CreateSystem(points);
+    for (const CarAIWaypoint& waypoint : route.waypoints) {
+        EXPECT_EQ(waypoint.racelineAngle, 0);
+        EXPECT_EQ(waypoint.centerRadius, CarAIWaypoint::STRAIGHT_RADIUS);
+        EXPECT_FALSE(waypoint.isContainerConnector);
+        EXPECT_TRUE(IsNear(waypoint.centerForward, FORWARD));
+        EXPECT_TRUE(IsNear(waypoint.centerRight, RIGHT));
+    }
+    EXPECT_FLOAT_EQ(route.waypoints[0].racelineDistanceToLast, 5);
+    EXPECT_FLOAT_EQ(route.waypoints[0].centerDistanceToNext, 10);
+    EXPECT_EQ(route.waypoints[1].racelineDistanceToNext, 0);
+    EXPECT_EQ(route.waypoints[1].centerDistanceToNext, 0);
+    EXPECT_EQ(route.GetNextWaypoint(1), nullptr);
+    EXPECT_EQ(route.GetPreviousWaypoint(0), nullptr);
+}
+
 TEST_F(ComputerRoute, JoinsItsStretchesAndSkipsThoseWithoutPoints) {
     WaypointSystem& roads = LoadRoads();
     WaypointNavigator& navigator = WaypointNavigator::CreatePath(roads, std::array{Vec3(100, 0, 0), Vec3(300, 0, 0)});
