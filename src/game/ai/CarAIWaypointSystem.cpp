@@ -62,11 +62,7 @@ CarAIWaypointSystem& CarAIWaypointSystem::CreateSystem(std::span<const CarAIWayp
 void CarAIWaypointSystem::Initialize(std::span<const CarAIWaypoint::Data> datas) {
     if (datas.size() < 2) return Log::Warning("[CarAIWaypointSystem] A route needs at least two points");
     waypoints.clear();
-    std::vector<Vec3> centers;
-    for (const CarAIWaypoint::Data& data : datas) {
-        waypoints.emplace_back(static_cast<int>(waypoints.size()), data);
-        centers.push_back(data.center);
-    }
+    for (const CarAIWaypoint::Data& data : datas) waypoints.emplace_back(static_cast<int>(waypoints.size()), data);
     for (CarAIWaypoint& waypoint : waypoints)
         waypoint.UpdateForwardAndTangent(GetPreviousWaypoint(waypoint), GetNextWaypoint(waypoint));
 
@@ -76,7 +72,7 @@ void CarAIWaypointSystem::Initialize(std::span<const CarAIWaypoint::Data> datas)
         UpdateRadii(line);
     }
     UpdateMaxNextIndicesWithoutCuttingRoad();
-    _kdTree = PointTree(std::move(centers));
+    _kdTree = CarAIWaypointKDTree(waypoints);
 }
 
 void CarAIWaypointSystem::UpdateDistances() {
@@ -163,7 +159,7 @@ const CarAIWaypoint* CarAIWaypointSystem::GetWaypoint(int index) const {
 }
 
 const CarAIWaypoint* CarAIWaypointSystem::GetNearestWaypointFromCenter(Vec3 position) const {
-    return GetWaypoint(_kdTree.FindNearest(position));
+    return _kdTree.FindClosestWaypointXYZ(position);
 }
 
 const CarAIWaypoint* CarAIWaypointSystem::NearerNeighbour(Vec3 position, int index, const Line& line) const {

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/ai/CarAIWaypoint.h"
-#include "kit/path/PointTree.h"
+#include "game/ai/CarAIWaypointKDTree.h"
 
 namespace vantrel {
 
@@ -69,7 +69,7 @@ private:
     const CarAIWaypoint* NearerNeighbour(Vec3 position, int index, const Line& line) const;
     float PlanSpeed(int index, float lateral, float braking, const Line& line) const;
 
-    PointTree _kdTree;
+    CarAIWaypointKDTree _kdTree;
 };
 
 }  // namespace vantrel
