@@ -132,6 +132,12 @@ TEST_F(SettingsScreen, EveryChoiceTakesEffectAgainAfterARestart) {
     EXPECT_EQ(Sun::Current()->castsShadows, !first.graphicsDynamicShadows);
     EXPECT_FLOAT_EQ(Camera::Main()->Get<LayerCulling>()->qualityMultiplier, 1.5f);
     EXPECT_TRUE(Scenes::Find<InputControllerManager>()->controllerGyroscope->IsActiveSelf());
+
+    // A cloud sync restarts the game, which the pause menu does not offer.
+    for (const char* line : {"press Escape", "wait 0.5", "tap \"Open settings\"", "wait 0.6", "tap settings.content",
+                             "expect-text settings.removePacks", "expect-no-text settings.sync"}) {
+        play(line);
+    }
     for (const std::string& problem : again.Problems()) ADD_FAILURE() << problem;
 }
 
