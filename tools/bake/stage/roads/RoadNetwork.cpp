@@ -41,6 +41,13 @@ std::vector<float> WaypointDistances(const CenterLine& line, float from, float t
     return distances;
 }
 
+/// Where a side road joins, it carries on the slope of the road that goes through, so that the two meet without a kink.
+float ThroughHeightAt(const Junction& junction, Vec2 place) {
+    const CenterLine& through = junction.through->line;
+    const float along = Dot(AtHeight(place, 0) - Flatten(junction.position), through.DirectionAt(junction.distance));
+    return through.At(junction.distance + along).y;
+}
+
 /// Each pair of neighbouring stops. A loop's last pair ends beyond its length.
 std::vector<std::pair<Road::Stop, Road::Stop>> StretchesOf(const Road& road) {
     std::vector<std::pair<Road::Stop, Road::Stop>> stretches;
@@ -154,13 +161,14 @@ void RoadNetwork::SetHeights(Road& road, const Heights& ground) {
     for (const Vec3& point : line.points) heights.push_back(ground(GroundPlane(point)) * road.design.followsGround);
     line.Smooth(heights, GROUND_SMOOTHING);
 
-    std::vector<Vec2> pins, joins;
+    std::vector<Vec2> pins;
+    std::vector<const Road::Stop*> joins;
     for (const Vec3& given : road.design.heights) pins.emplace_back(line.Nearest(GroundPlane(given)), given.y);
     for (const Road::Stop& stop : road.stops) {
         if (stop.junction < 0 || junctions[stop.junction].through == &road) continue;
-        joins.emplace_back(stop.distance, junctions[stop.junction].position.y);
+        joins.push_back(&stop);
         for (const float shift : {-2 * LEVEL_REACH, 2 * LEVEL_REACH}) {
-            pins.emplace_back(Clamp(stop.distance + shift, 0, line.Length()), joins.back().y);
+            pins.emplace_back(Clamp(stop.distance + shift, 0, line.Length()), junctions[stop.junction].position.y);
         }
     }
     for (Vec2& pin : pins)
@@ -176,8 +184,9 @@ void RoadNetwork::SetHeights(Road& road, const Heights& ground) {
 
     for (size_t i = 0; i < heights.size(); ++i) {
         float& height = line.points[i].y = heights[i];
-        for (const Vec2& join : joins) {
-            height = Mix(join.y, height, SmoothStep(LEVEL_REACH, SLOPE_REACH, line.Gap(join.x, line.DistanceOf(i))));
+        for (const Road::Stop* join : joins) {
+            const float blend = SmoothStep(LEVEL_REACH, SLOPE_REACH, line.Gap(join->distance, line.DistanceOf(i)));
+            height = Mix(ThroughHeightAt(junctions[join->junction], GroundPlane(line.points[i])), height, blend);
         }
         for (const auto& [name, pad] : plan.pads) {
             const float distance = pad.area.DistanceTo(GroundPlane(line.points[i]), SLOPE_REACH);
