@@ -14,6 +14,10 @@ constexpr size_t MIN_TUFTS = 8;
 
 float ChanceAt(const MobileGrassSystem& system, const Site& site, Vec2 place) {
     const AuthoredTerrain& terrain = site.terrain;
+    if (system.useGenerationBounds && (place.x < system.boundsMinX || place.x > system.boundsMaxX ||
+                                       place.y < system.boundsMinZ || place.y > system.boundsMaxZ)) {
+        return 0;
+    }
     const float clearance = site.roadField.ClearanceAt(place);
     if (clearance < SHOULDER || clearance > system.roadReach || terrain.SteepnessAt(place) > system.maxTerrainTilt)
         return 0;
@@ -45,6 +49,11 @@ void MobileGrassSystem::Describe(Fields& fields) {
     fields("roadReach", roadReach);
     fields("patchSize", patchSize);
     fields("seed", seed);
+    fields("useGenerationBounds", useGenerationBounds);
+    fields("boundsMinX", boundsMinX);
+    fields("boundsMaxX", boundsMaxX);
+    fields("boundsMinZ", boundsMinZ);
+    fields("boundsMaxZ", boundsMaxZ);
 }
 
 void MobileGrassSystem::Sow(const Site& site, Value& nodes) const {
@@ -62,8 +71,10 @@ void MobileGrassSystem::Sow(const Site& site, Value& nodes) const {
         for (int i = 0; i < instanceCount; ++i) {
             const Vec2 place = middle + Vec2{random.Between(-range, range), random.Between(-range, range)};
             if (!random.Chance(ChanceAt(*this, site, place))) continue;
-            blades.instances.push_back(
-                MobileGrassSpawner::GrassInstance::At(AtHeight(place, terrain.HeightAt(place)) - origin));
+            // A blade must lie within the reach of its packed offsets on every axis, steep ground included.
+            const Vec3 offset = AtHeight(place, terrain.HeightAt(place)) - origin;
+            if (glm::any(glm::greaterThan(glm::abs(offset), Vec3(MobileGrassSpawner::MaxOffset)))) continue;
+            blades.instances.push_back(MobileGrassSpawner::GrassInstance::At(offset));
         }
         if (blades.instances.size() < MIN_TUFTS) continue;
 

@@ -21,6 +21,8 @@ struct MobileGrassSystem {
     float roadReach = 14;  ///< Metres from the paving over which it thins out.
     float patchSize = 0;   ///< Above 0 it grows in patches of about this size.
     int seed = 0;
+    bool useGenerationBounds = false;  ///< Then it grows only within these, in metres of the world.
+    float boundsMinX = -100, boundsMaxX = 100, boundsMinZ = -100, boundsMaxZ = 100;
 
     void Describe(Fields& fields);
 
