@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Languages.h"
 #include "engine/ui/controls/Dropdown.h"
+#include "game/app/developer/UITestDeviceCanvas.h"
 #include "game/app/settings/InputControllerManager.h"
 #include "game/app/settings/UISettings.h"
 #include "game/app/shell/GamePause.h"
@@ -196,6 +197,18 @@ TEST_F(SettingsScreen, ATestDeviceGetsTheDeveloperTabAndThePanel) {
     for (const auto& file : std::filesystem::directory_iterator(game.GetOptions().dataFolder)) {
         EXPECT_NE(file.path().extension(), ".sav") << file;
     }
+}
+
+TEST_F(SettingsScreen, TheLogWindowShowsALongTextOverEverythingUntilItIsClosed) {
+    StartGame();
+    std::string text;
+    for (int line = 1; line <= 60; ++line)
+        text += fmt::format("[CloudSaveClient] Line {} of what the client says\n", line);
+    UILogWindow::onShowLogRequested(text);
+    Play(R"(expect-text "Line 60 of"
+            check-text
+            tap Log/Header/Back
+            expect-no-text "Line 1 of")");
 }
 
 TEST_F(SettingsScreen, ResumingBeforeThePauseHasBittenLeavesTimeRunning) {
