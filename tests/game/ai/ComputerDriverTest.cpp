@@ -56,6 +56,30 @@ TEST_F(ComputerDriver, TakesTheCornersOfItsRouteAtAPace) {
     EXPECT_EQ(resets, 0);
 }
 
+TEST_F(ComputerDriver, PullsTheHandbrakeOnlyWhenFarOffItsHeadingAndFast) {
+    // Pointing 70 degrees to the right of the road, which runs north.
+    const struct {
+        float kmh, handbrake;
+    } cases[] = {{40, 0.5f}, {25, 0}};
+    for (const auto& c : cases) {
+        CarPhysics& car = AddCar({0, 0, 100}, 70);
+        Drive(car);
+        car.GetRigidbody()->SetVelocity(car.GetNode().Forward() * (c.kmh / 3.6f));
+        float pulled = 0, steered = 0;
+        EXPECT_TRUE(game.RunUntil(
+            [&] {
+                pulled = std::max(pulled, car.GetHandbrakeInput());
+                steered = std::min(steered, car.GetSteerInput());
+                return steered < 0;
+            },
+            0.1));
+        EXPECT_NEAR(pulled, c.handbrake, 0.08) << c.kmh;
+        // Towards the left, at no more than three times the full travel in a second.
+        EXPECT_NEAR(steered, -3 * Time::PHYSICS_STEP, 0.001f) << c.kmh;
+        car.GetNode().DestroyNow();
+    }
+}
+
 TEST_F(ComputerDriver, SeesAndGoesRoundACarInItsWay) {
     CarPhysics& parked = AddCar({0.5f, 0, 130});
     Drive(parked, false);
