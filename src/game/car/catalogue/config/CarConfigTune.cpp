@@ -59,16 +59,88 @@ void CarConfigTuneDrivingAid::Describe(Fields& fields) {
     fields("offroadCapability", offroadCapability);
 }
 
+CarConfigTuneEngine CarConfigTuneEngine::CreateEmpty() {
+    return {"", 0, 0, 0, 0, 0, 0};
+}
+
+void CarConfigTuneEngine::Add(const CarConfigTuneEngine& other) {
+    maxRPM += other.maxRPM;
+    torque += other.torque;
+    nitroTorque += other.nitroTorque;
+    nitroDuration += other.nitroDuration;
+    turboPressure += other.turboPressure;
+}
+
+CarConfigTuneTransmission CarConfigTuneTransmission::CreateEmpty() {
+    return {0, 0, {}, 0, 0};
+}
+
+void CarConfigTuneTransmission::CopyFrom(const CarConfigTuneTransmission& other) {
+    const float ownReverseRatio = reverseRatio;
+    *this = other;
+    reverseRatio = ownReverseRatio;
+}
+
+void CarConfigTuneTransmission::Add(const CarConfigTuneTransmission& other) {
+    numGears += other.numGears;
+    shiftingDuration += other.shiftingDuration;
+}
+
+CarConfigTuneChassis CarConfigTuneChassis::CreateEmpty() {
+    return {0};
+}
+
+void CarConfigTuneChassis::Add(const CarConfigTuneChassis& other) {
+    weightKG += other.weightKG;
+}
+
+CarConfigTuneSuspension CarConfigTuneSuspension::CreateEmpty() {
+    return {0, 0, 0, 0, 0};
+}
+
+void CarConfigTuneSuspension::Add(const CarConfigTuneSuspension& other) {
+    stabilizer += other.stabilizer;
+}
+
+CarConfigTuneTire CarConfigTuneTire::CreateEmpty() {
+    return {0, 0, 0};
+}
+
+void CarConfigTuneTire::Add(const CarConfigTuneTire& other) {
+    tireGrip += other.tireGrip;
+}
+
+CarConfigTuneAerodynamic CarConfigTuneAerodynamic::CreateEmpty() {
+    return {0, 0, 0, 0};
+}
+
+void CarConfigTuneAerodynamic::Add(const CarConfigTuneAerodynamic& other) {
+    maxDownforce += other.maxDownforce;
+    maxResistance += other.maxResistance;
+}
+
+CarConfigTuneBrake CarConfigTuneBrake::CreateEmpty() {
+    return {0, 0};
+}
+
+void CarConfigTuneBrake::Add(const CarConfigTuneBrake& other) {
+    power += other.power;
+}
+
+CarConfigTuneDrivingAid CarConfigTuneDrivingAid::CreateEmpty() {
+    return {0, 0, 0, 0};
+}
+
 CarConfigTune CarConfigTune::CreateEmpty() {
     return {
-        .engine = {"", 0, 0, 0, 0, 0, 0},
-        .transmission = {0, 0, {}, 0, 0},
-        .chassis = {0},
-        .suspension = {0, 0, 0, 0, 0},
-        .tire = {0, 0, 0},
-        .aerodynamic = {0, 0, 0, 0},
-        .brake = {0, 0},
-        .drivingAid = {0, 0, 0, 0},
+        .engine = CarConfigTuneEngine::CreateEmpty(),
+        .transmission = CarConfigTuneTransmission::CreateEmpty(),
+        .chassis = CarConfigTuneChassis::CreateEmpty(),
+        .suspension = CarConfigTuneSuspension::CreateEmpty(),
+        .tire = CarConfigTuneTire::CreateEmpty(),
+        .aerodynamic = CarConfigTuneAerodynamic::CreateEmpty(),
+        .brake = CarConfigTuneBrake::CreateEmpty(),
+        .drivingAid = CarConfigTuneDrivingAid::CreateEmpty(),
     };
 }
 
@@ -85,25 +157,21 @@ void CarConfigTune::Describe(Fields& fields) {
 }
 
 void CarConfigTune::CopyFrom(const CarConfigTune& other) {
-    const float reverseRatio = transmission.reverseRatio;
+    const CarConfigTuneTransmission ownTransmission = transmission;
     *this = other;
-    transmission.reverseRatio = reverseRatio;
+    transmission = ownTransmission;
+    transmission.CopyFrom(other.transmission);
 }
 
 void CarConfigTune::Add(const CarConfigTune& other) {
-    engine.maxRPM += other.engine.maxRPM;
-    engine.torque += other.engine.torque;
-    engine.nitroTorque += other.engine.nitroTorque;
-    engine.nitroDuration += other.engine.nitroDuration;
-    engine.turboPressure += other.engine.turboPressure;
-    transmission.numGears += other.transmission.numGears;
-    transmission.shiftingDuration += other.transmission.shiftingDuration;
-    chassis.weightKG += other.chassis.weightKG;
-    suspension.stabilizer += other.suspension.stabilizer;
-    tire.tireGrip += other.tire.tireGrip;
-    aerodynamic.maxDownforce += other.aerodynamic.maxDownforce;
-    aerodynamic.maxResistance += other.aerodynamic.maxResistance;
-    brake.power += other.brake.power;
+    engine.Add(other.engine);
+    transmission.Add(other.transmission);
+    chassis.Add(other.chassis);
+    suspension.Add(other.suspension);
+    tire.Add(other.tire);
+    aerodynamic.Add(other.aerodynamic);
+    brake.Add(other.brake);
+    drivingAid.Add(other.drivingAid);
 }
 
 }  // namespace vantrel

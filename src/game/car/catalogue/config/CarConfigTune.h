@@ -10,6 +10,9 @@ class Fields;
 enum class CarConfigTuneWheelDriveEnum { RearWheelDrive, FrontWheelDrive, AllWheelDrive };
 
 // A field without a unit is a level or the position of a slider, in 0..1, which the handling turns into physics.
+//
+// Each record's `CreateEmpty` has every number at 0, and its `Add` sums only what an upgrade can change; a record
+// whose `CopyFrom` is not listed copies as a whole.
 
 struct CarConfigTuneEngine {
     std::string ident;  ///< Of a `CarDataEngine`.
@@ -20,7 +23,11 @@ struct CarConfigTuneEngine {
     float nitroBalance = 0.5f;
     float turboPressure = 0;
 
+    static CarConfigTuneEngine CreateEmpty();
+
     void Describe(Fields& fields);
+
+    void Add(const CarConfigTuneEngine& other);
 };
 
 struct CarConfigTuneTransmission {
@@ -32,13 +39,23 @@ struct CarConfigTuneTransmission {
     float reverseRatio = 3.5f;
     float shiftingDuration = 0.2f;  ///< Seconds.
 
+    static CarConfigTuneTransmission CreateEmpty();
+
     void Describe(Fields& fields);
+
+    /// Everything but the reverse ratio, which stays this gearbox's own.
+    void CopyFrom(const CarConfigTuneTransmission& other);
+    void Add(const CarConfigTuneTransmission& other);
 };
 
 struct CarConfigTuneChassis {
     float weightKG = 1000;
 
+    static CarConfigTuneChassis CreateEmpty();
+
     void Describe(Fields& fields);
+
+    void Add(const CarConfigTuneChassis& other);
 };
 
 struct CarConfigTuneSuspension {
@@ -48,7 +65,11 @@ struct CarConfigTuneSuspension {
     float distanceFront = 0.5f;  ///< Between the body's least and greatest travel.
     float distanceRear = 0.5f;
 
+    static CarConfigTuneSuspension CreateEmpty();
+
     void Describe(Fields& fields);
+
+    void Add(const CarConfigTuneSuspension& other);
 };
 
 struct CarConfigTuneTire {
@@ -56,7 +77,11 @@ struct CarConfigTuneTire {
     float tirePressureFront = 0.8f;
     float tirePressureRear = 0.8f;
 
+    static CarConfigTuneTire CreateEmpty();
+
     void Describe(Fields& fields);
+
+    void Add(const CarConfigTuneTire& other);
 };
 
 struct CarConfigTuneAerodynamic {
@@ -65,14 +90,22 @@ struct CarConfigTuneAerodynamic {
     float powerBalance = 0.5f;  ///< The share of `maxDownforce` in use.
     float frontRearBalance = 0.5f;
 
+    static CarConfigTuneAerodynamic CreateEmpty();
+
     void Describe(Fields& fields);
+
+    void Add(const CarConfigTuneAerodynamic& other);
 };
 
 struct CarConfigTuneBrake {
     float power = 0.5f;
     float balance = 0.5f;
 
+    static CarConfigTuneBrake CreateEmpty();
+
     void Describe(Fields& fields);
+
+    void Add(const CarConfigTuneBrake& other);
 };
 
 struct CarConfigTuneDrivingAid {
@@ -81,7 +114,11 @@ struct CarConfigTuneDrivingAid {
     float handlingBias = 0.4f;
     float offroadCapability = 0;
 
+    static CarConfigTuneDrivingAid CreateEmpty();
+
     void Describe(Fields& fields);
+
+    void Add(const CarConfigTuneDrivingAid&) {}  ///< Upgrades leave the aids alone.
 };
 
 /// How a car drives. It also stands for what an upgrade adds to a car.
