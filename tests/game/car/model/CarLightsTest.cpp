@@ -39,6 +39,28 @@ TEST_F(CarLamps, PopUpsLightOnlyWhenFullyOpenAndGoDarkAtOnce) {
     EXPECT_LT(offBy(lamps.retractableFromPivot), 0.1f);
 }
 
+TEST_F(CarLamps, APopUpTurnedBackHalfWayGoesDarkAtOnceAndClosesFromWhereItStands) {
+    Choose("corvane");
+    Build();
+    CarModelHeadlight& lamps = *Body().headlights;
+    const auto offClosed = [&] {
+        return Angle(lamps.GetNode().LocalRotation(), lamps.retractableFromPivot->LocalRotation());
+    };
+    std::vector<bool> lit;
+    const Subscription on = CarModelHeadlight::onBillboardsAndBeamsEnabled.Subscribe([&] { lit.push_back(true); });
+    const Subscription off = CarModelHeadlight::onBillboardsAndBeamsDisabled.Subscribe([&] { lit.push_back(false); });
+
+    lamps.EnableLights(true);
+    game.RunFor(0.5);
+    lamps.EnableLights(false);
+    EXPECT_EQ(lit, std::vector<bool>{false});
+    game.RunFor(0.35);
+    EXPECT_GT(offClosed(), 1);
+    game.RunFor(0.25);
+    EXPECT_LT(offClosed(), 0.1f);
+    EXPECT_EQ(lit, std::vector<bool>{false});
+}
+
 TEST_F(CarLamps, BrakeLightsOutlastAShortRelease) {
     Build();
     CarModelTailLight& lamps = *Body().tailLights;
@@ -54,6 +76,21 @@ TEST_F(CarLamps, BrakeLightsOutlastAShortRelease) {
     game.RunFor(0.1);
     EXPECT_FALSE(Glows(brake));
     EXPECT_EQ(brake->GetMaterial(), unlit);
+}
+
+TEST_F(CarLamps, ReverseLightsGoBackToHowTheCarWasBuilt) {
+    Build();
+    CarModelReverseLight& lamps = *Body().reverseLights;
+    const Ref<MeshRenderer> lamp = lamps.reverseLightRenderers.at(0);
+    const std::shared_ptr<Material> unlit = lamp->GetMaterial();
+    const int layer = lamp->GetNode().Layer();
+
+    lamps.EnableLights(true);
+    EXPECT_TRUE(Glows(lamp));
+    EXPECT_EQ(lamp->GetMaterial(), lamps.reverseLightMaterial);
+    lamps.EnableLights(false);
+    EXPECT_EQ(lamp->GetMaterial(), unlit);
+    EXPECT_EQ(lamp->GetNode().Layer(), layer);
 }
 
 TEST_F(CarLamps, ATintComesOffAgain) {
