@@ -1,7 +1,5 @@
 #include <chrono>
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
@@ -11,6 +9,7 @@
 #include "kit/culling/LayerCulling.h"
 #include "tools/command/Command.h"
 #include "tools/playtest/GameDriver.h"
+#include "tools/playtest/driving/LaneSurvey.h"
 
 namespace vantrel {
 namespace {
@@ -19,81 +18,6 @@ namespace {
 constexpr Vec3 CHASE_OFFSET{0, 2.1f, -5.5f};
 constexpr float CHASE_PITCH = 5, CHASE_FIELD_OF_VIEW = 56, CHASE_FAR_CLIP = 2500;
 constexpr int UNSHOWN_FRAMES = 300;
-/// Metres: between rays along a lane and across a road, how far in from the road's edges they keep, and how high above
-/// the middle line they start.
-constexpr float RAY_STEP = 1, RAY_SPACING = 1.5f, EDGE_ROOM = 0.75f, RAY_HEIGHT = 2.5f;
-/// Metres by which the road may bend up or down from one ray to the next before it counts as a step.
-constexpr float STEP_LIMIT = 0.05f;
-constexpr int LISTED_PROBLEMS = 12;
-
-/// Rays down every lane of every road, looking for what a car should never meet.
-class LaneSurvey {
-public:
-    void Survey(const std::string& name, const StageAtlas::Road& road) {
-        const int across = std::max(FloorToInt((road.width - 2 * EDGE_ROOM) / RAY_SPACING), 0);
-        for (int lane = 0; lane <= across; ++lane) {
-            const float offset = (static_cast<float>(lane) - static_cast<float>(across) / 2) * RAY_SPACING;
-            std::vector<float> heights;
-            for (float distance = 0; distance <= road.length; distance += RAY_STEP) {
-                // The atlas's points lie 4 m apart, so the way the road runs is taken over two of them.
-                const Vec3 ahead = Flatten(road.At(distance + 4).position - road.At(distance - 4).position);
-                const Vec3 point = road.At(distance).position + Normalize(Cross(UP, ahead)) * offset;
-                if (const std::optional<float> height = Cast(name, point)) {
-                    heights.push_back(*height);
-                    if (const float kink = Kink(heights); kink > STEP_LIMIT)
-                        Report(_steps, name, point, fmt::format("a kink of {:.2f} m", kink));
-                } else {
-                    heights.clear();
-                }
-            }
-        }
-    }
-
-    void Print() const {
-        fmt::print("lane_rays {}  holes {}  kinks {}  terrain {}  props {}\n", _rays, _holes, _steps, _terrain, _props);
-        for (const std::string& problem : _problems) fmt::print("  {}\n", problem);
-    }
-
-    /// Kinks are only listed: a car rides over a few centimetres.
-    bool IsClean() const { return _holes + _terrain + _props == 0; }
-
-private:
-    /// How far the last height lies from the line through the two before it.
-    static float Kink(const std::vector<float>& heights) {
-        const size_t count = heights.size();
-        return count < 3 ? 0 : std::abs(heights[count - 1] - 2 * heights[count - 2] + heights[count - 3]);
-    }
-
-    /// The height of the road there, if it is what the ray meets first.
-    std::optional<float> Cast(const std::string& road, Vec3 point) {
-        ++_rays;
-        const std::optional<RayHit> hit = Physics::Raycast({point + UP * RAY_HEIGHT, -UP}, 2 * RAY_HEIGHT);
-        if (!hit) {
-            Report(_holes, road, point, "a hole");
-            return std::nullopt;
-        }
-        const Node& struck = hit->collider->GetNode();
-        if (struck.Layer() == Layers::Index("Road")) return hit->point.y;
-        if (struck.Layer() == Layers::Index("Terrain")) {
-            Report(_terrain, road, point, "the terrain");
-        } else {
-            Report(_props, road, point,
-                   fmt::format("\"{}\" on the layer {}", struck.Name(), Layers::Name(struck.Layer())));
-        }
-        return std::nullopt;
-    }
-
-    void Report(int& count, const std::string& road, Vec3 point, const std::string& what) {
-        if (count++ < LISTED_PROBLEMS) {
-            _problems.push_back(
-                fmt::format("{} on {} at ({:.1f}, {:.2f}, {:.1f})", what, road, point.x, point.y, point.z));
-        }
-    }
-
-    int _rays = 0, _holes = 0, _steps = 0, _terrain = 0, _props = 0;
-    std::vector<std::string> _problems;
-};
-
 double MillisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -123,7 +47,7 @@ public:
         const auto& atlas = *Scenes::Find<StageMap>()->atlas;
         if (_surveysLanes) {
             LaneSurvey survey;
-            for (const auto& [name, road] : atlas.roads) survey.Survey(name, road);
+            survey.Survey(atlas);
             survey.Print();
             if (!survey.IsClean()) return 1;
         }
