@@ -28,6 +28,9 @@ public:
 
         Rendering::SetAntiAliasing(_samples);
         Measure(game, "menu");
+        InterfaceDriver(game).Tap("Settings button");
+        Measure(game, "settings");
+        InterfaceDriver(game).Tap("Settings/Screen/Header/Back");
         InterfaceDriver(game).Tap("garage.cars");
         Measure(game, "cars");
         InterfaceDriver(game).Tap("Touch area");
