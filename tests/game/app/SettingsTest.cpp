@@ -15,6 +15,7 @@
 #include "game/economy/currency/CurrencyManager.h"
 #include "game/save/car/SaveCarConfig.h"
 #include "game/save/player/SaveSettings.h"
+#include "game/world/graphics/GraphicsAntiAliasing.h"
 #include "game/world/graphics/post/CameraPostPro.h"
 #include "kit/culling/LayerCulling.h"
 #include "tests/support/GameTest.h"
@@ -144,17 +145,37 @@ TEST_F(SettingsScreen, EveryChoiceTakesEffectAgainAfterARestart) {
 
 TEST_F(SettingsScreen, ShowsTheNearestChoiceAndLeavesTheRecordAlone) {
     StartGame();
-    const auto settings = SaveSettings::Load(PrivateCopy);
-    settings->graphicsResolution = 0.9f;
-    settings->graphicsViewDistance = 1.25f;
-    settings->graphicsMaxFPS = 45;
-    settings->Save();
+    using enum GraphicsAntiAliasing;
+    const struct {
+        float resolution, viewDistance;
+        int maxFPS;
+        GraphicsAntiAliasing antiAliasing;
+        std::vector<std::string> shown;  ///< Resolution, view distance, frame rate, anti-aliasing.
+    } cases[] = {
+        {0.9f, 1.25f, 45, X4, {"Medium", "High", "30", "x4"}},
+        {0.5f, 0.74f, 50, None, {"Low", "Low", "60", "Off"}},
+    };
+    for (const auto& c : cases) {
+        const auto settings = SaveSettings::Load(PrivateCopy);
+        settings->graphicsResolution = c.resolution;
+        settings->graphicsViewDistance = c.viewDistance;
+        settings->graphicsMaxFPS = c.maxFPS;
+        settings->graphicsAntiAliasing = c.antiAliasing;
+        settings->Save();
+
+        UISettings& screen = Open();
+        const std::vector<std::string> shown{
+            screen.graphicsResolutionDropdown->SelectedText(), screen.graphicsViewDistanceDropdown->SelectedText(),
+            screen.graphicsMaxFrameRateDropdown->SelectedText(), screen.graphicsAntialiasingDropdown->SelectedText()};
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(SaveSettings::Load(ReadOnly)->graphicsResolution, c.resolution);
+        screen.Enable(false);
+    }
 
     const UISettings& screen = Open();
-    EXPECT_EQ(screen.graphicsResolutionDropdown->SelectedText(), "Medium");
-    EXPECT_EQ(screen.graphicsViewDistanceDropdown->SelectedText(), "High");
-    EXPECT_EQ(screen.graphicsMaxFrameRateDropdown->SelectedText(), "30");
-    EXPECT_EQ(SaveSettings::Load(ReadOnly)->graphicsResolution, 0.9f);
+    EXPECT_THAT(screen.powerUnitsDropdown->Options(), testing::ElementsAre("HP", "KW", "PS"));
+    Play("tap settings.graphics\ntap Resolution/Control\ntap Medium");
+    EXPECT_EQ(SaveSettings::Load(ReadOnly)->graphicsResolution, 0.836f);
 }
 
 TEST_F(SettingsScreen, TheBackKeyClosesTheNewestPanelAndNotTwoInAHurry) {
