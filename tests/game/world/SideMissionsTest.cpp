@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/FadeGroup.h"
 #include "game/car/catalogue/config/CarConfig.h"
@@ -189,6 +190,40 @@ TEST_F(SideMissions, OutsideFreeRoamTheContainerKeepsThemOff) {
         "  SideMissionSpeedRadar: {data: catalogues/side_missions/lakeside/OrchardRadar.yaml}}]}]");
     Open(MissionType::Race);
     EXPECT_FALSE(Scenes::FindNode("Orchard"));
+}
+
+TEST_F(SideMissions, AJumpKeepsWhatOthersSavedWhileTheCarFlew) {
+    const auto data = Data("FieldJump");
+    constexpr float RAMP_Z = 250, RAMP_LENGTH = 12, RAMP_PITCH = -14;
+    const Vec3 rampCentre{0, 0.5f * RAMP_LENGTH * std::sin(-RAMP_PITCH * DEG_TO_RAD), RAMP_Z};
+    const Vec3 lip = rampCentre + FromEuler(RAMP_PITCH, 0, 0) * (FORWARD * (RAMP_LENGTH / 2));
+    LoadScene(
+        fmt::format("nodes: [{{name: Jump, template: templates/roam/Jump.yaml, position: [0, {}, {}],"
+                    " SideMissionJump: {{data: catalogues/side_missions/lakeside/FieldJump.yaml}}}}]",
+                    lip.y, lip.z));
+    Open();
+    ground.AddObstacle(rampCentre, FromEuler(RAMP_PITCH, 0, 0)).Add<BoxCollider>().SetSize({10, 0.2f, RAMP_LENGTH});
+
+    std::shared_ptr<SideMissionScore> shown;
+    const Subscription panel = SideMissionScore::onScore.Subscribe([&](const auto& score) { shown = score; });
+    // The try is counted once the car has taken off.
+    const auto isFlying = [&] { return Record(*data)->numTries == 1 && !CarPhysics::player->IsAnyWheelGrounded(); };
+    ASSERT_LT(ground.DriveUntil({Key::Up}, isFlying, 30), 30);
+    const auto save = SaveSideMission::Load(PrivateCopy);
+    save->GetOrCreateSideMission("lakeside_loop")->stars = 2;
+    save->Save();
+    ground.DriveUntil({}, [] { return CarPhysics::player->IsAnyWheelGrounded(); }, 10);
+    const Vec3 landing = ground.Position();
+    game.RunFor(1);
+
+    EXPECT_EQ(Record(*Data("Loop"))->stars, 2);
+    const auto record = Record(*data);
+    EXPECT_EQ(record->numTries, 1);
+    EXPECT_GT(record->bestScore, 0);
+    EXPECT_NEAR(record->bestScore, Distance(GroundPlane(lip), GroundPlane(landing)), 1.5f);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->finished);
+    EXPECT_FLOAT_EQ(shown->score, record->bestScore);
 }
 
 TEST_F(SideMissions, ALoopingTimesTheLapFromGateToGate) {
