@@ -6,6 +6,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Languages.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "game/app/developer/UITestDeviceCanvas.h"
 #include "game/app/settings/InputControllerManager.h"
@@ -209,6 +210,12 @@ TEST_F(SettingsScreen, ATestDeviceGetsTheDeveloperTabAndThePanel) {
             tap Layers/Viewport/Content/TestDeviceSwitch/Switch
             tap Tools/Open)");
     EXPECT_FALSE(Camera::Main()->layers.Contains(0));
+    for (const auto& [before, after] : {std::pair{0.005f, 1.f}, {0.5f, 0.f}}) {
+        Time::SetScale(before);
+        Play("tap \"Stop time\"");
+        EXPECT_EQ(Time::Scale(), after);
+    }
+    Time::SetScale(1);
     EXPECT_EQ(CurrencyManager::GetHardCoins().quantity, 10000);
     EXPECT_TRUE(SaveCarConfig::Load("ixion", false, ReadOnly)->purchased);
 
@@ -245,6 +252,30 @@ TEST_F(SettingsScreen, ResumingBeforeThePauseHasBittenLeavesTimeRunning) {
     game.RunFrames(2);
     EXPECT_EQ(Time::Scale(), 1);
 }
+
+struct FrameRateCase {
+    double frameSeconds;
+    const char* shown;
+    Color color;
+};
+
+class FrameCounter : public EngineTest, public testing::WithParamInterface<FrameRateCase> {
+protected:
+    FrameCounter() : EngineTest({.frameDuration = GetParam().frameSeconds}) {}
+};
+
+TEST_P(FrameCounter, RoundsTheRateUpAndColoursItByHowGoodItIs) {
+    LoadScene("nodes: [{Canvas: {}, children: [{name: Counter, Label: {style: Hud}, FpsGUI: {label: .}}]}]");
+    game.RunFrames(3);
+    const Label& label = *Scenes::FindNode("Counter")->Get<Label>();
+    EXPECT_EQ(label.Text(), GetParam().shown);
+    EXPECT_EQ(label.color, GetParam().color);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FrameCounter,
+                         testing::Values(FrameRateCase{0.1, "10", {1, 0, 0}}, FrameRateCase{0.05, "20", {1, 0.5f, 0}},
+                                         FrameRateCase{0.045, "23", {1, 0.5f, 0}},
+                                         FrameRateCase{1.0 / 30, "30", {0, 1, 0}}));
 
 }  // namespace
 }  // namespace vantrel
