@@ -7,14 +7,14 @@ SOURCES = git ls-files -co --exclude-standard -z
 play: build
 	build/release/bin/vantrel
 
-build: build/release/build.ninja
+build: packages build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target game
 
-test: build/release/build.ninja
+test: packages build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 	ctest --preset release -j $(JOBS)
 
-sanitize: build/sanitize/build.ninja
+sanitize: packages build/sanitize/build.ninja
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 

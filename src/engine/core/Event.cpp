@@ -64,7 +64,7 @@ void Subscription::Reset() {
     // The handler may own further subscriptions to this event, so it dies only once the list is whole again.
     EventBase::State::List& listeners = state->Edit();
     const auto place = std::ranges::find(listeners, _listener, &std::shared_ptr<EventBase::Listener>::get);
-    const std::shared_ptr<EventBase::Listener> removed = *place;
+    const std::shared_ptr<EventBase::Listener> removed = std::move(*place);
     listeners.erase(place);
 }
 

@@ -25,7 +25,7 @@ protected:
     }
 
     float Level() {
-        Recording(game, 0.1);
+        const Recording settling(game, 0.1);
         return RootMeanSquare(Recording(game, 0.2).left);
     }
 };
@@ -51,7 +51,7 @@ TEST_F(Mixing, ASoundEndsOnTheUnscaledClockWithoutADevice) {
 
 TEST_F(Mixing, ALoopFollowsItsPitchAndNeitherLoopsNorStopsWithAClick) {
     SoundSource& source = AddSource("loops: true, pitch: 0.4");
-    Recording(game, 0.1);
+    const Recording settling(game, 0.1);
     std::vector<float> heard = Recording(game, 1.5).left;
     EXPECT_NEAR(StrongestFrequency(std::span(heard).last(11025), 200, 1200), 400, 2);
 

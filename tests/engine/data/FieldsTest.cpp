@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/data/Documents.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Zip.h"
@@ -89,6 +90,19 @@ TEST(FieldLists, StoredDocumentsMayLackOrAddFieldsButNotBeDamaged) {
         EXPECT_THAT([&] { ReadStored(json); }, testing::ThrowsMessage<DataError>(testing::StartsWith("diary.sav: ")))
             << json.substr(0, 40);
     }
+}
+
+TEST(FieldLists, StoredNumbersIgnoreTheLocaleThatTheScreenFollows) {
+    Locale::Select(Locale::ForLanguage("es"));
+    Diary diary;
+    diary.ticks = 1'234'567;
+    diary.share = 1.5f;
+    const std::string json = ToJson(WriteValue(diary));
+    EXPECT_THAT(json, testing::HasSubstr("1.5"));
+    EXPECT_THAT(json, testing::HasSubstr("1234567"));
+    EXPECT_EQ(ReadStored(json).share, 1.5f);
+    EXPECT_EQ(ParseYaml("share: 2.25", "test.yaml").At("share").AsFloat(), 2.25f);
+    EXPECT_EQ(Format::Number(1.5f, "F1"), "1,5");
 }
 
 TEST(Yaml, MergesAnchorsAndReadsWhatToolsWrite) {

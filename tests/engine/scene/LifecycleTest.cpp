@@ -32,6 +32,64 @@ TEST_F(Lifecycle, ASceneWakesWholeBeforeItStartsAndNeverActiveNodesHearNothing) 
     EXPECT_EQ(Probe::TakeDiary(), "A.Disable A.Enable A.Step A.Frame A.Late A.Disable A.Destroy B.Destroy");
 }
 
+TEST_F(Lifecycle, EveryWayOfWakingANodeCallsBackBeforeItReturnsWithTheSubtreeActive) {
+    const struct {
+        const char* how;
+        void (*wake)();
+        const char *heard, *started;
+    } cases[] = {
+        {"activating", [] { At("Off").SetActive(true); }, "Top.Create Top.Enable Deep.Create Deep.Enable",
+         "Top.Start Deep.Start"},
+        {"moving it under an active node", [] { At("Top").SetParent(At("On")); },
+         "Top.Create Top.Enable Deep.Create Deep.Enable", "Top.Start Deep.Start"},
+        {"cloning it", [] { Instantiate(At("Top"), At("On")); }, "Top.Create Top.Enable Deep.Create Deep.Enable",
+         "Top.Start Deep.Start"},
+        {"adding a component", [] { At("On").Add<Probe>(); }, "On.Create On.Enable", "On.Start"},
+    };
+    for (const auto& c : cases) {
+        Scenes::Load("Empty");
+        Probe::TakeDiary();
+        LoadScene(
+            "nodes: [{name: Off, active: false, children: [{name: Top, Probe: , children: [{name: Deep, Probe: "
+            "}]}]}, {name: On}]");
+        EXPECT_EQ(Probe::TakeDiary(), "") << c.how;
+        for (const char* name : {"Top.Create", "Deep.Create", "On.Create"}) {
+            Probe::reactions[name] = [how = c.how](Probe& probe) {
+                for (const Ref<Probe>& any : probe.GetNode().Root().AllInChildren<Probe>(Inactive::Include)) {
+                    EXPECT_TRUE(any->GetNode().IsActive()) << how << ": " << any->Path();
+                }
+            };
+        }
+        c.wake();
+        EXPECT_EQ(Probe::TakeDiary(), c.heard) << c.how;
+
+        // What the waker sets now is there when the components start.
+        for (const Ref<Probe>& probe : Scenes::FindAll<Probe>()) probe->number = 9;
+        for (const char* name : {"Top.Start", "On.Start"}) {
+            Probe::reactions[name] = [how = c.how](Probe& probe) { EXPECT_EQ(probe.number, 9) << how; };
+        }
+        game.RunFrames();
+        EXPECT_EQ(Probe::TakeDiary(), c.started) << c.how;
+        Probe::reactions.clear();
+    }
+}
+
+TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndItsRoutines) {
+    LoadScene("nodes: [{name: A, BusyProbe: }, {name: B, Probe: }]");
+    game.RunFrames();
+    Probe::TakeDiary();
+    Probe::reactions["A.Frame"] = [](Probe& probe) {
+        At("B").Destroy();
+        probe.Start([](Ref<Probe> self, Ref<Node> doomed) -> Routine {
+            co_await EndOfFrame();
+            self->Note(doomed ? "SeesB" : "MissesB");
+        }(probe, At("B")));
+    };
+    game.RunFrames();
+    EXPECT_EQ(Probe::TakeDiary(), "A.Step A.Frame A.Late A.SeesB B.Disable B.Destroy");
+    EXPECT_FALSE(Scenes::FindNode("B", Inactive::Include));
+}
+
 TEST_F(Lifecycle, AComponentMadeDuringAPassStartsBeforeItsFirstCallback) {
     LoadScene("nodes: [{name: A, BusyProbe: }]");
     Probe::reactions["A.Frame"] = [](Probe&) { Node::Create("B").Add<BusyProbe>(); };
@@ -99,17 +157,33 @@ TEST_F(Lifecycle, TheBackgroundPassesNoGameTime) {
     EXPECT_NEAR((Time::LocalNow() - before).TotalSeconds(), 90, 0.1);
 }
 
-TEST_F(Lifecycle, SearchesAreDepthFirstAndSkipInactiveNodesUnlessAsked) {
+TEST_F(Lifecycle, SearchesAreDepthFirstInSceneOrderAndSkipInactiveNodesUnlessAsked) {
     LoadScene(R"(nodes:
       - name: A
         children:
           - {name: B, active: false, Probe: {number: 1}}
-          - {name: C, children: [{name: D, BusyProbe: {number: 2}}]}
-          - {name: E, Probe: {number: 3}})");
+          - {name: C, Probe: {number: 2, enabled: false}, children: [{name: D, BusyProbe: {number: 3}}]}
+          - {name: E, Probe: {number: 4}}
+      - {name: Kept, Probe: {number: 7}})");
+    LoadScene("nodes: [{name: F, Probe: {number: 5}, children: [{name: G, active: false, Probe: {number: 6}}]}]");
+    At("Kept").KeepAcrossScenes();
+    const auto numbers = [](const std::vector<Ref<Probe>>& probes) {
+        std::vector<int> found;
+        for (const Ref<Probe>& probe : probes) found.push_back(probe->number);
+        return found;
+    };
+    EXPECT_THAT(numbers(Scenes::FindAll<Probe>()), testing::ElementsAre(2, 3, 4, 5, 7));
+    EXPECT_THAT(numbers(Scenes::FindAll<Probe>(Inactive::Include)), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_THAT(numbers(At("A").AllInChildren<Probe>()), testing::ElementsAre(2, 3, 4));
     EXPECT_EQ(At("A").InChildren<Probe>()->number, 2);
     EXPECT_EQ(At("A").InChildren<Probe>(Inactive::Include)->number, 1);
-    EXPECT_EQ(Scenes::FindAll<Probe>().back()->number, 3);
+    EXPECT_EQ(At("D").Get<Probe>()->number, 3);
+    EXPECT_THAT(numbers(At("D").AllInParents<Probe>()), testing::ElementsAre(3, 2));
     EXPECT_FALSE(At("B").InParents<Probe>());
+    EXPECT_EQ(At("B").InParents<Probe>(Inactive::Include)->number, 1);
+    EXPECT_EQ(Scenes::Find<BusyProbe>()->number, 3);
+    EXPECT_EQ(Scenes::FindNode("G"), nullptr);
+    EXPECT_EQ(Scenes::FindNode("F/G", Inactive::Include), &At("G"));
 }
 
 TEST_F(Lifecycle, ReparentingKeepsTheWorldPose) {

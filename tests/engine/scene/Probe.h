@@ -27,6 +27,7 @@ public:
     void SetNumber(int value) { number = value; }
 
     using Component::Listen;
+    using Component::StopListening;
 
 private:
     void OnCreate() override { Note("Create"); }

@@ -120,5 +120,38 @@ TEST_F(Routines, EventsCallASnapshotAndNeverTheDestroyed) {
     EXPECT_EQ(Probe::TakeDiary(), "Disabled.Enable First.Two Added.Two");
 }
 
+TEST_F(Routines, SubscriptionsLastAsLongAsTheirHolderAndAHandlerMayLeaveAtItsFirstCall) {
+    auto event = std::make_unique<Event<int>>();
+    int sum = 0;
+    Subscription kept = event->Subscribe([&](int amount) { sum += amount; });
+    {
+        const Subscription scoped = event->Subscribe([&] { sum += 100; });
+        (*event)(1);
+    }
+    (*event)(2);
+    Subscription moved = std::move(kept);
+    (*event)(3);
+    EXPECT_EQ(sum, 106);
+    moved.Reset();
+    (*event)(4);
+    EXPECT_EQ(sum, 106);
+
+    Probe& once = Add("Once");
+    once.Listen(*event, [&](int amount) {
+        once.Note(fmt::format("Heard{}", amount));
+        once.StopListening(*event);
+        (*event)(amount + 1);
+    });
+    (*event)(5);
+    (*event)(7);
+    EXPECT_EQ(Probe::TakeDiary(), "Once.Heard5");
+
+    Subscription outliving = event->Subscribe([&] { sum = -1; });
+    event.reset();
+    EXPECT_FALSE(outliving.IsActive());
+    outliving.Reset();
+    EXPECT_EQ(sum, 106);
+}
+
 }  // namespace
 }  // namespace vantrel

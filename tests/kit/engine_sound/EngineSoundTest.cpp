@@ -37,7 +37,7 @@ protected:
     std::vector<float> Hear(float rpm, float load) {
         bed->reading.rpm = rpm;
         bed->reading.load = load;
-        Recording(game, 0.3);
+        const Recording settling(game, 0.3);
         return Recording(game, 0.25).left;
     }
 
