@@ -1,5 +1,6 @@
 #include "backends/Backends.h"
 #include "engine/Engine.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Scenes.h"
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
         Backends::UseLocal();
         if (!Scenes::Load("Splash")) return 1;
         engine.Run();
-        return 0;
+        if (Application::FailureReason().empty()) return 0;
+        fmt::print(stderr, "vantrel: {}\n", Application::FailureReason());
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vantrel: {}\n", error.what());
         return 1;

@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Callbacks.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/System.h"
@@ -33,12 +34,15 @@ Engine::Engine(Platform platform) : _platform(std::move(platform)) {
 
     Application::_platform = &_platform;
     Application::_isQuitting = false;
+    Application::_failureReason.clear();
     Log::SetFile(_platform.dataFolder / "vantrel.log");
     Time::Reset(_platform.clock.get());
     Random::Shared() = Random(_platform.clock->RandomSeed());
     Locale::Select(Locale::ForLanguage(_platform.device.language));
     Preferences::Open(_platform.dataFolder / "preferences.json");
     try {
+        // Nearly every scene names layers, so without them the game would stop at its first screen.
+        Layers::Name(0);
         _systems = System::CreateAll();
     } catch (...) {
         ShutDown();

@@ -27,9 +27,20 @@ refuses display env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$bin/vantr
 mkdir "$work/bin"
 cp "$bin/vantrel" "$work/bin/"
 refuses "$work/data" "$work/bin/vantrel" --data-dir "$work/saves"
+
 cp -r "$bin/../data" "$work/data"
-printf 'nodes:\n  - [' >"$work/data/scenes/Splash.yaml"
-refuses scenes/Splash.yaml: "$work/bin/vantrel" --data-dir "$work/saves"
+# damaged FILE missing|malformed TEXT: with that file of the game's own data so, the game says TEXT and stops.
+damaged() {
+    mv "$work/data/$1" "$work/original"
+    [ "$2" = missing ] || printf 'nodes:\n  - [' >"$work/data/$1"
+    refuses "$3" "$work/bin/vantrel" --data-dir "$work/saves"
+    mv "$work/original" "$work/data/$1"
+}
+damaged scenes/Splash.yaml malformed scenes/Splash.yaml:3:
+damaged scenes/Splash.yaml missing 'scenes/Splash.yaml: no such file'
+damaged Layers.yaml missing 'Layers.yaml: no such file'
+damaged catalogues/CarInventory.yaml malformed catalogues/CarInventory.yaml:3:
+damaged catalogues/CarInventory.yaml missing 'catalogues/CarInventory.yaml: no such file'
 
 printf 'wait 0.1\nwait-scene Nowhere 0.1\n' >"$work/fails.play"
 refuses fails.play:2 "$bin/vantrel-playtest" "$work/fails.play" --scene Empty

@@ -5,6 +5,7 @@
 
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 
 namespace vantrel {
 namespace {
@@ -98,7 +99,13 @@ Asset& Assets::Catalogue(std::string_view name, const AssetKind& kind) {
     auto& catalogues = GetStore().catalogues;
     auto known = catalogues.find(name);
     if (known == catalogues.end()) {
-        known = catalogues.emplace(name, Require(fmt::format("catalogues/{}.yaml", name), kind)).first;
+        try {
+            known = catalogues.emplace(name, Require(fmt::format("catalogues/{}.yaml", name), kind)).first;
+        } catch (const DataError& error) {
+            // Every catalogue is part of the game itself, so the game is not whole without it.
+            Application::Fail(error.what());
+            throw;
+        }
     }
     return *known->second;
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include "engine/core/Log.h"
+
 namespace vantrel {
 
 std::string_view Application::Version() {
@@ -8,6 +10,13 @@ std::string_view Application::Version() {
 
 std::string_view Application::Identifier() {
     return "games.vantrel.drive";
+}
+
+void Application::Fail(std::string reason) {
+    _isQuitting = true;
+    if (!_failureReason.empty()) return;
+    Log::Error("The game cannot go on: {}", reason);
+    _failureReason = std::move(reason);
 }
 
 Platform& Application::GetPlatform() {

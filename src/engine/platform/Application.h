@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Event.h"
@@ -29,12 +30,18 @@ public:
     /// Ends the program after this frame.
     static void Quit() { _isQuitting = true; }
     static bool IsQuitting() { return _isQuitting; }
+    /// Ends the program after this frame with a failure, for when the game cannot go on without something, such as a
+    /// damaged file of its own. The first reason is logged and is what the program says as it exits.
+    static void Fail(std::string reason);
+    /// Empty unless `Fail` was called.
+    static const std::string& FailureReason() { return _failureReason; }
 
 private:
     friend class Engine;
 
     static inline Platform* _platform = nullptr;
     static inline bool _isQuitting = false;
+    static inline std::string _failureReason;
 };
 
 }  // namespace vantrel
