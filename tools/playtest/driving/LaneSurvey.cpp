@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/world/scenery/StagePropDisabler.h"
 
 namespace vantrel {
 namespace {
@@ -47,7 +48,8 @@ void LaneSurvey::Survey(const std::string& name, const StageAtlas::Road& road) {
 }
 
 void LaneSurvey::Print() const {
-    fmt::print("lane_rays {}  holes {}  kinks {}  terrain {}  props {}\n", rays, holes, kinks, terrain, props);
+    fmt::print("lane_rays {}  holes {}  kinks {}  terrain {}  props {}  free_roam_props {}\n", rays, holes, kinks,
+               terrain, props, freeRoamProps);
     for (const std::string& problem : problems) fmt::print("  {}\n", problem);
 }
 
@@ -60,6 +62,10 @@ std::optional<float> LaneSurvey::Cast(const std::string& road, Vec3 point) {
     }
     const Node& struck = hit->collider->GetNode();
     if (struck.Layer() == Layers::Index("Road")) return hit->point.y;
+    if (struck.InParents<StagePropDisabler>()) {
+        ++freeRoamProps;
+        return std::nullopt;
+    }
     if (struck.Layer() == Layers::Index("Terrain")) {
         Report(terrain, road, point, "the terrain");
     } else {

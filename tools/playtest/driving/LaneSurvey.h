@@ -15,6 +15,7 @@ public:
     static constexpr float KINK_LIMIT = 0.05f;
 
     int rays = 0, holes = 0, kinks = 0, terrain = 0, props = 0;
+    int freeRoamProps = 0;              ///< Put on a lane on purpose, for free roam alone.
     std::vector<std::string> problems;  ///< The first few, with their road and place.
 
     void Survey(const StageAtlas& atlas);

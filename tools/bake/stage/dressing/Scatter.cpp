@@ -32,6 +32,7 @@ void PropGroup::Describe(Fields& fields) {
     fields("yaw", yaw);
     fields("lift", lift);
     fields("isOnRoad", isOnRoad);
+    fields("isFreeRoamOnly", isFreeRoamOnly);
     row.Describe(fields);
     fields("layout", layout);
 }
@@ -145,8 +146,20 @@ bool Scatter::IsFree(const PropKind& kind, Vec2 place, float margin) const {
     return (kind.floats ? depth > 1 : depth < -0.3f) && _site.roadField.ClearanceAt(place) >= margin;
 }
 
-void Scatter::Place(const std::string& kindName, AuthoredObject object, float lift) {
+Value Scatter::Nodes() const {
+    Value nodes = _nodes;
+    if (!_freeRoamNodes.AsList().empty()) {
+        nodes.Append(
+            MapValue({{"name", "FreeRoamOnly"}, {"StagePropDisabler", Value::Map()}, {"children", _freeRoamNodes}}));
+    }
+    return nodes;
+}
+
+void Scatter::Place(const std::string& kindName, AuthoredObject object, float lift, bool isFreeRoamOnly) {
     const PropKind& kind = Kind(kindName);
+    if (isFreeRoamOnly && !kind.isNode) {
+        throw DataError(fmt::format("the prop \"{}\" cannot be left out of missions, as it is no node", kindName));
+    }
     const Vec2 place = GroundPlane(object.position);
     const Quat tilted = object.rotation;
     const float yaw = YawOf(tilted * FORWARD), scale = object.scale.x * _random.Between(kind.scale.x, kind.scale.y);
@@ -161,8 +174,8 @@ void Scatter::Place(const std::string& kindName, AuthoredObject object, float li
                                {"position", RoundedValue(position)},
                                {"rotation", RoundedValue(ToEuler(kind.tilts ? tilted : object.rotation))}});
         if (scale != 1) node.Set("scale", scale);
-        if (kind.isCulled) node.Set("StageCullingObject", Value::Map());
-        _nodes.Append(std::move(node));
+        if (kind.isCulled && !isFreeRoamOnly) node.Set("StageCullingObject", Value::Map());
+        (isFreeRoamOnly ? _freeRoamNodes : _nodes).Append(std::move(node));
     } else {
         const auto index = static_cast<size_t>(std::ranges::find(_treeKinds, kind.path) - _treeKinds.begin());
         if (index == _treeKinds.size()) _treeKinds.push_back(kind.path);
@@ -201,7 +214,7 @@ void Scatter::Add(const PropGroup& group) {
                 fmt::format("the prop \"{}\" stands on a lane at ({:.0f}, {:.0f})", name, place.x, place.y));
         }
         Claim(place, Kind(name).radius, BY_HAND);
-        Place(name, object, group.lift);
+        Place(name, object, group.lift, group.isFreeRoamOnly);
     }
 }
 

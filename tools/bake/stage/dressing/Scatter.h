@@ -40,6 +40,8 @@ struct PropGroup {
     float yaw = 0;
     float lift = 0;
     bool isOnRoad = false;  ///< Without it, one that stands on a lane fails the bake.
+    /// Its props, which must be nodes, are gone in every mission but free roam.
+    bool isFreeRoamOnly = false;
     PrefabArray row;
     std::optional<LayoutChildren> layout;
 
@@ -133,14 +135,15 @@ public:
     const std::vector<GroundCover::Shade>& Shades() const { return _shades; }
     /// For the terrain, whose field has been given the trees.
     Value TreeKinds() const { return WriteValue(_treeKinds); }
-    const Value& Nodes() const { return _nodes; }
+    /// Those that only free roam has hang under one node of their own, which a mission switches off.
+    Value Nodes() const;
 
 private:
     const PropKind& Kind(const std::string& name) const;
     const std::string& Pick(const std::vector<std::string>& names);
     void AddAlong(const PropRow& row, const CenterLine& line);
     bool IsFree(const PropKind& kind, Vec2 place, float margin) const;
-    void Place(const std::string& kindName, AuthoredObject object, float lift = 0);
+    void Place(const std::string& kindName, AuthoredObject object, float lift = 0, bool isFreeRoamOnly = false);
 
     const Site& _site;
     const OrderedMap<std::string, PropKind>& _kinds;
@@ -149,7 +152,7 @@ private:
     std::map<std::pair<int, int>, std::vector<StageBuilderOverlapChecker>> _claims;
     std::vector<GroundCover::Shade> _shades;
     std::vector<std::string> _treeKinds;
-    Value _nodes = Value::List();
+    Value _nodes = Value::List(), _freeRoamNodes = Value::List();
 };
 
 }  // namespace vantrel
