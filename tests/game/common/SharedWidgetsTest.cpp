@@ -8,6 +8,7 @@
 #include "game/common/panels/UIScrollPanel.h"
 #include "game/common/widgets/Indicators.h"
 #include "game/common/widgets/UIContentSprite.h"
+#include "game/common/widgets/UIStar.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 
@@ -115,6 +116,38 @@ TEST_F(SharedWidgets, LosingTheFocusStopsARunningGameUntilATap) {
     EXPECT_TRUE(Time::Scale() == 0 && Audio::IsPaused());
     Play("tap Cover");
     EXPECT_TRUE(Time::Scale() == 1 && !Audio::IsPaused());
+}
+
+TEST_F(SharedWidgets, BadgesHideWithNothingToCountAndStarRowsLightTheirFirstStars) {
+    Show(R"({name: Badge, UIBadgeIcon: {root: Dot, text: Dot}, children: [{name: Dot, Label: {style: Small}}]},
+            {name: Stars, template: ui/common/StarArray.yaml})");
+    UIBadgeIcon& badge = *Scenes::Find<UIBadgeIcon>();
+    for (const auto& [count, shown] : {std::pair{0, ""}, {-3, ""}, {12, "12"}}) {
+        badge.numNotifications = count;
+        game.RunFrames();
+        EXPECT_EQ(badge.root->IsActiveSelf() ? badge.text->Text() : "", shown);
+    }
+
+    UIStarArray& row = *Scenes::Find<UIStarArray>();
+    const auto lit = [&row] {
+        std::vector<bool> stars;
+        for (const Ref<Node>& star : row.GetNode().Children()) {
+            const UIStar& widget = *star->Get<UIStar>();
+            stars.push_back(widget.image->sprite == widget.spriteOn);
+        }
+        return stars;
+    };
+    row.SetStar(2, 3, false);
+    game.RunFrames();
+    EXPECT_EQ(lit(), (std::vector{true, true, false}));
+    row.SetStar(0, 3, true);
+    game.RunFor(2);
+    EXPECT_EQ(lit(), (std::vector{false, false, false}));
+    row.SetStar(3, 3, true);
+    game.RunFor(0.55);
+    EXPECT_EQ(lit(), (std::vector{true, false, false}));
+    game.RunFor(1);
+    EXPECT_EQ(lit(), (std::vector{true, true, true}));
 }
 
 using TapToResume = GameTest;
