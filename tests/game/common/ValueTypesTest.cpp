@@ -1,4 +1,5 @@
 #include "game/app/BuildVersion.h"
+#include "game/common/ColorExtension.h"
 #include "game/common/ColorHSL.h"
 #include "game/common/TimeFormat.h"
 #include "game/common/Units.h"
@@ -31,6 +32,12 @@ TEST_F(ValueTypes, LightnessIsTheValueOfTheColour) {
     EXPECT_TRUE(ColorHSL(Color{1, 0, 0, 1}).IsEquals({0, 1, 1, 1}));
     EXPECT_EQ(ColorHSL(0, 0, 2, 1).GetRGBA(), (Color{2, 2, 2, 1}));
     EXPECT_TRUE(ColorHSL(0.3f, 0, 0.5f, 1).IsEqualsInRGBA({0.7f, 0, 0.5f, 1}));
+}
+
+TEST_F(ValueTypes, HexColoursCutEachChannelDownWithinItsRange) {
+    EXPECT_EQ(ColorExtension::ToHex({1, 0.5f, 0, 1}), "#FF7F00FF");
+    EXPECT_EQ(ColorExtension::ToHex({-0.2f, 1.4f, 0.999f, 0}), "#00FFFE00");
+    EXPECT_EQ(ColorExtension::TagString(Color::WHITE, "12 km"), "<color=#FFFFFFFF>12 km</color>");
 }
 
 TEST_F(ValueTypes, VersionsCompareNumberByNumber) {
