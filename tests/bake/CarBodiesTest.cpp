@@ -1,9 +1,11 @@
 #include "engine/content/Assets.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "game/car/catalogue/CarInventory.h"
 #include "game/car/model/CarModel.h"
 #include "game/car/model/CarModelLoader.h"
+#include "game/car/model/parts/CarDriver.h"
 #include "game/car/model/parts/CarModelBodywork.h"
 #include "game/car/model/parts/CarModelBoltOns.h"
 #include "game/car/model/parts/CarModelLicensePlate.h"
@@ -176,9 +178,14 @@ TEST_P(CarBodies, NoTwoPanelsShareATexelOfTheVinylAtlas) {
     constexpr int SIZE = 512;
     const Shape panels = ShapeOf(model->GetAllDecalRenderers());
     std::vector<int> layers(SIZE * SIZE);
+    int mirrored = 0;
     for (const auto& [corners, patch] : panels.triangles) {
         Outline uv;
         for (const int corner : corners) uv.push_back(panels.vertices[corner].uv * static_cast<float>(SIZE));
+        const Vec2 along = uv[1] - uv[0], across = uv[2] - uv[0];
+        // Every panel winds the same way round in the atlas as on the car. What is to take no vinyl lies flat at the
+        // origin, and the unwrapping leaves a few slivers.
+        mirrored += along.x * across.y - along.y * across.x < -0.5f;
         const Int2 low(glm::min(uv[0], glm::min(uv[1], uv[2]))), high(glm::max(uv[0], glm::max(uv[1], uv[2])));
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x)
@@ -186,8 +193,73 @@ TEST_P(CarBodies, NoTwoPanelsShareATexelOfTheVinylAtlas) {
         }
     }
     EXPECT_EQ(std::ranges::max(layers), 1);
+    EXPECT_EQ(mirrored, 0) << "a panel lies in the atlas as a mirror image";
     EXPECT_GT(std::ranges::count(layers, 1), SIZE * SIZE / 5);
     EXPECT_EQ(layers[0], 0) << "spoilers read the atlas here";
+}
+
+TEST_P(CarBodies, IsModelledAsTheFittingExpects) {
+    const CarModelBodywork& body = *model->bodywork;
+    const Mat4 toBody = body.GetNode().InverseWorldMatrix();
+    const auto isUnmoved = [&](const Node& node) {
+        const Mat4 offset = toBody * node.WorldMatrix();
+        for (int column = 0; column < 4; ++column) {
+            if (!IsNear(offset[column], Mat4(1)[column], 0.0001f)) return false;
+        }
+        return true;
+    };
+    EXPECT_FALSE(body.collider.colliders.empty());
+    for (const Ref<Collider>& collider : body.collider.colliders) {
+        EXPECT_TRUE(isUnmoved(collider->GetNode())) << collider->GetNode().Name();
+    }
+
+    // The flare fades out over a band a few centimetres wide, which takes a fine mesh to follow.
+    for (const WideKitPosition* arches : {&body.frontWideKitPosition, &body.rearWideKitPosition}) {
+        EXPECT_FALSE(arches->targetMeshes.empty());
+        const Vec3 left = arches->GetLeftWorldPosition(body.GetNode(), 0);
+        const Vec3 right = arches->GetRightWorldPosition(body.GetNode(), 0);
+        int inBand = 0;
+        for (const Ref<MeshRenderer>& target : arches->targetMeshes) {
+            EXPECT_TRUE(isUnmoved(target->GetNode())) << target->GetNode().Name();
+            for (const Vec3& vertex : target->mesh->positions) {
+                const float beyond =
+                    Distance(vertex.x < 0 ? left : right, target->GetNode().PointToWorld(vertex)) - arches->radius;
+                inBand += beyond > arches->distance1 && beyond < arches->distance2;
+            }
+        }
+        EXPECT_GT(inBand, 200);
+    }
+
+    // Paints and tints are swapped by the renderer, so each one wears a single material.
+    for (const Ref<MeshRenderer>& panel : body.GetNode().AllInChildren<MeshRenderer>(Inactive::Include)) {
+        EXPECT_EQ(panel->mesh->parts.size(), 1u) << panel->GetNode().Name();
+        EXPECT_EQ(panel->materials.size(), 1u) << panel->GetNode().Name();
+    }
+    EXPECT_TRUE(body.GetNode().InChildren<CarDriver>()) << "nobody drives it";
+}
+
+using CarWheelParts = EngineTest;
+
+/// The resizer reshapes a wheel by its normals and shades it in its vertex colours.
+TEST_F(CarWheelParts, HaveNormalsAndColoursAtEveryVertex) {
+    game.MountPacks();
+    const CarInventoryWheel& wheels = *CarInventory::instance().wheels;
+    std::vector<ContentRef> parts;
+    for (const auto& rim : wheels.alloyWheels) parts.push_back(rim->customAsset.asset);
+    for (const auto& tire : wheels.tires) parts.push_back(tire->asset);
+    for (const auto& caliper : wheels.brakeCalipers) parts.push_back(caliper->asset);
+    for (const auto& disc : wheels.brakeDiscs) parts.push_back(disc->asset);
+
+    for (const ContentRef& part : parts) {
+        const auto source = Assets::Require<Template>(part.path);
+        const MeshRenderers renderers = source->Root().AllInChildren<MeshRenderer>(Inactive::Include);
+        EXPECT_FALSE(renderers.empty()) << part.path;
+        for (const Ref<MeshRenderer>& renderer : renderers) {
+            const Mesh& mesh = *renderer->mesh;
+            EXPECT_EQ(mesh.normals.size(), mesh.positions.size()) << part.path;
+            EXPECT_EQ(mesh.colors.size(), mesh.positions.size()) << part.path;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, CarBodies,

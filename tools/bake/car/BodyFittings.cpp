@@ -125,11 +125,14 @@ void AddMirrors(ShapesByMaterial& slots, const BodyForm& form) {
                                         ring(0.45f, 0.055f), ring(0, 0.06f)},
                                        Solids::Ends::Open, 80)
                               .Transform(pose);
-    // Each housing has a top corner of the atlas, outside the body's circle.
+    // Each housing has a top corner of the atlas, outside the body's circle. The left one's is turned over with it,
+    // so that neither lies in the atlas as a mirror image.
     for (const float side : {-1.f, 1.f}) {
         Shape own = Shape(housing).Scale({side, 1, 1});
-        for (Shape::Vertex& vertex : own.vertices)
-            vertex.uv = Vec2(side < 0 ? 0.01f : 0.87f, 0.87f) + vertex.uv * 0.12f;
+        for (Shape::Vertex& vertex : own.vertices) {
+            const Vec2 uv(side < 0 ? 1 - vertex.uv.x : vertex.uv.x, vertex.uv.y);
+            vertex.uv = Vec2(side < 0 ? 0.01f : 0.87f, 0.87f) + uv * 0.12f;
+        }
         slots[Slot::MIRRORS].Append(own);
     }
     Shape glass = Solids::Loft({ring(0.91f, -0.034f), ring(0, -0.033f)}).Transform(pose).Tint({0.6f, 0.65f, 0.7f});

@@ -93,6 +93,7 @@ TEST_F(CarGeometry, ABoltOnsAnchorMeetsItsMount) {
     splitter.anchor = {.y = 0.1f, .z = -0.2f, .width = 2, .length = 0.5f};
     splitter.FitTo({.y = 0.15f, .z = 1.4f, .width = 1.6f, .length = 0.6f});
     EXPECT_TRUE(IsNear(splitter.GetNode().PointToWorld({1, 0.1f, 0.3f}), {0.8f, 0.15f, 2}));
+    EXPECT_TRUE(IsNear(splitter.anchor.GetWorldRightAnchor(splitter.GetNode()), {0.8f, 0.15f, 1.4f}));
 
     CarModelLicensePlate& plate = Node::Create("Plate").Add<CarModelLicensePlate>();
     plate.anchorPoint = {.y = 0.5f, .z = 0.1f};

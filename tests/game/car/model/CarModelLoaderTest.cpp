@@ -158,7 +158,7 @@ TEST_F(CarAssembly, EverySpoilerStandsOnEveryBootLidHoweverTheCarIsTurned) {
             Rebuild();
             const SpoilerAnchorPoints& feet = Model().spoiler->anchors;
             for (const auto& end : {feet.anchor1, feet.anchor2}) {
-                const Vec3 foot = Model().spoiler->GetNode().PointToWorld(end.GetRightPosition(feet.width));
+                const Vec3 foot = end.GetRightWorldPosition(Model().spoiler->GetNode(), feet.width);
                 const std::optional<RayHit> hit = lid.Raycast({foot + car->Up(), -car->Up()});
                 EXPECT_NEAR(hit ? hit->distance : 0, 1, 0.005f) << spoiler->ident << " on " << data->ident;
             }

@@ -110,8 +110,15 @@ CarDecalLoader::Layer CarDecalLoader::DuplicateEditLayer() {
     const Layer copy = CarDecalLayer::Duplicate(*original);
     InsertLayer(index + 1, copy);
     onCarDecalLayerAdded(copy);
-    // Draws at once, unless the original's picture was still on its way.
-    LoadLayerTexture(copy, [this] { Render(); });
+    const std::shared_ptr<CarDataDecal> data = copy->GetData();
+    if (!data || copy->decal.decalIdent != data->ident) {
+        // The original's picture is still on its way.
+        LoadLayerTexture(copy, [this] { Render(); });
+        return copy;
+    }
+    // It shows the original's picture at once, and holds it under its own id, to keep it when the original goes.
+    _contentLoader->LoadAsset<Texture>(data->asset, copy->id());
+    Render();
     return copy;
 }
 

@@ -17,6 +17,7 @@ struct MufflerAnchorPoint {
 
     Vec3 GetLocalCenterAnchor() const { return anchor; }
     Vec3 GetLocalTopAnchor() const { return anchor + UP * (height / 2); }
+    Vec3 GetWorldCenterAnchor(const Node& muffler) const { return muffler.PointToWorld(anchor); }
 };
 
 /// Where flames and smoke come out.
@@ -51,6 +52,8 @@ struct SplitterAnchorPoint {
 
     Vec3 GetLocalLeftAnchor() const { return {-width / 2, y, z}; }
     Vec3 GetLocalRightAnchor() const { return {width / 2, y, z}; }
+    Vec3 GetWorldLeftAnchor(const Node& splitter) const { return splitter.PointToWorld(GetLocalLeftAnchor()); }
+    Vec3 GetWorldRightAnchor(const Node& splitter) const { return splitter.PointToWorld(GetLocalRightAnchor()); }
 };
 
 class CarModelSplitter : public Component {
@@ -72,6 +75,7 @@ struct RearDiffuserAnchorPoint {
     void Describe(Fields& fields);
 
     Vec3 GetLocalAnchor() const { return {0, y, z}; }
+    Vec3 GetWorldAnchor(const Node& diffuser) const { return diffuser.PointToWorld(GetLocalAnchor()); }
 };
 
 class CarModelRearDiffuser : public Component {

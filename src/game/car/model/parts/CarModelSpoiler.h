@@ -16,6 +16,12 @@ struct SpoilerAnchorPoints {
 
         Vec3 GetLeftPosition(float spacing) const { return {-spacing / 2, y, z}; }
         Vec3 GetRightPosition(float spacing) const { return {spacing / 2, y, z}; }
+        Vec3 GetLeftWorldPosition(const Node& spoiler, float spacing) const {
+            return spoiler.PointToWorld(GetLeftPosition(spacing));
+        }
+        Vec3 GetRightWorldPosition(const Node& spoiler, float spacing) const {
+            return spoiler.PointToWorld(GetRightPosition(spacing));
+        }
     };
 
     AnchorPoint anchor1;

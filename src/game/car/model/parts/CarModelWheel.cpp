@@ -54,7 +54,7 @@ void CarModelWheel::Describe(Fields& fields) {
 
 void CarModelWheel::CalcShadowTransform() {
     const float radius = size.GetTotalRadiusUnits();
-    shadow->GetNode().SetPosition(tire->GetNode().Position() - GetNode().Up() * radius);
+    shadow->GetNode().SetPosition(tire->GetNode().Position() - UP * radius);
     shadow->SetSize(Vec3(size.GetWidthUnits() + SHADOW_BESIDE_TIRE, radius, 2 * radius) + shadowExpand);
 }
 
