@@ -18,6 +18,10 @@ refuses() {
 }
 
 "$bin/vantrel" --version | grep -E '^vantrel [0-9.]+$'
+help=$("$bin/vantrel" --help)
+for option in --data-dir --size --fullscreen --version; do
+    grep -qF -- "$option" <<<"$help" || { echo "--help does not mention $option"; exit 1; }
+done
 refuses --frobnicate "$bin/vantrel" --frobnicate
 refuses 12x "$bin/vantrel" --size 12x
 touch "$work/file"
