@@ -167,6 +167,25 @@ TEST_F(CarAssembly, EverySpoilerStandsOnEveryBootLidHoweverTheCarIsTurned) {
     }
 }
 
+TEST_F(CarAssembly, MeasuresItsBodyInItsOwnSpaceWhereverItStands) {
+    Build();
+    const Bounds atHome = Body().GetRenderersLocalBounds();
+    const float wheelRadius = Model().GetMaxWheelRadiusUnits();
+    car->SetPose({40, 3, -12}, FromEuler(5, 130, -4));
+    const Vec3 place = Body().GetNode().Position();
+
+    const Bounds away = Body().GetRenderersLocalBounds();
+    EXPECT_TRUE(IsNear(away.min, atHome.min, 0.0001f) && IsNear(away.max, atHome.max, 0.0001f));
+    EXPECT_EQ(Body().GetNode().Position(), place);
+    EXPECT_GT(atHome.Size().z, 3.5f);
+
+    // The gearing and the engine's sound are worked out on the body's own wheels, whatever is fitted.
+    config.model->frontWheel.size.diameterInches += 2;
+    config.model->rearWheel.size.aspectRatio += 10;
+    Rebuild();
+    EXPECT_EQ(Model().GetMaxWheelRadiusUnits(), wheelRadius);
+}
+
 TEST_F(CarAssembly, TwoHundredAssembliesLeaveNothingBehind) {
     Build();
     Copies copies;
