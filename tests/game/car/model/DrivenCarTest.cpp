@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/car/catalogue/config/CarConfig.h"
+#include "game/car/catalogue/tune/CarTuneLoader.h"
 #include "game/car/model/CarModel.h"
 #include "game/car/model/lights/CarModelHeadlight.h"
 #include "game/car/model/lights/CarModelLight.h"
@@ -8,6 +9,7 @@
 #include "game/car/model/parts/CarModelWheel.h"
 #include "game/driving/CarPhysics.h"
 #include "kit/engine_sound/EngineCompanions.h"
+#include "kit/vehicle/effects/VehicleSounds.h"
 #include "tests/support/EngineTest.h"
 #include "tools/playtest/ShowCar.h"
 #include "tools/playtest/driving/ProvingGround.h"
@@ -40,6 +42,29 @@ TEST_F(DrivenCar, OnlyThePlayerGetsTheFullEngineSoundAndLightsTheRoad) {
         EXPECT_FALSE(pool->IsActive());
     }
     EXPECT_GT(layerCounts[0], layerCounts[1]);
+}
+
+TEST_F(DrivenCar, ItsEngineSoundFollowsTheTune) {
+    const struct {
+        int gears;
+        float turboPressure, turboVolume;
+    } cases[] = {{6, 0.5f, 0.15f}, {2, -1, 0}};
+    for (const auto& [gears, turboPressure, turboVolume] : cases) {
+        config.tune->transmission.numGears = gears;
+        config.tune->engine.turboPressure = turboPressure;
+        CarPhysics& car = ground.UseCar(config);
+        const VehicleSounds::Bands& bands = car.Get<VehicleSounds>()->bands;
+        const float most = static_cast<float>(config.tune->engine.maxRPM);
+        const float down = 0.6f * most, up = 0.85f * most;
+        const float topSpeed =
+            CarTuneLoader::CalcMaxSpeed(*config.tune, car.GetModel()->GetMaxWheelRadiusUnits()).kmh();
+        const float sweep = (most - down) + (up - 0.1f * most) + (up - down) * static_cast<float>(gears - 2);
+        EXPECT_EQ(bands.gearCount, gears);
+        EXPECT_FLOAT_EQ(bands.idleRpm, 0.1f * most);
+        EXPECT_NEAR(bands.wheelsToEngineRatio, sweep / (topSpeed * 8.33f), 0.0001f) << gears;
+        const Ref<TurboSound> turbo = car.GetNode().InChildren<TurboSound>(Inactive::Include);
+        EXPECT_FLOAT_EQ(turbo->masterVolume, turboVolume);
+    }
 }
 
 TEST_F(DrivenCar, ItsShadowStaysOnTheGroundAndFadesInAJump) {
