@@ -19,9 +19,9 @@ class WorldMap : public GameTest {
 protected:
     WorldMap() : GameTest({.size = {1920, 1080}}) { LoadCommon(); }
 
-    /// In Lakeside's free roam, with the map picture framed by a square of the stage.
-    void Open() {
-        const auto roam = MissionDriver::Find("lakeside_free_roam");
+    /// In a mission of Lakeside, free roam by default, with the map picture framed by a square of the stage.
+    void Open(const std::string& mission = "lakeside_free_roam") {
+        const auto roam = MissionDriver::Find(mission);
         if (!MissionDataManager::instance) Node::Create("Data").Add<MissionDataManager>();
         MissionDataManager::instance->missionData = roam;
         MissionDataManager::instance->missionConfig = std::make_shared<MissionConfig>(roam->config);
@@ -95,6 +95,13 @@ TEST_F(WorldMap, APlaceLiesWhereItsShareOfTheBoundsSays) {
         EXPECT_NEAR(position.y, c.share.y * size.y, 0.01f);
         node.DestroyNow();
     }
+}
+
+TEST_F(WorldMap, InARaceANoticeTakesItsPlace) {
+    Open("lakeside_harbour_sprint");
+    EXPECT_TRUE(Scenes::FindNode("Map panel/Viewport/Not available"));
+    EXPECT_FALSE(Scenes::FindNode("Map panel/Viewport/Sheet"));
+    EXPECT_FALSE(Scenes::FindNode("Map panel/Controls/Buttons"));
 }
 
 TEST_F(WorldMap, ARevealCutShortGivesThePlayersIconAndButtonsBack) {
