@@ -17,8 +17,6 @@
 #include "game/world/stages/StageInventory.h"
 #include "tools/bake/check/ContentCheck.h"
 
-// An unlock cycle needs no rule: a mission that needs itself cannot be loaded.
-
 namespace vantrel {
 namespace {
 
@@ -160,6 +158,17 @@ private:
     const MissionConfig& _config;
 };
 
+/// A mission that waits, through others, for itself.
+bool IsInUnlockCycle(const MissionData& mission) {
+    std::set<const MissionData*> seen;
+    for (const MissionData* step = mission.missionRequiredToUnlock.get(); step;
+         step = step->missionRequiredToUnlock.get()) {
+        if (step == &mission) return true;
+        if (!seen.insert(step).second) return false;
+    }
+    return false;
+}
+
 void CheckCatalogue(ContentCheck& check) {
     std::set<std::string> idents;
     Entries<MissionData> listed;
@@ -180,8 +189,9 @@ void CheckCatalogue(ContentCheck& check) {
     }
     for (const auto& mission : listed) {
         const auto& before = mission->missionRequiredToUnlock;
-        MissionRules(check, *mission)
-            .Require(!before || Contains(listed, before), "no stage lists the mission that unlocks it");
+        const MissionRules rules(check, *mission);
+        rules.Require(!before || Contains(listed, before), "no stage lists the mission that unlocks it");
+        rules.Require(!IsInUnlockCycle(*mission), "its unlock chain leads back to it, so it can never be opened");
     }
 }
 

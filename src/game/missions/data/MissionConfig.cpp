@@ -4,6 +4,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "game/car/catalogue/CarInventory.h"
 #include "game/car/catalogue/config/CarConfig.h"
 #include "game/car/catalogue/tune/CarTuneLoader.h"
 #include "game/missions/data/MissionInventory.h"
@@ -37,7 +38,9 @@ void MissionConfig::ReachTargets::Describe(Fields& fields) {
 }
 
 MissionConfig::Car MissionConfig::Car::CreatePlayer() {
-    const std::string ident = SavePlayer::Load(PrivateCopy)->selectedCarIdent;
+    // A car that has left the catalogue gives way to the catalogue's default.
+    const std::string ident = CarInventory::instance().bodyworks->CheckBodyworkAndReturnDefaultIfNotExists(
+        SavePlayer::Load(PrivateCopy)->selectedCarIdent);
     Car car{.config = SaveCarConfig::Load(ident, true, PrivateCopy)->config, .isPlayer = true};
     car.config->tune = CarTuneLoader::CreateConfigTune(ident);
     return car;

@@ -1,0 +1,140 @@
+#include "engine/content/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "game/app/loading/SceneLoader.h"
+#include "game/car/catalogue/CarInventory.h"
+#include "game/car/catalogue/config/CarConfig.h"
+#include "game/driving/CarPhysics.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionLoader.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/data/MissionData.h"
+#include "game/missions/data/MissionDataManager.h"
+#include "game/road/track/FinishLane.h"
+#include "game/save/missions/SaveMission.h"
+#include "game/save/player/SavePlayer.h"
+#include "tests/support/GameTest.h"
+#include "tools/playtest/driving/MissionDriver.h"
+
+namespace vantrel {
+namespace {
+
+class MissionFlow : public GameTest {
+protected:
+    MissionFlow() { StartGame(); }
+
+    static std::shared_ptr<MissionData> Copy(const std::string& ident) {
+        return std::make_shared<MissionData>(*MissionDriver::Find(ident));
+    }
+
+    static int PlayerIndex() {
+        const auto& cars = MissionDataManager::instance->missionConfig->cars;
+        return static_cast<int>(std::ranges::find_if(cars, &MissionConfig::Car::isPlayer) - cars.begin());
+    }
+
+    /// Whether the player's crossing of the race's finish line ends the run.
+    bool CrossFinishLine() {
+        bool isFinished = false;
+        const Subscription finish = MissionManager::onMissionFinished.Subscribe([&] { isFinished = true; });
+        FinishLane::onCarCrossedFinishLane(*Scenes::Find<FinishLane>(), *CarPhysics::player);
+        game.RunFrames(2);
+        return isFinished;
+    }
+
+    MissionDriver driver{game};
+};
+
+TEST_F(MissionFlow, ThePlayerRacesLastDragsFirstAndRoamsAlone) {
+    const struct {
+        std::string ident;
+        size_t count;
+        int player;
+    } cases[] = {
+        {"lakeside_harbour_sprint", 4, 3},
+        {"lakeside_quarter_mile", 2, 0},
+        {"lakeside_free_roam", 1, 0},
+    };
+    for (const auto& c : cases) {
+        MissionLoader::SetupManagerConfig(MissionDriver::Find(c.ident));
+        EXPECT_EQ(MissionDataManager::instance->missionConfig->cars.size(), c.count) << c.ident;
+        EXPECT_EQ(PlayerIndex(), c.player) << c.ident;
+    }
+    EXPECT_TRUE(MissionDriver::Find("lakeside_harbour_sprint")->config.GetPlayerCar() == nullptr)
+        << "the authored set-up stays as it was";
+}
+
+TEST_F(MissionFlow, ACarThatLeftTheCatalogueGivesWayToTheDefault) {
+    const auto player = SavePlayer::Load(PrivateCopy);
+    player->selectedCarIdent = "scrapped";
+    player->Save();
+    MissionLoader::SetupManagerConfig(MissionDriver::Find("lakeside_free_roam"));
+    EXPECT_EQ(MissionDataManager::instance->missionConfig->cars.at(0).config->model->bodywork.ident,
+              CarInventory::instance().bodyworks->defaultBodywork->ident);
+}
+
+TEST_F(MissionFlow, ALoadAskedForDuringAnotherChangesNothing) {
+    const auto race = MissionDriver::Find("lakeside_harbour_sprint");
+    MissionLoader::LoadMission(race, false);
+    MissionLoader::LoadMission(MissionDriver::Find("lakeside_town_errand"), false);
+    EXPECT_EQ(MissionDataManager::instance->missionData, race);
+    Play("wait-loaded\nexpect-mission lakeside_harbour_sprint");
+}
+
+TEST_F(MissionFlow, AMissionThatCannotBeBuiltGoesBackToFreeRoam) {
+    const auto unknown = Copy("lakeside_harbour_sprint");
+    unknown->config.missionType = static_cast<MissionType>(9);
+    const auto roadless = Copy("lakeside_harbour_sprint");
+    roadless->config.race.checkpoints.clear();
+    const struct {
+        std::shared_ptr<MissionData> mission;
+        std::string error;
+    } cases[] = {{unknown, "Unknown mission type 9"}, {roadless, "No road leads through"}};
+    const auto roam = MissionDriver::Find("lakeside_free_roam");
+    const auto isRoaming = [&] {
+        return MissionDataManager::instance->missionData == roam && MissionManager::instance &&
+               MissionManager::instance->currentMission && MissionManager::instance->currentMission->IsInitialized() &&
+               !SceneLoader::instance->IsBusy();
+    };
+    for (const auto& c : cases) {
+        driver.Load(roam);
+        driver.EnterMarker(*MissionDriver::Find("lakeside_harbour_sprint"));
+        game.ExpectError(c.error);
+        MissionLoader::LoadMission(c.mission, false);
+        game.RunFrames(2);
+        EXPECT_TRUE(game.RunUntil(isRoaming, 60)) << c.error;
+        EXPECT_TRUE(game.HasLogged(c.error));
+    }
+}
+
+TEST_F(MissionFlow, ARaceCountsTheFinishOnlyAfterTheStartAndTheLastGate) {
+    const auto sprint = Copy("lakeside_harbour_sprint");
+    const std::vector<Vec3> full = sprint->config.race.checkpoints;
+    sprint->config.race.checkpoints = {full.front(), full.back()};
+    driver.Load(sprint);
+    EXPECT_FALSE(CrossFinishLine()) << "before the start";
+    driver.WaitUntilStarted();
+    EXPECT_TRUE(CrossFinishLine());
+    EXPECT_EQ(MissionDriver::PlayerResult().position, 1);
+    EXPECT_EQ(SaveMission::Load(PrivateCopy)->GetOrCreateMission(sprint->ident)->stars, 3);
+
+    driver.Load(MissionDriver::Find("lakeside_harbour_sprint"));
+    driver.WaitUntilStarted();
+    EXPECT_FALSE(CrossFinishLine()) << "with every gate still to pass";
+}
+
+TEST_F(MissionFlow, WithoutAGridOfItsOwnARaceStaggersItsCarsBehindTheStart) {
+    // The stage's only grids are those of its drag strips.
+    const auto sprint = MissionDriver::Find("lakeside_harbour_sprint");
+    driver.Load(sprint);
+    const Vec3 start = sprint->config.race.firstCheckpoint();
+    std::vector<Vec3> places;
+    for (const MissionConfig::Car& car : MissionDataManager::instance->missionConfig->cars)
+        places.push_back(car.position);
+    EXPECT_NEAR(Distance(places[0], start), 2.5f, 0.01f);
+    EXPECT_NEAR(Distance(places[1], start), std::hypot(6.f, 2.5f), 0.01f);
+    EXPECT_NEAR(Distance(places[2], places[0]), 12, 0.01f);
+    EXPECT_NEAR(Distance(places[3], places[1]), 12, 0.01f);
+    EXPECT_NEAR(Distance(places[1], places[0]), std::hypot(6.f, 5.f), 0.01f);
+}
+
+}  // namespace
+}  // namespace vantrel
