@@ -18,6 +18,7 @@
 #include "game/driving/handling/CarDrafting.h"
 #include "game/driving/handling/CarDriftState.h"
 #include "game/driving/recovery/CarResetChecker.h"
+#include "game/driving/recovery/CarScapePoint.h"
 #include "game/driving/stats/CarPerformance.h"
 #include "game/driving/stats/CarPhysicsRecord.h"
 #include "game/missions/MissionManager.h"
@@ -301,6 +302,28 @@ TEST_F(CarHub, AskingForAResetAgainSoonGoesToAnEscapePoint) {
         Tap(Key::R);
         EXPECT_EQ(resets, press.resets);
         EXPECT_NEAR(ground.Position().x, press.x, 1);
+    }
+}
+
+TEST_F(CarHub, LakesidesEscapePointsPutACarOnItsWheelsOnOpenGround) {
+    ASSERT_TRUE(Scenes::Load("Lakeside"));
+    game.RunFrames(2);
+    // Without its roads the stage has nowhere else to put a car that asks again.
+    Scenes::FindNode("Roads")->DestroyNow();
+    CarPhysics& car = UsePlayer();
+    const auto points = Scenes::FindAll<CarScapePoint>();
+    ASSERT_EQ(points.size(), 3u);
+    for (const Ref<CarScapePoint>& point : points) {
+        const Vec3 there = point->GetNode().Position();
+        ground.Place(there + Vec3(20, 3, 0));
+        ground.Drive({}, 2);
+        car.ResetCarFromInputRequested();
+        ground.Drive({}, 2);
+        car.ResetCarFromInputRequested();
+        ground.Drive({}, 3);
+        EXPECT_TRUE(IsNear(ground.Position(), there, 0.3f)) << point->GetNode().Name();
+        EXPECT_EQ(car.GetNumWheelsGrounded(), 4) << point->GetNode().Name();
+        EXPECT_GT(car.GetNode().Up().y, 0.98f) << point->GetNode().Name();
     }
 }
 
