@@ -17,6 +17,7 @@
 #include "game/driving/drivetrain/CarTransmissionController.h"
 #include "game/driving/handling/CarDrafting.h"
 #include "game/driving/handling/CarDriftState.h"
+#include "game/driving/handling/CarTune.h"
 #include "game/driving/recovery/CarResetChecker.h"
 #include "game/driving/recovery/CarScapePoint.h"
 #include "game/driving/stats/CarPerformance.h"
@@ -257,6 +258,25 @@ TEST(CarDriftStateTest, FollowsThePedalsAndTheAngle) {
         for (float time = 0; time < chapter.seconds; time += 0.02f) state.Update(chapter.reading, 0.02f);
         EXPECT_EQ(state.Get(), chapter.expected) << "chapter " << &chapter - story;
     }
+}
+
+TEST_F(CarHub, TheDriftAngleIsTakenFromTheEndOfTheCarThatLeads) {
+    CarPhysics& car = UsePlayer();
+    CarTune& tune = *car.GetTune();
+    EXPECT_EQ(tune.GetDriftAngle(), 0) << "standing";
+    ground.Reach(60);
+    EXPECT_NEAR(tune.GetDriftAngle(), 0, 1.5f) << "forwards";
+    ground.Reset();
+    ground.Drive({Key::Down}, 4);
+    ASSERT_LT(car.GetStats().speedometer.speedKMH(), -20);
+    EXPECT_NEAR(tune.GetDriftAngle(), 0, 1.5f) << "backwards";
+
+    ground.Reset();
+    ground.Reach(90);
+    ground.Drive({Key::Up, Key::Left, Key::Space}, 0.4f);
+    ground.Drive({Key::Up, Key::Left}, 0.4f);
+    EXPECT_LT(tune.GetDriftAngle(), -12) << "with the tail out to the right";
+    EXPECT_TRUE(tune.IsDrifting());
 }
 
 TEST_F(CarHub, AnOverturnedCarIsPutBackInPlaceAndALostOneOnTheRoad) {
