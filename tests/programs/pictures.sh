@@ -18,3 +18,10 @@ printf 'picture shot\ndrawn 0 0\n' >"$work/empty.play"
 [ "$(size_of "$work/out/shot.png")" = "50 20" ]
 said=$("$bin/vantrel-playtest" "$work/empty.play" --scene ThemeSheet --size 50x20 --out "$work/out" 2>&1) && exit 1
 grep -qF 'over the limit' <<<"$said"
+
+# Nothing is drawn until a picture is asked for, so the game runs without a graphics driver until then.
+printf 'wait-scene MainMenu 30\nwait 2\n' >"$work/blind.play"
+LIBGL_DRIVERS_PATH=/nonexistent "$bin/vantrel-playtest" "$work/blind.play"
+printf 'picture shot\n' >>"$work/blind.play"
+said=$(LIBGL_DRIVERS_PATH=/nonexistent "$bin/vantrel-playtest" "$work/blind.play" --out "$work/out" 2>&1) && exit 1
+grep -qF 'blind.play:3: picture shot: cannot open a window' <<<"$said"
