@@ -9,6 +9,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/missions/data/MissionData.h"
 #include "game/missions/data/MissionDataManager.h"
+#include "game/missions/scenery/MissionMarker.h"
 #include "game/road/track/FinishLane.h"
 #include "game/save/missions/SaveMission.h"
 #include "game/save/player/SavePlayer.h"
@@ -77,6 +78,22 @@ TEST_F(MissionFlow, ALoadAskedForDuringAnotherChangesNothing) {
     MissionLoader::LoadMission(MissionDriver::Find("lakeside_town_errand"), false);
     EXPECT_EQ(MissionDataManager::instance->missionData, race);
     Play("wait-loaded\nexpect-mission lakeside_harbour_sprint");
+}
+
+TEST_F(MissionFlow, BackFromAMissionTheCarStandsAtTheMarkerThatItEntered) {
+    const auto roam = MissionDriver::Find("lakeside_free_roam");
+    driver.Load(roam);
+    driver.EnterMarker(*MissionDriver::Find("lakeside_harbour_sprint"));
+    const Vec3 marker = MissionMarker::lastTriggeredMarkerPosition, facing = MissionMarker::lastTriggeredMarkerForward;
+    MissionLoader::LoadMission(MissionDriver::Find("lakeside_harbour_sprint"), false);
+    Play("wait-loaded");
+    EXPECT_EQ(MissionLoader::lastSandboxMissionData, roam);
+
+    MissionLoader::LoadLastSandboxMission();
+    Play("wait-loaded\nexpect-mission lakeside_free_roam");
+    const Node& car = CarPhysics::player->GetNode();
+    EXPECT_LT(Distance(Flatten(car.Position()), Flatten(marker)), 4);
+    EXPECT_GT(Dot(car.Forward(), facing), 0.95f);
 }
 
 TEST_F(MissionFlow, AMissionThatCannotBeBuiltGoesBackToFreeRoam) {

@@ -1,6 +1,8 @@
+#include "game/economy/currency/CurrencyManager.h"
 #include "game/missions/Mission.h"
 #include "game/missions/data/MissionData.h"
 #include "game/missions/data/MissionDataManager.h"
+#include "game/save/economy/SavePlayerLevel.h"
 #include "game/save/missions/SaveMission.h"
 #include "tools/playtest/Verb.h"
 #include "tools/playtest/driving/Autopilot.h"
@@ -22,6 +24,18 @@ void ExpectRecord(GameDriver&, const Arguments& arguments) {
     throw PlayError(fmt::format("it has {} stars and {} tries", record->stars, record->numTries));
 }
 
+void ExpectEarnings(GameDriver&, const Arguments& arguments) {
+    const auto level = SavePlayerLevel::Load(PrivateCopy);
+    const int64_t coins = CurrencyManager::GetSoftCoins().quantity,
+                  hardCoins = CurrencyManager::GetHardCoins().quantity;
+    const int experience = level->playerLevelXPAccum + level->playerLevelXPPending;
+    if (coins == RoundToInt(arguments.Number(0)) && hardCoins == RoundToInt(arguments.Number(1)) &&
+        experience == RoundToInt(arguments.Number(2)))
+        return;
+    throw PlayError(
+        fmt::format("the player has {} coins, {} hard coins and {} experience", coins, hardCoins, experience));
+}
+
 void Teleport(GameDriver& game, const Arguments& a) {
     MissionDriver(game).Teleport({a.Number(0), a.Number(1), a.Number(2)}, FromEuler(0, a.Number(3, 0), 0) * FORWARD);
 }
@@ -35,6 +49,9 @@ const bool isRegistered = Verb::Register({
      [](GameDriver&, const Arguments& a) { MissionDriver::SelectCar(a.Text(0)); }},
     {"enter-marker IDENT", "In free roam, rolls the car into that mission's marker and stops.",
      [](GameDriver& game, const Arguments& a) { MissionDriver(game).EnterMarker(*MissionDriver::Find(a.Text(0))); }},
+    {"expect-earnings COINS HARD_COINS EXPERIENCE",
+     "Fails unless the player has those coins and hard coins, and has earned that much experience in all.",
+     ExpectEarnings},
     {"drop-car X Y Z [YAW]", "Drops the player's car there.", Teleport},
     {"autopilot", "Lets a computer driver hold the player's controls until the run ends.",
      [](GameDriver&, const Arguments&) { Autopilot::Engage(); }},
