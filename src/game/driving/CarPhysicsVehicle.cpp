@@ -181,7 +181,9 @@ void CarPhysicsVehicle::Reset(Vec3 position, Vec3 forward) {
     SetPosition(position + UP * ResetHeight, true);
     SetForward(forward, true);
     onResetPosition(*this);
-    Start(ReleaseAfterReset());
+    // A reset that comes while an earlier one still holds the car counts its two steps afresh.
+    _releasing.Stop();
+    _releasing = Start(ReleaseAfterReset());
 }
 
 Routine CarPhysicsVehicle::ReleaseAfterReset() {

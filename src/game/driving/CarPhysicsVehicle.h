@@ -126,6 +126,7 @@ private:
 
     bool _isInitialized = false;
     bool _isUserInputWanted = true;  ///< Outlasts a rebuilding of the model.
+    RoutineHandle _releasing;
 };
 
 }  // namespace vantrel

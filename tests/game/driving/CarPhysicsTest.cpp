@@ -129,6 +129,15 @@ TEST_F(CarHub, AResetHoldsTheCarLevelAboveThePlaceForTwoSteps) {
     ground.Drive({}, 2);
     EXPECT_EQ(steps, 2);
     EXPECT_TRUE(IsNear(ground.Position(), {5, 0, 7}, 0.1f));
+
+    // One reset on the heels of another.
+    steps = 0;
+    car.Reset({-5, 0, 7}, FORWARD);
+    ASSERT_TRUE(game.RunUntil([&] { return steps == 1; }, 1));
+    car.Reset({-5, 0, 9}, FORWARD);
+    steps = 0;
+    ground.Drive({}, 2);
+    EXPECT_EQ(steps, 2);
 }
 
 TEST_F(CarHub, TheGearboxWorksUpAndDownAndIntoReverse) {
