@@ -147,6 +147,29 @@ TEST_F(Lifecycle, ScenesReplaceOneAnotherWhilePersistentNodesStay) {
     EXPECT_EQ(At("New").GetScene(), At("Kept").GetScene());
 }
 
+TEST_F(Lifecycle, AnAddedSceneUnloadsOnALaterFrameAndLeavesTheOthers) {
+    LoadScene("nodes: [{name: Stays, Probe: }]");
+    LoadScene("nodes: [{name: Goes, Probe: }]");
+    game.RunFrames();
+    Probe::TakeDiary();
+    std::vector<std::string> unloaded;
+    const Subscription noted = Scenes::onUnloaded.Subscribe([&](const std::string& name) { unloaded.push_back(name); });
+
+    const SceneOperation operation = Scenes::UnloadAsync("Test2");
+    EXPECT_FALSE(operation.IsDone());
+    game.RunFrames();
+    EXPECT_TRUE(operation.IsDone() && !operation.HasFailed());
+    EXPECT_EQ(Probe::TakeDiary(), "Goes.Disable Goes.Destroy");
+    EXPECT_THAT(unloaded, testing::ElementsAre("Test2"));
+    EXPECT_EQ(Scenes::Named("Test2"), nullptr);
+    EXPECT_TRUE(Scenes::FindNode("Stays"));
+
+    game.ExpectError("Cannot unload the scene \"Test2\": it is not loaded");
+    const SceneOperation again = Scenes::UnloadAsync("Test2");
+    game.RunFrames();
+    EXPECT_TRUE(again.HasFailed());
+}
+
 TEST_F(Lifecycle, TheBackgroundPassesNoGameTime) {
     LoadScene("nodes: [{name: A, Probe: }]");
     const DateTime before = Time::LocalNow();
