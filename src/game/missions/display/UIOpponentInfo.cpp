@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "game/driving/CarPhysics.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
@@ -17,6 +18,29 @@ constexpr float HALF_FLIP_DURATION = 0.2f;
 /// Metres.
 constexpr float LABEL_HEIGHT = 2, FADE_START = 90, RANGE = 100;
 constexpr float FADE_PER_SECOND = 3;
+/// Canvas units between two labels that have been moved apart, and beside the lettering.
+constexpr float LABEL_GAP = 4, LETTERING_PADDING = 8;
+
+bool Covers(const Rect& box, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return !box.Intersection(other).IsEmpty(); });
+}
+
+/// The shortest move that uncovers the box: aside by at most its width, or else up above all the others.
+Vec2 ClearOf(const Rect& box, const std::vector<Rect>& others, float gap) {
+    if (!Covers(box, others)) return Vec2(0);
+    std::vector<Vec2> moves;
+    for (const Rect& other : others) {
+        moves.emplace_back(other.max.x + gap - box.min.x, 0);
+        moves.emplace_back(other.min.x - gap - box.max.x, 0);
+    }
+    std::erase_if(moves, [&](Vec2 move) {
+        return std::abs(move.x) > box.Width() || Covers({box.min + move, box.max + move}, others);
+    });
+    if (!moves.empty()) return *std::ranges::min_element(moves, {}, [](Vec2 move) { return std::abs(move.x); });
+    float top = box.max.y;
+    for (const Rect& other : others) top = std::max(top, other.max.y);
+    return {0, top + gap - box.min.y};
+}
 
 }  // namespace
 
@@ -119,6 +143,24 @@ void UIOpponentInfo::OnLateFrame() {
     root->SetActive(alpha > 0);
 }
 
+Rect UIOpponentInfo::Lettering() {
+    const Ref<Widget> widget = Get<Widget>();
+    if (!widget || !root->IsActiveSelf() || widget->LocalRect().IsEmpty()) return {};
+    const Rect box = widget->WorldRect();
+    const float pixelsPerUnit = box.Width() / widget->LocalRect().Width();
+    const float halfWidth = (racePosition->label->Measure(Dimension::Width) / 2 + LETTERING_PADDING) * pixelsPerUnit;
+    return {{box.Center().x - halfWidth, box.min.y}, {box.Center().x + halfWidth, box.max.y}};
+}
+
+float UIOpponentInfo::DistanceToPlayer() const {
+    return _car && CarPhysics::player ? Distance(_car->GetNode().Position(), CarPhysics::player->GetNode().Position())
+                                      : 0;
+}
+
+void UIOpponentInfo::Move(Vec2 pixels) {
+    GetNode().SetPosition(GetNode().Position() + Vec3(pixels, 0));
+}
+
 void UIOpponentInfoContainer::Describe(Fields& fields) {
     fields("infoPrefab", infoPrefab, Required);
     fields("root", root, Required);
@@ -132,6 +174,28 @@ void UIOpponentInfoContainer::OnEnable() {
         root->SetActive(false);
         _initialized = false;
     });
+}
+
+void UIOpponentInfoContainer::OnLateFrame() {
+    if (_initialized && root->IsActiveSelf()) SpreadOverlappingLabels();
+}
+
+void UIOpponentInfoContainer::SpreadOverlappingLabels() {
+    std::vector<std::pair<float, Ref<UIOpponentInfo>>> shown;
+    for (const Ref<Node>& child : root->Children()) {
+        const Ref<UIOpponentInfo> info = child->Get<UIOpponentInfo>();
+        if (info && !info->Lettering().IsEmpty()) shown.emplace_back(info->DistanceToPlayer(), info);
+    }
+    // The nearest car keeps its label where it is; it is also the lowest on the screen.
+    std::ranges::stable_sort(shown, {}, &std::pair<float, Ref<UIOpponentInfo>>::first);
+
+    std::vector<Rect> placed;
+    for (const auto& [distance, info] : shown) {
+        const Rect box = info->Lettering();
+        const Vec2 move = ClearOf(box, placed, LABEL_GAP * box.Height() / info->Get<Widget>()->LocalRect().Height());
+        if (move != Vec2(0)) info->Move(move);
+        placed.push_back({box.min + move, box.max + move});
+    }
 }
 
 void UIOpponentInfoContainer::OnMissionInitialized(Mission& mission) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/math/Shapes.h"
 #include "engine/ui/Graphic.h"
 
 namespace vantrel {
@@ -60,6 +61,12 @@ public:
 
     void Setup(CarPhysics& car, Mission& mission);
 
+    /// Pixels of the screen that its lettering covers; empty while it is hidden.
+    Rect Lettering();
+    /// Metres between its car and the player's.
+    float DistanceToPlayer() const;
+    void Move(Vec2 pixels);
+
 private:
     /// After the camera has moved.
     int Order() const override { return 400; }
@@ -79,8 +86,13 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// After the labels have followed their cars.
+    int Order() const override { return 410; }
     void OnEnable() override;
+    void OnLateFrame() override;
     void OnMissionInitialized(Mission& mission);
+    /// A pack of cars far ahead would pile their labels up: the farther ones make way, aside or else above.
+    void SpreadOverlappingLabels();
 
     bool _initialized = false;
 };
