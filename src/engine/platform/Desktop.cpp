@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
+
+#include "engine/core/Strings.h"
 
 namespace vantrel::Desktop {
 namespace {
@@ -61,7 +65,46 @@ std::string TimeZone() {
     return folder == link.npos ? "UTC" : link.substr(folder + FOLDER.size());
 }
 
+std::string ReadSystemFile(const char* path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The whitespace-separated fields of each line.
+std::vector<std::vector<std::string>> Table(std::string_view text) {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : Strings::Split(text, '\n')) {
+        std::istringstream words(line);
+        std::vector<std::string>& row = rows.emplace_back();
+        for (std::string word; words >> word;) row.push_back(word);
+    }
+    return rows;
+}
+
+bool IsFlagSet(const std::string& hex, unsigned flag) {
+    return (std::strtoul(hex.c_str(), nullptr, 16) & flag) != 0;
+}
+
 }  // namespace
+
+bool HasRouteOut(std::string_view ipv4Routes, std::string_view ipv6Routes) {
+    constexpr unsigned UP = 0x1, REJECT = 0x200;
+    // Interface, destination, gateway, flags, and more; the first line names the columns.
+    for (const std::vector<std::string>& route : Table(ipv4Routes)) {
+        if (route.size() >= 4 && route[0] != "lo" && route[1] == "00000000" && IsFlagSet(route[3], UP) &&
+            !IsFlagSet(route[3], REJECT)) {
+            return true;
+        }
+    }
+    // Destination, its prefix length, source, its prefix length, next hop, metric, counts, flags, interface.
+    for (const std::vector<std::string>& route : Table(ipv6Routes)) {
+        if (route.size() >= 10 && route[9] != "lo" && route[1] == "00" && IsFlagSet(route[8], UP) &&
+            !IsFlagSet(route[8], REJECT)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::unique_ptr<Clock> SystemClock() {
     return std::make_unique<RealClock>();
@@ -80,6 +123,7 @@ Device DescribeDevice() {
     utsname system{};
     if (uname(&system) == 0) device.model = std::string(system.sysname) + " " + system.machine;
     device.memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+    device.isOnline = HasRouteOut(ReadSystemFile("/proc/net/route"), ReadSystemFile("/proc/net/ipv6_route"));
     return device;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/platform/Platform.h"
 
@@ -17,6 +18,9 @@ struct WindowOptions {
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options);
 std::unique_ptr<Clock> SystemClock();
 Device DescribeDevice();
+/// Whether the kernel's routing tables, as in /proc/net/route and /proc/net/ipv6_route, send some address out of the
+/// machine. This is all that the desktop knows of being online.
+bool HasRouteOut(std::string_view ipv4Routes, std::string_view ipv6Routes);
 
 /// The folder above the one that holds the running program.
 std::filesystem::path InstallFolder();

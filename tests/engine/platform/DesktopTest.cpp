@@ -35,5 +35,29 @@ TEST(Desktop, TakesTheLanguageAndRegionFromTheLocaleThatTheUserChose) {
     }
 }
 
+TEST(Desktop, IsOnlineWhenADefaultRouteLeadsOutOfTheMachine) {
+    const std::string ipv4Header = "Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\n";
+    const std::string localNetwork = "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\n";
+    const std::string ipv6Unreachable =
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+        "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200 lo\n";
+    const struct {
+        std::string ipv4, ipv6;
+        bool isOnline;
+    } cases[] = {
+        {ipv4Header + localNetwork + "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\n", "", true},
+        {ipv4Header + localNetwork, ipv6Unreachable, false},
+        {ipv4Header + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\n", "", false},
+        {ipv4Header + "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\n", "", false},
+        {"",
+         "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+         "fd000000000000000000000000000001 00000400 00000002 00000000 00000003 wlan0\n" +
+             ipv6Unreachable,
+         true},
+        {"", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Desktop::HasRouteOut(c.ipv4, c.ipv6), c.isOnline) << c.ipv4 << c.ipv6;
+}
+
 }  // namespace
 }  // namespace vantrel
