@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/loading/SceneLoader.h"
 #include "game/car/catalogue/CarInventory.h"
@@ -96,6 +97,45 @@ TEST_F(MissionFlow, BackFromAMissionTheCarStandsAtTheMarkerThatItEntered) {
     EXPECT_GT(Dot(car.Forward(), facing), 0.95f);
 }
 
+TEST_F(MissionFlow, AMarkerShowsOnceItsMissionIsOpenWithItsKindsIconForTheSavedStars) {
+    const auto save = SaveMission::Load(PrivateCopy);
+    save->GetOrCreateMission("lakeside_harbour_sprint")->stars = 3;
+    save->GetOrCreateMission("lakeside_town_errand")->stars = 2;
+    save->GetOrCreateMission("lakeside_show_off")->stars = 3;
+    save->Save();
+    driver.Load(MissionDriver::Find("lakeside_free_roam"));
+    const auto markerOf = [](const std::string& ident) {
+        for (const Ref<MissionMarker>& marker : Scenes::FindAll<MissionMarker>(Inactive::Include)) {
+            if (marker->data->ident == ident) return marker;
+        }
+        throw PlayError(ident + " has no marker");
+    };
+    const struct {
+        std::string ident;
+        bool isShown;
+        MissionMarker::MapItems MissionMarker::* items;
+        int stars;
+    } cases[] = {
+        {"lakeside_town_errand", true, &MissionMarker::itemTimeAttackStars, 2},
+        {"lakeside_show_off", true, &MissionMarker::itemReachScoreStars, 3},
+        {"lakeside_orchard_run", true, &MissionMarker::itemRaceStars, 0},
+        {"lakeside_postcards", false, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        const Ref<MissionMarker> marker = markerOf(c.ident);
+        EXPECT_EQ(marker->root->IsActiveSelf(), c.isShown) << c.ident;
+        EXPECT_EQ(marker->trigger->IsEnabled(), c.isShown) << c.ident;
+        for (const auto items :
+             {&MissionMarker::itemRaceStars, &MissionMarker::itemDragStars, &MissionMarker::itemTimeAttackStars,
+              &MissionMarker::itemReachScoreStars, &MissionMarker::itemReachTargetsStars}) {
+            for (int stars = 0; stars < 4; ++stars) {
+                EXPECT_EQ(((*marker).*items)[stars]->IsActiveSelf(), items == c.items && stars == c.stars)
+                    << c.ident << " " << stars;
+            }
+        }
+    }
+}
+
 TEST_F(MissionFlow, AMissionThatCannotBeBuiltGoesBackToFreeRoam) {
     const auto unknown = Copy("lakeside_harbour_sprint");
     unknown->config.missionType = static_cast<MissionType>(9);
@@ -136,6 +176,35 @@ TEST_F(MissionFlow, ARaceCountsTheFinishOnlyAfterTheStartAndTheLastGate) {
     driver.Load(MissionDriver::Find("lakeside_harbour_sprint"));
     driver.WaitUntilStarted();
     EXPECT_FALSE(CrossFinishLine()) << "with every gate still to pass";
+}
+
+TEST_F(MissionFlow, ARacerAstrayForThreeSecondsIsPutBackBeforeTheFurthestPointItReached) {
+    const auto sprint = MissionDriver::Find("lakeside_harbour_sprint");
+    const std::vector<Vec3>& points = sprint->config.race.checkpoints;
+    const struct {
+        std::string warning;
+        Vec3 place;
+    } cases[] = {
+        {"Checkpoint missed", points[2]},
+        {"Back to the race", points[0] + Vec3(0, 0, -60)},
+    };
+    for (const auto& c : cases) {
+        driver.Load(sprint);
+        driver.WaitUntilStarted();
+        driver.Teleport(c.place, Normalize(points[2] - points[1]));
+        int resets = 0;
+        const Subscription reset = CarPhysics::onResetPosition.Subscribe([&](CarPhysics& car) {
+            if (car.IsPlayer()) ++resets;
+        });
+        Play("expect-text \"" + c.warning + "\"");
+        game.RunFor(1.5);
+        EXPECT_EQ(resets, 0) << c.warning;
+        game.RunFor(1);
+        EXPECT_EQ(resets, 1) << c.warning;
+        const Vec3 place = CarPhysics::player->GetNode().Position();
+        EXPECT_LT(Distance(place, points[0]), 40) << c.warning;
+        Play("expect-no-text \"" + c.warning + "\"");
+    }
 }
 
 TEST_F(MissionFlow, WithoutAGridOfItsOwnARaceStaggersItsCarsBehindTheStart) {
