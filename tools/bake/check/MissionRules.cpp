@@ -11,6 +11,7 @@
 #include "game/road/WaypointContainer.h"
 #include "game/road/WaypointSystem.h"
 #include "game/road/navigation/WaypointNavigator.h"
+#include "game/road/track/DragstripLights.h"
 #include "game/road/track/FinishLane.h"
 #include "game/road/track/TrackMarkers.h"
 #include "game/world/stages/StageData.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr float GRID_ROOM = 6, RUN_OUT = 40;  ///< Metres of road: behind the start for each car, and past the finish.
 constexpr float HEIGHT_TOLERANCE = 0.5f;
 constexpr float TARGET_CLEARANCE = 20;
+constexpr float SENSOR_REACH = 1.5f;  ///< Metres from a lane's start to its staging sensor.
 
 /// The rules of one mission.
 class MissionRules {
@@ -124,8 +126,18 @@ private:
 
     void CheckStrip(Node& scene) const {
         for (const auto& strip : scene.AllInChildren<MissionDragstripSetup>()) {
-            if (strip->size == _config.drag.size)
-                return Require(strip->grid->GetNode().ChildCount() >= CarCount(), "its strip has too few lanes");
+            if (strip->size != _config.drag.size) continue;
+            Require(strip->grid->GetNode().ChildCount() >= CarCount(), "its strip has too few lanes");
+            const auto sensors = strip->GetNode().AllInChildren<DragstripLightsSensor>(Inactive::Include);
+            for (const MissionGrid::GridPosition& slot : strip->grid->GetGridPositions()) {
+                Require(std::ranges::any_of(sensors,
+                                            [&](const auto& sensor) {
+                                                return Distance(sensor->GetNode().Position(), slot.position) <
+                                                       SENSOR_REACH;
+                                            }),
+                        fmt::format("lane {} of its strip has no staging sensor", slot.order));
+            }
+            return;
         }
         Require(false, "the stage has no drag strip of its size");
     }
