@@ -108,6 +108,18 @@ const Feat FEATS[] = {
              test.ground.Drive({GAS}, 0.6f);
          }
      }},
+    {"TwoJumpsThenARestThenOne",
+     {Air},
+     {Kangaroo},
+     [](SkillGround& test) {
+         test.ground.Reach(80);
+         for (int jump = 0; jump < 3; ++jump) {
+             test.TakeOff();
+             test.Land();
+             test.ground.Drive({GAS}, jump == 1 ? 2.6f : 0.6f);
+         }
+         EXPECT_EQ(test.Count(Air), 3) << test.Awarded();
+     }},
     {"ResetInFlight",
      {},
      {Air},

@@ -97,6 +97,24 @@ TEST_F(SkillChain, IsLostInACrashAndCountsNothingForTwoSeconds) {
     EXPECT_EQ(Chain().baseScore(), 100);
 }
 
+TEST_F(SkillChain, StandsStillWhilePausedButServesOutItsPenalty) {
+    Begin();
+    car->Reset({}, FORWARD);
+    CarSkillChain::pauseScoreConsuming = true;
+    game.RunFor(2.1);
+    Give(100);
+    game.RunFor(8);
+    EXPECT_EQ(Chain().baseScore(), 100);
+    EXPECT_THAT(shownAt, IsEmpty());
+    EXPECT_THAT(banked, IsEmpty());
+
+    CarSkillChain::pauseScoreConsuming = false;
+    Chain().maxChainDurationBonus = 2;
+    ASSERT_TRUE(game.RunUntil([&] { return !banked.empty(); }, 10));
+    ASSERT_EQ(shownAt.size(), 1u);
+    EXPECT_NEAR(Time::Now() - shownAt[0], 1 + 4 + 2, 0.05f);
+}
+
 TEST_F(SkillChain, SurvivesOneCrashWithThePerkAndAnotherCarsReset) {
     Begin();
     Chain().isFirstCollisionDoesntBreak = true;
