@@ -1,3 +1,4 @@
+#include "engine/content/ContentFiles.h"
 #include "tests/support/EngineTest.h"
 #include "tools/bake/check/ContentCheck.h"
 
@@ -42,6 +43,7 @@ TEST_F(MissionRules, TheContentCheckRefusesMissionsThatTheGameCouldNotFinishOrOp
                                                  "  cars: [{rival: catalogues/missions/rivals/Lonely.yaml}]"),
          "its start and finish lie on one stretch"},
         {"OrchardRun", "", "an opponent has no icon"},
+        {"RunwayShootout", "", "lane 3 of its strip has no staging sensor"},
         {"Postcards",
          Mission("lakeside_show_off",
                  "rewards: [{position: 1, score: 10}, {position: 2}]\n"
@@ -49,6 +51,12 @@ TEST_F(MissionRules, TheContentCheckRefusesMissionsThatTheGameCouldNotFinishOrOp
          "another mission has its ident"},
     };
     WriteContent("catalogues/missions/rivals/Lonely.yaml", "type: MissionRival\ncar: pika");
+    // The runway's strip as it would be without the sensors of its outer lanes.
+    const std::string missions = "templates/missions/lakeside/Missions.yaml";
+    const std::string strips = ContentFiles::Read(missions);
+    const size_t sensors = strips.find("          - {name: Lane 3 sensor");
+    ASSERT_NE(sensors, std::string::npos);
+    WriteContent(missions, strips.substr(0, sensors) + strips.substr(strips.find('\n', sensors) + 1));
     for (const auto& c : cases) {
         if (!c.text.empty()) WriteContent("catalogues/missions/lakeside/" + c.file + ".yaml", c.text);
     }

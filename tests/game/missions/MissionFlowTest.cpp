@@ -162,6 +162,17 @@ TEST_F(MissionFlow, AMissionThatCannotBeBuiltGoesBackToFreeRoam) {
     }
 }
 
+TEST_F(MissionFlow, AMissionThatCannotBeBuiltFromTheGarageGoesBackToIt) {
+    const auto unknown = Copy("lakeside_harbour_sprint");
+    unknown->config.missionType = static_cast<MissionType>(9);
+    game.ExpectError("Unknown mission type 9");
+    MissionLoader::LoadMission(unknown, false);
+    game.RunFrames(2);
+    EXPECT_TRUE(
+        game.RunUntil([] { return SceneLoader::IsMainMenuSceneLoaded() && !SceneLoader::instance->IsBusy(); }, 60));
+    EXPECT_FALSE(MissionDataManager::instance->missionData);
+}
+
 TEST_F(MissionFlow, ARaceCountsTheFinishOnlyAfterTheStartAndTheLastGate) {
     const auto sprint = Copy("lakeside_harbour_sprint");
     const std::vector<Vec3> full = sprint->config.race.checkpoints;
