@@ -17,6 +17,11 @@ constexpr float PARTICLES_SECONDS = 2;
 }  // namespace
 
 bool StagePickUp::IsOfPlayer(const Collider& collider) {
+    // A mission's cars are built and settle behind the loading screen, before the pick-ups hear what it is.
+    if (const Ref<MissionManager> manager = MissionManager::instance) {
+        const Ref<Mission> mission = manager->currentMission;
+        if (!mission || !mission->IsInitialized() || !mission->IsOtherMissionMarkersAllowed()) return false;
+    }
     const Ref<CarPhysics> car = collider.GetNode().InParents<CarPhysics>();
     return car && car->IsPlayer();
 }

@@ -14,7 +14,7 @@ public:
     std::shared_ptr<Sound> onPickAudioClip;
     std::shared_ptr<Template> onPickParticlesPrefab;
 
-    /// The car's triggers count too.
+    /// The car's triggers count too, but only once free roam is set up.
     static bool IsOfPlayer(const Collider& collider);
 
     void Describe(Fields& fields) override;
