@@ -46,8 +46,12 @@ void CarUIControlAssistance::OnFrame() {
 void CarUIControlAssistance::ShowAid(ImageBox& image, bool isOn, bool isActing, float& elapsedInactive) const {
     constexpr float LINGERING = 0.2f;
 
-    elapsedInactive = isOn && isActing ? 0 : elapsedInactive + Time::Delta();
-    image.color = !isOn ? colorOff : elapsedInactive > LINGERING ? colorOn : colorActive;
+    if (!isOn) {
+        image.color = colorOff;
+        return;
+    }
+    elapsedInactive = isActing ? 0 : elapsedInactive + Time::Delta();
+    image.color = elapsedInactive > LINGERING ? colorOn : colorActive;
 }
 
 void CarUIControlAssistance::OnLightButtonPressed() {

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/ui/ImageBox.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/common/ColorExtension.h"
 #include "game/driving/CarPhysics.h"
@@ -60,7 +61,10 @@ void CarUIRPM::OnFrame() {
     image->fillAmount = revs;
     image->color = revs < midRPM ? Lerp(lowRPMColor, midRPMColor, InverseLerp(lowRPM, midRPM, revs))
                                  : Lerp(midRPMColor, highRPMColor, InverseLerp(midRPM, 1, revs));
-    if (slider) slider->SetValue(revs);
+    if (!slider) return;
+    slider->SetValue(revs);
+    // Dragging would otherwise leave the handle off its mark.
+    if (slider->handle) slider->handle->SetOffset({});
 }
 
 void CarUIOdometer::Describe(Fields& fields) {

@@ -57,7 +57,9 @@ void CarUIPerformance::OnAccelTime(int hundreds, float time) {
 }
 
 void CarUIPerformance::TryShowAccelTime(const std::string& headerText, float time) {
-    if (!IsFree() && _currentPerformance != PerformanceType::Acceleration) return;
+    const bool isReplaceable =
+        _currentPerformance == PerformanceType::None || _currentPerformance == PerformanceType::Acceleration;
+    if (!_canShow || !isReplaceable) return;
     value->SetText(Format::Number(time, "N2") + "<size=50%> s</size>");
     Show(PerformanceType::Acceleration, headerText, *iconAcceleration);
     HideWithAnimation(HOLD_SECONDS);

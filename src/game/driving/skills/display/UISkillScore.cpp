@@ -143,7 +143,7 @@ void UISkillScore::AnimateOutro(bool cancel) {
         ThrowOff(*sign, node, -1, height);
         mask->SetEnabled(false);
     } else {
-        Tween::Move(node, node.LocalPosition() - UP * height, textMoveDuration);
+        Tween::Move(node, node.LocalPosition() - UP * height, textMoveDuration).Eased(Ease::OutQuad);
     }
 }
 
