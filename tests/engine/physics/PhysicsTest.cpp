@@ -202,6 +202,37 @@ nodes:
     }
 }
 
+/// Settles the world by hand in its first frame, as a spawner does.
+class Settler : public Component {
+public:
+    static inline float timeAfter = -1;
+
+private:
+    void OnFrame() override {
+        if (timeAfter >= 0) return;
+        Physics::Step(100);
+        timeAfter = Time::Now();
+    }
+};
+
+REGISTER_TYPE(Settler);
+
+TEST_F(PhysicsTest, AHandlerMayStepTheWorldByHandAndAContactHandlerMayToo) {
+    AddGround(Ground::Box);
+    LoadScene(R"(
+nodes:
+  - {name: Crate, position: [0, 3, 0], RigidBody: {}, BoxCollider: {}, ContactLog: {}}
+  - {name: Ball, position: [5, 3, 0], RigidBody: {}, SphereCollider: {}, ContactLog: {}}
+  - {name: Hand, Settler: {}})");
+    LogOf("Ball").onEntered = [] { Physics::Step(5); };
+    game.RunFrames();
+    EXPECT_EQ(LogOf("Crate").lines.at(0), "hit Ground");
+    EXPECT_EQ(LogOf("Ball").lines.at(0), "hit Ground");
+    EXPECT_NEAR(Named("Crate").Position().y, 0.5f, 0.01f);
+    EXPECT_NEAR(Named("Ball").Position().y, 0.5f, 0.01f);
+    EXPECT_LT(Settler::timeAfter, 0.1f);
+}
+
 TEST_F(PhysicsTest, ACollisionLastsUntilThePartiesPart) {
     AddGround(Ground::Box);
     LoadScene("nodes: [{name: Crate, position: [0, 0.55, 0], RigidBody: {}, BoxCollider: {}, ContactLog: {}}]");
