@@ -132,7 +132,7 @@ TEST_F(SettingsScreen, EveryChoiceTakesEffectAgainAfterARestart) {
     EXPECT_EQ(post->enableChromaticAberration, !first.graphicsChromaticAberration);
     EXPECT_EQ(post->enableGlow, !first.graphicsGlow);
     EXPECT_EQ(post->enableLensFlare, !first.graphicsLensFlare);
-    EXPECT_EQ(Sun::Current()->castsShadows, !first.graphicsDynamicShadows);
+    EXPECT_EQ(Sun::Current()->castsShadows, !first.graphicsGlow);
     EXPECT_FLOAT_EQ(Camera::Main()->Get<LayerCulling>()->qualityMultiplier, 1.5f);
     EXPECT_TRUE(Scenes::Find<InputControllerManager>()->controllerGyroscope->IsActiveSelf());
 

@@ -19,6 +19,7 @@
 #include "game/world/graphics/GraphicsSettings.h"
 #include "game/world/graphics/post/CameraDepth.h"
 #include "game/world/graphics/post/CameraPostPro.h"
+#include "kit/camera_rig/FreeLookCamera.h"
 #include "kit/vehicle/camera/VehicleCameraController.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/IdleMission.h"
@@ -180,8 +181,8 @@ TEST_F(DrivingView, ShowsEachGraphicsOptionInThePicture) {
     };
     const auto usual = picture();
     ASSERT_TRUE(picture() == usual);
-    for (bool SaveSettings::* option : {&SaveSettings::graphicsDynamicShadows, &SaveSettings::graphicsLensFlare,
-                                        &SaveSettings::graphicsChromaticAberration, &SaveSettings::graphicsGlow}) {
+    for (bool SaveSettings::* option :
+         {&SaveSettings::graphicsLensFlare, &SaveSettings::graphicsChromaticAberration, &SaveSettings::graphicsGlow}) {
         const auto flip = [&](SaveSettings& settings) { settings.*option = !(settings.*option); };
         ChangeSettings(flip);
         EXPECT_FALSE(picture() == usual);
@@ -198,6 +199,76 @@ TEST_F(DrivingView, ShowsEachGraphicsOptionInThePicture) {
     floor.SetActive(false);
     EXPECT_TRUE(picture() == frozen);
     EXPECT_FALSE(frozen == usual);
+}
+
+TEST_F(DrivingView, TheGlowOptionGivesTheSunItsShadowsAndItsFinerLight) {
+    // As a first start leaves them: no dynamic shadows, but glow.
+    ChangeSettings([](SaveSettings& settings) {
+        settings.graphicsDynamicShadows = false;
+        settings.graphicsGlow = true;
+    });
+    Begin();
+    Sun& sun = *Sun::Current();
+    EXPECT_TRUE(sun.castsShadows && sun.isPerPixel);
+
+    ChangeSettings([](SaveSettings& settings) { settings.graphicsGlow = false; });
+    EXPECT_FALSE(sun.castsShadows || sun.isPerPixel);
+}
+
+TEST_F(DrivingView, ACollisionShakesTheLensAcrossTheViewUntilTheCarIsReset) {
+    Begin();
+    GameCamera& gameCamera = *GameCamera::instance;
+    const Node& lens = GetCamera().GetNode();
+    const auto shakeFor = [&](float seconds) {
+        float largest = 0;
+        for (double end = Time::Now() + seconds; Time::Now() < end;) {
+            game.RunFrames(1);
+            EXPECT_EQ(lens.LocalPosition().z, 0);
+            largest = std::max(largest, Length(lens.LocalPosition()));
+        }
+        return largest;
+    };
+
+    // Too strong counts as full strength, which lasts 0.3 s.
+    gameCamera.ShakeOnCollision(7);
+    EXPECT_GT(shakeFor(0.28f), 0.03f);
+    EXPECT_EQ(shakeFor(0.05f), 0);
+
+    // A weaker knock takes over from a shake that is still running.
+    gameCamera.ShakeOnCollision(1);
+    game.RunFor(0.1);
+    gameCamera.ShakeOnCollision(-1);
+    EXPECT_EQ(shakeFor(0.3f), 0);
+
+    // Only the player's own reset ends a shake.
+    gameCamera.ShakeOnCollision(1);
+    game.RunFrames(2);
+    CarPhysics& other = ProvingGround::MakeCar(ShowCar::FactoryConfig("corvane"), {20, 0, 0});
+    CarPhysics::onResetPosition(other);
+    EXPECT_NE(lens.LocalPosition(), Vec3());
+    GetCamera().fieldOfView = 90;
+    CarPhysics::onResetPosition(*car);
+    EXPECT_EQ(lens.LocalPosition(), Vec3());
+    EXPECT_EQ(GetCamera().fieldOfView, 54) << "the lens of the template";
+    EXPECT_EQ(shakeFor(0.1f), 0);
+}
+
+TEST_F(DrivingView, TheFreeLookRigWidensUnderNitroAndTurnsRoundInReverse) {
+    Begin();
+    FreeLookCamera& rig = *Scenes::FindNode("Free look", Inactive::Include)->Get<FreeLookCamera>();
+    ground.Drive({Key::Down}, 3);
+    EXPECT_EQ(rig.orbitAngle, 180);
+    ground.Drive({Key::Up}, 0.5f);
+    EXPECT_EQ(rig.orbitAngle, 180) << "still rolling backwards";
+    ground.Reach(110);
+    EXPECT_EQ(rig.orbitAngle, 0);
+    EXPECT_EQ(rig.orbits[1].noise.frequencyGain, 0) << "below the shaking speed";
+
+    ground.Drive({Key::Up, Key::Q}, 0.1f);
+    ASSERT_TRUE(car->GetNitro()->IsNitroEnabled());
+    EXPECT_GE(rig.orbits[1].noise.frequencyGain, 1);
+    EXPECT_GT(rig.fieldOfView, 62);
+    EXPECT_LE(rig.fieldOfView, 75);
 }
 
 TEST_F(DrivingView, PublishesTheDepthOfTheViewToShaders) {

@@ -20,16 +20,19 @@ void GlobalLightShader::OnEnable() {
 }
 
 void GlobalLightShader::Setup() {
-    const std::shared_ptr<SaveSettings> settings = SaveSettings::Load(ReadOnly);
-    Sun& sun = *Get<Sun>();
-    sun.castsShadows = settings->graphicsDynamicShadows;
-    sun.isPerPixel = settings->graphicsGlow;
+    const Ref<Sun> sun = Get<Sun>();
+    if (!sun) return;
+    // The glow option stands for the costly lighting as a whole: soft shadows and per-pixel highlights.
+    const bool isRich = SaveSettings::Load(PrivateCopy)->graphicsGlow;
+    sun->castsShadows = isRich;
+    sun->isPerPixel = isRich;
 }
 
 void GlobalLightShader::OnFrame() {
     static const ShaderName DIRECTION = "_GlobalLightDir", COLOR = "_GlobalLightColor";
+    const Ref<Sun> sun = Get<Sun>();
     Rendering::Globals().Set(DIRECTION, Vec4(GetNode().Forward(), 0));
-    Rendering::Globals().Set(COLOR, overrideLightColor ? lightColor : Get<Sun>()->color);
+    Rendering::Globals().Set(COLOR, overrideLightColor || !sun ? lightColor : sun->color);
 }
 
 }  // namespace vantrel
