@@ -211,7 +211,8 @@ TEST(StageAuthoring, ClaimsOverlapOnlyWhenTheyCross) {
 TEST(StageAuthoring, SplitsAMeshIntoPartsAsEvenAsTheyGo) {
     Mesh strip;
     strip.name = "Strip";
-    for (int i = 0; i < 12; ++i) strip.positions.push_back({static_cast<float>(i / 2), 0, static_cast<float>(i % 2)});
+    for (int i = 0; i < 12; ++i)
+        strip.positions.push_back({std::floor(static_cast<float>(i) / 2), 0, static_cast<float>(i % 2)});
     for (uint32_t i = 0; i < 10; ++i) strip.AppendTriangles(0, {i, i + 1, i + 2});
     const struct {
         int parts;
