@@ -107,6 +107,33 @@ TEST_F(SkillRules, EscapeLuckilyOncePerTwoSecondsOfADrift) {
     }
 }
 
+TEST_F(SkillRules, BurnOutOnlyFromAStandstillAndAfterAShortBreakOnly) {
+    const ProvingGround::Keys burnout = {Key::Up, Key::Down};
+    Begin();
+    ground.Reach(60);
+    // A locked axle spins nothing up, but slips as much as a burnout.
+    ground.Drive({Key::Up, Key::Space}, 1);
+    ASSERT_LT(ground.DriveUntil(burnout, [&] { return ground.Kmh() < 1; }, 10), 10);
+    EXPECT_EQ(Count(Burnout), 0) << Awarded();
+
+    // The wheels take a moment to spin up again, so a break of 0.2 s comes near the half second that ends a burnout.
+    const struct {
+        float pause;
+        std::vector<Level> levels;
+    } cases[] = {{0.2f, {Level::Standard, Level::Great}}, {0.6f, {Level::Standard, Level::Standard}}};
+    for (const auto& c : cases) {
+        BeginAgain(*this);
+        ground.Drive(burnout, 1.2f);
+        ground.Drive({}, c.pause);
+        ground.Drive(burnout, 1.2f);
+        std::vector<Level> levels;
+        for (const CarSkillScore& award : awards) {
+            if (award.type == Burnout) levels.push_back(award.level);
+        }
+        EXPECT_EQ(levels, c.levels) << c.pause << " s: " << Awarded();
+    }
+}
+
 TEST_F(SkillRules, EndADriftWhenTheChainIsLostAndStartAnother) {
     Begin();
     std::vector<float> finishedAt;
