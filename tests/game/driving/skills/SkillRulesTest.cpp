@@ -134,6 +134,21 @@ TEST_F(SkillRules, BurnOutOnlyFromAStandstillAndAfterAShortBreakOnly) {
     }
 }
 
+TEST_F(SkillRules, PassingASlowCarScoresOnlyTheLeastAdvantage) {
+    const struct {
+        float theirKmh;
+        Level level;
+    } cases[] = {{20, Level::Standard}, {45, Level::Ultimate}};
+    for (const auto& c : cases) {
+        BeginAgain(*this);
+        const Node& rival = AddRival({6, 0, 100}, c.theirKmh).GetNode();
+        StartRace();
+        ground.DriveUntil({Key::Up}, [&] { return ground.Position().z > rival.Position().z + 10; }, 30);
+        ASSERT_EQ(Count(Pass), 1) << Awarded();
+        EXPECT_EQ(std::ranges::find(awards, Pass, &CarSkillScore::type)->level, c.level) << c.theirKmh << " km/h";
+    }
+}
+
 TEST_F(SkillRules, EndADriftWhenTheChainIsLostAndStartAnother) {
     Begin();
     std::vector<float> finishedAt;
