@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "game/driving/CarPhysics.h"
 #include "game/economy/currency/CurrencyManager.h"
 #include "game/missions/display/UIOpponentInfo.h"
 #include "game/services/ads/AdManager.h"
@@ -33,6 +34,15 @@ TEST_F(RaceScreens, TheLabelsOfAPackAheadNeverCoverOneAnother) {
         }
     }
     EXPECT_GT(framesWithSeveral, 0) << "the start puts the three opponents ahead together";
+}
+
+TEST_F(RaceScreens, AnOpponentBehindTheCameraShowsNoLabel) {
+    Play("mission lakeside_harbour_sprint\nwait-started");
+    // Turned round on the grid, the player's car looks away from the pack that is still ahead in the race.
+    const Node& car = CarPhysics::player->GetNode();
+    const Vec3 at = car.Position();
+    Play(fmt::format("drop-car {} {} {} {}\nwait 1.5", at.x, at.y, at.z, ToEuler(car.Rotation()).y + 180));
+    EXPECT_THAT(ShownLabels(), testing::IsEmpty());
 }
 
 TEST_F(RaceScreens, OnlyTheResultsOwnVideoPaysItsBonusAndOnlyOnce) {
