@@ -1,6 +1,6 @@
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
-#include "engine/core/Format.h"
 #include "engine/ui/ImageBox.h"
 #include "engine/ui/Label.h"
 #include "game/common/TimeFormat.h"
@@ -41,9 +41,8 @@ protected:
     }
 
     static int Lit(const std::array<Ref<UIStar>, 3>& stars) {
-        return static_cast<int>(std::ranges::count_if(stars, [](const Ref<UIStar>& star) {
-            return star->image->sprite == star->spriteOn;
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            stars, [](const Ref<UIStar>& star) { return star->image->sprite == star->spriteOn; }));
     }
 
     template <class T>
@@ -114,8 +113,7 @@ TEST_F(MissionDisplays, TheTimeTargetIsTheBestTierStillWithinReach) {
         {one + 1, "-", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Show([&](MissionResult& result) { result.time = c.time; }, target.textTargetTime), c.shown)
-            << c.time;
+        EXPECT_EQ(Show([&](MissionResult& result) { result.time = c.time; }, target.textTargetTime), c.shown) << c.time;
         EXPECT_EQ(Lit(stars), c.lit) << c.time;
     }
     EXPECT_FALSE(Find<MissionUIRacePosition>().root->IsActiveSelf());

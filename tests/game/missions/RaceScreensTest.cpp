@@ -1,7 +1,18 @@
+#include "engine/anim/TweenPlayer.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
 #include "game/driving/CarPhysics.h"
 #include "game/economy/currency/CurrencyManager.h"
+#include "game/economy/rewards/RewardWidgets.h"
+#include "game/missions/CurrentMission.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionManager.h"
 #include "game/missions/display/UIOpponentInfo.h"
+#include "game/missions/display/UIRaceTimeGap.h"
+#include "game/missions/finish/UIFinishRaceScreenProjector.h"
+#include "game/road/track/Checkpoint.h"
+#include "game/save/missions/SaveMission.h"
 #include "game/services/ads/AdManager.h"
 #include "tests/support/GameTest.h"
 
@@ -43,6 +54,55 @@ TEST_F(RaceScreens, AnOpponentBehindTheCameraShowsNoLabel) {
     const Vec3 at = car.Position();
     Play(fmt::format("drop-car {} {} {} {}\nwait 1.5", at.x, at.y, at.z, ToEuler(car.Rotation()).y + 180));
     EXPECT_THAT(ShownLabels(), testing::IsEmpty());
+}
+
+TEST_F(RaceScreens, AGateComparesThePlayerOnlyWithTheCarJustBeforeOrJustAfter) {
+    Play("mission lakeside_harbour_sprint\nwait-started");
+    Time::SetScale(0);
+    const Ref<Mission> mission = CurrentMission::Get();
+    const std::vector<Ref<CarPhysics>> cars = mission->GetCars();
+    ASSERT_EQ(cars.size(), 4u);
+    CarPhysics &a = *cars[0], &b = *cars[1], &c = *cars[2], &player = *CarPhysics::player;
+    const std::vector<Ref<Checkpoint>> gates = Scenes::FindAll<Checkpoint>();
+    ASSERT_GE(gates.size(), 2u);
+    UIRaceTimeGap& gap = *Scenes::Find<UIRaceTimeGap>();
+
+    const auto pass = [&](CarPhysics& car, Checkpoint& gate, float time) {
+        mission->GetResult(car)->time = time;
+        MissionManager::onMissionCarCrossedCheckpoint(car, gate);
+    };
+    pass(a, *gates[0], 10);
+    pass(b, *gates[0], 10.25f);
+    EXPECT_FALSE(gap.root->IsActiveSelf()) << "two opponents";
+    pass(player, *gates[0], 11.5f);
+    EXPECT_TRUE(gap.root->IsActiveSelf());
+    EXPECT_EQ(gap.timeText->Text(), "+ 0:01.250");
+    EXPECT_EQ(gap.timeText->color, gap.colorGapLosing);
+
+    pass(player, *gates[1], 20);
+    pass(c, *gates[1], 20.75f);
+    EXPECT_EQ(gap.timeText->Text(), "- 0:00.750");
+    EXPECT_EQ(gap.timeText->color, gap.colorGapWinning);
+    pass(a, *gates[1], 21);
+    EXPECT_EQ(gap.timeText->Text(), "- 0:00.750") << "the gate has given its one gap";
+}
+
+TEST_F(RaceScreens, ARunThatPaysNoCoinsOffersNoVideoAndItsButtonsComeAtOnce) {
+    Play("mission lakeside_harbour_sprint\nwait-started\nautopilot\nwait-finished 150\nwait-node Results/Buttons 40");
+    Ref<UIFinishRaceScreenProjector> results = Scenes::Find<UIFinishRaceScreenProjector>();
+    EXPECT_TRUE(results->rewardRoot->IsActiveSelf());
+    // Whatever the place of the first run, a second one has nothing left to earn.
+    const auto save = SaveMission::Load(PrivateCopy);
+    save->GetOrCreateMission("lakeside_harbour_sprint")->position = 1;
+    save->Save();
+
+    Play("tap Restart\nwait-loaded\nwait-started\nautopilot\nwait-finished 150\nwait-node Results/Buttons 40");
+    results = Scenes::Find<UIFinishRaceScreenProjector>();
+    EXPECT_FALSE(results->rewardRoot->IsActiveSelf()) << "every tier that the win reaches has been paid";
+    EXPECT_FALSE(results->videoRewardButton->GetNode().IsActiveSelf());
+    EXPECT_EQ(results->continueButtonAnimation->delay, 0);
+    EXPECT_EQ(results->restartButtonAnimation->delay, 0);
+    Play("tap Continue\nwait-loaded\nexpect-mission lakeside_free_roam");
 }
 
 TEST_F(RaceScreens, OnlyTheResultsOwnVideoPaysItsBonusAndOnlyOnce) {

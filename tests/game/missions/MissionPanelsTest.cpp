@@ -1,0 +1,91 @@
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "game/driving/CarPhysics.h"
+#include "game/driving/stats/CarStats.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/data/MissionData.h"
+#include "game/missions/panels/MissionInfo.h"
+#include "game/missions/panels/UIMissionPanel.h"
+#include "game/missions/panels/UIMissionPanelFull.h"
+#include "tests/support/GameTest.h"
+#include "tools/playtest/driving/MissionDriver.h"
+
+namespace vantrel {
+namespace {
+
+class MissionPanels : public GameTest {
+protected:
+    MissionPanels() {
+        StartGame();
+        Play("mission lakeside_free_roam");
+    }
+
+    /// Away from the first race's marker, which is just ahead of the spawn.
+    void SpeedUpAwayFromTheMarkers() {
+        const Node& car = CarPhysics::player->GetNode();
+        const Vec3 at = car.Position();
+        Play(fmt::format("drop-car {} {} {} {}\nwait 1\nkey-down Up\nwait 6", at.x, at.y, at.z,
+                         ToEuler(car.Rotation()).y + 180));
+    }
+
+    static float Speed() { return CarPhysics::player->GetStats().speedometer.speedKMH(); }
+};
+
+TEST_F(MissionPanels, TheOfferWaitsUntilTheCarIsAtSixtyOrSlower) {
+    UIMissionPanel& offer = *Scenes::Find<UIMissionPanel>();
+    int shows = 0;
+    const Subscription counted = UIMissionPanel::onMissionPanelShow.Subscribe([&] { ++shows; });
+    SpeedUpAwayFromTheMarkers();
+    ASSERT_GT(Speed(), 70);
+    MissionManager::onMissionTriggerEntered(MissionDriver::Find("lakeside_harbour_sprint"));
+    Play("key-up Up\nkey-down Down");
+    float before = Speed();
+    for (int frame = 0; frame < 600 && !offer.root->IsActiveSelf(); ++frame) {
+        before = Speed();
+        game.RunFrames(1);
+    }
+    Play("key-up Down");
+    ASSERT_TRUE(offer.root->IsActiveSelf());
+    EXPECT_LE(Speed(), 60);
+    EXPECT_GT(before, 60) << "it comes up in the first frame at 60 km/h or slower";
+    EXPECT_EQ(shows, 1);
+}
+
+TEST_F(MissionPanels, ACarThatLeavesTheMarkerFastNeverSeesTheOffer) {
+    UIMissionPanel& offer = *Scenes::Find<UIMissionPanel>();
+    int hides = 0;
+    const Subscription counted = UIMissionPanel::onMissionPanelHide.Subscribe([&] { ++hides; });
+    SpeedUpAwayFromTheMarkers();
+    const auto race = MissionDriver::Find("lakeside_harbour_sprint");
+    MissionManager::onMissionTriggerEntered(race);
+    Play("wait 0.5");
+    MissionManager::onMissionTriggerExited(race);
+    Play("key-up Up\nhold Down 5");
+    EXPECT_FALSE(offer.root->IsActiveSelf());
+    EXPECT_EQ(hides, 0);
+}
+
+TEST_F(MissionPanels, TheBriefingStopsTimeShowsOpponentsOnlyWhenThereAreAnyAndPreselectsTheSavedCar) {
+    UIMissionPanelFull& briefing = *Scenes::Find<UIMissionPanelFull>();
+    const struct {
+        std::string mission;
+        bool opponents;
+    } cases[] = {{"lakeside_harbour_sprint", true}, {"lakeside_show_off", false}};
+    for (const auto& c : cases) {
+        UIMissionPanel::onButtonPressed(MissionDriver::Find(c.mission));
+        game.RunFrames(3);
+        EXPECT_TRUE(briefing.root->IsActiveSelf()) << c.mission;
+        EXPECT_EQ(briefing.infoOpponents->GetNode().IsActiveSelf(), c.opponents) << c.mission;
+        EXPECT_TRUE(briefing.goButton->IsActiveSelf()) << "the car of a new player enters every mission";
+        EXPECT_FALSE(briefing.selectCarButton->IsActiveSelf());
+        EXPECT_EQ(Time::Scale(), 0) << c.mission;
+
+        briefing.OnCloseButtonPressed();
+        game.RunFrames(3);
+        EXPECT_FALSE(briefing.root->IsActiveSelf());
+        EXPECT_EQ(Time::Scale(), 1) << c.mission;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel
