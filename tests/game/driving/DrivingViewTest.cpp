@@ -97,6 +97,17 @@ TEST_F(DrivingView, StaysOnThisSideOfAWallThatTheCarBacksInto) {
     EXPECT_TRUE(car->GetNode().InChildren<CarModelReverseLight>()->AreLightsEnabled());
 }
 
+TEST_F(DrivingView, LooksBackOverTheTailWithItsNoseToAWall) {
+    Begin();
+    ground.AddObstacle({0, 5, 3.f}).Add<BoxCollider>().SetSize({40, 10, 1});
+    ground.Drive({Key::E}, 0.2f);
+    const Node& lens = GetCamera().GetNode();
+    EXPECT_LT(lens.Position().z, 2.5f - 0.2f) << "on this side of the wall";
+    EXPECT_LT(lens.Forward().z, -0.8f);
+    EXPECT_GT(CameraFromCar().y, 2.2f + 0.5f) << "risen above the usual height";
+    EXPECT_GT(lens.Forward().y, -0.3f) << "over the roof, not down at it";
+}
+
 TEST_F(DrivingView, FollowsTheCarUpALoopFromInside) {
     constexpr float RADIUS = 12;
     Begin();

@@ -12,6 +12,8 @@ namespace {
 constexpr float BODY_HEIGHT = 0.7f;
 constexpr float MAX_HEIGHT_LAG = 0.55f;
 constexpr float SPEED_RATE = 4;
+/// Metres that a look back rises by when the boom has no room at all.
+constexpr float LOOK_BACK_RISE = 1.2f;
 
 }  // namespace
 
@@ -99,10 +101,18 @@ CameraState ChaseMotion::Behind(const Node& vehicle, const VehicleView& view, co
 
 CameraState ChaseMotion::LookingBack(const Node& vehicle, Vec3 point, const VehicleView& view,
                                      const ChaseSettings& settings) const {
-    const Ray boom{Masthead(vehicle, view.height, settings),
-                   LookRotation(ProjectOnPlane(vehicle.Forward(), _up), _up) * FORWARD};
-    const Vec3 position = boom.At(Clearance(boom, view.distance, settings.obstacles));
-    return {position, LookRotation(point - position, _up)};
+    const Vec3 ahead = LookRotation(ProjectOnPlane(vehicle.Forward(), _up), _up) * FORWARD;
+    Ray boom{Masthead(vehicle, view.height, settings), ahead};
+    float length = Clearance(boom, view.distance, settings.obstacles);
+    // With its nose to a wall the boom is pushed in over the roof. It then rises and looks over the tail, so that the
+    // roof does not fill the picture.
+    const float lost = view.distance > 0 ? 1 - length / view.distance : 0;
+    if (lost > 0.05f) {
+        boom.origin = Masthead(vehicle, view.height + LOOK_BACK_RISE * lost, settings);
+        length = Clearance(boom, length, settings.obstacles);
+    }
+    const Vec3 position = boom.At(length);
+    return {position, LookRotation(point + _up * (LOOK_BACK_RISE * lost) - position, _up)};
 }
 
 }  // namespace vantrel
