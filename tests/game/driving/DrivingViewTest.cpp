@@ -13,12 +13,15 @@
 #include "game/car/model/lights/CarModelRearLights.h"
 #include "game/driving/CarPhysics.h"
 #include "game/driving/drivetrain/CarNitro.h"
+#include "game/driving/skills/kinds/AirSkills.h"
+#include "game/driving/stats/CarPerformance.h"
 #include "game/missions/MissionManager.h"
 #include "game/save/player/SaveSettings.h"
 #include "game/world/cameras/GameCamera.h"
 #include "game/world/graphics/GraphicsSettings.h"
 #include "game/world/graphics/post/CameraDepth.h"
 #include "game/world/graphics/post/CameraPostPro.h"
+#include "game/world/side_missions/UISideMission.h"
 #include "kit/camera_rig/FreeLookCamera.h"
 #include "kit/vehicle/camera/VehicleCameraController.h"
 #include "tests/support/EngineTest.h"
@@ -173,6 +176,59 @@ TEST_F(DrivingView, ShowsWhatTheCarIsDoing) {
     ground.Drive({}, 1.5f);
     EXPECT_FALSE(IsEmitting("Nitro flame"));
     EXPECT_FALSE(screen.ShowsText("0-100"));
+}
+
+TEST_F(DrivingView, ShowsTheSpeedInThreeDigitsWithTheLeadingZerosFaint) {
+    Begin();
+    const Label& speed = *Scenes::FindNode("Instruments/Speed")->Get<Label>();
+    const struct {
+        float kmh;
+        const char* text;
+    } cases[] = {{99.95f, "<color=#F4F7FC33>0</color>99"},
+                 {123.5f, "123"},
+                 {7.5f, "<color=#F4F7FC33>00</color>7"},
+                 {-15.5f, "<color=#F4F7FC33>0</color>15"}};
+    for (const auto& c : cases) {
+        ground.Body().SetVelocity(car->GetNode().Forward() * (c.kmh / 3.6f));
+        game.RunFor(0.05);
+        EXPECT_EQ(speed.Text(), c.text) << c.kmh;
+    }
+}
+
+TEST_F(DrivingView, ShowsOneFeatAtATimeAndStandsBackForASideMission) {
+    Begin();
+    const Node& sign = *Scenes::FindNode("Performance/Sign", Inactive::Include);
+    const auto header = [] { return Scenes::FindNode("Performance/Sign/Header")->Get<Label>()->Text(); };
+
+    CarSkillAir::onCarJump(*car, 20);
+    EXPECT_FALSE(sign.IsActive()) << "a jump of 20 m is not worth showing";
+    CarSkillAir::onCarJump(*car, 24);
+    ASSERT_TRUE(sign.IsActive());
+    const std::string jump = header();
+    CarPerformance::on0To100KMHTime(*car, 5);
+    EXPECT_EQ(header(), jump) << "a time does not take a jump's place";
+    game.RunFor(3.6);
+    EXPECT_FALSE(sign.IsActive());
+
+    CarPerformance::on0To100KMHTime(*car, 5);
+    game.RunFor(1);
+    CarPerformance::on0To200KMHTime(*car, 12.5f);
+    EXPECT_EQ(header(), "0-200<size=50%> KMH</size>");
+    EXPECT_EQ(Scenes::FindNode("Performance/Sign/Figure")->Get<Label>()->Text(), "12.50<size=50%> s</size>");
+    game.RunFor(3.2);
+    EXPECT_TRUE(sign.IsActive()) << "a new time holds for 3 s of its own";
+    game.RunFor(0.4);
+    EXPECT_FALSE(sign.IsActive());
+
+    CarSkillAir::onCarJump(*car, 30);
+    UISideMission::onShow();
+    EXPECT_FALSE(sign.IsActive());
+    CarSkillAir::onCarJump(*car, 30);
+    CarPerformance::on0To100KMHTime(*car, 5);
+    EXPECT_FALSE(sign.IsActive());
+    UISideMission::onHide();
+    CarSkillAir::onCarJump(*car, 30);
+    EXPECT_TRUE(sign.IsActive());
 }
 
 TEST_F(DrivingView, ShowsEachGraphicsOptionInThePicture) {
