@@ -3,6 +3,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/car/model/CarModel.h"
@@ -10,6 +11,9 @@
 #include "game/driving/collisions/CarCollisionHandler.h"
 #include "game/driving/collisions/CarNearMiss.h"
 #include "game/driving/collisions/CarSceneryEffects.h"
+#include "game/driving/drivetrain/CarNitro.h"
+#include "game/driving/drivetrain/CarTransmissionController.h"
+#include "game/driving/effects/CarExhaustEffects.h"
 #include "game/driving/props/CarColliderHybrid.h"
 #include "tests/game/driving/skills/SkillGround.h"
 
@@ -190,6 +194,54 @@ TEST_F(Collisions, WhooshOnlyAboveFiftyAndLouderWithSpeed) {
         EXPECT_EQ(source.IsPlaying(), isHeard);
         if (isHeard) EXPECT_NEAR(source.volume, (ground.Kmh() - 50) / 50, 0.03f);
     }
+}
+
+TEST_F(Collisions, BackfireOnRevCutOutsButNeverWhileNitroBurnsAndCrackleOnThePlayersCarAlone) {
+    Begin();
+    CarPhysics& rival = AddRival(Ahead(6, 0), 0);
+    const auto cutOut = [&](CarPhysics& of) {
+        game.RunFor(0.6);
+        CarTransmissionController::onRevCutout(*of.GetNode().InChildren<CarTransmissionController>());
+        game.RunFrames();
+        int flames = 0;
+        for (const Ref<ParticleEmitter>& emitter : of.GetNode().AllInChildren<ParticleEmitter>())
+            flames += emitter->GetNode().Name() == "Backfire" && emitter->IsEmitting();
+        return flames;
+    };
+    const auto crackles = [](CarPhysics& of) {
+        return of.GetNode().InChildren<CarExhaustEffects>()->audioSource->IsPlaying();
+    };
+
+    EXPECT_GT(cutOut(*car), 0);
+    EXPECT_TRUE(crackles(*car));
+    CarNitro::onNitroEnabled(*car->GetNitro());
+    game.RunFor(1);
+    EXPECT_EQ(cutOut(*car), 0) << "while the nitro burns";
+    CarNitro::onNitroDisabled(*car->GetNitro());
+    EXPECT_GT(cutOut(*car), 0);
+
+    game.RunFor(1);
+    EXPECT_GT(cutOut(rival), 0);
+    EXPECT_FALSE(crackles(rival));
+}
+
+TEST_F(Collisions, TopplePostsWithASoundForThePlayerAloneAndOnlyAboveItsSpeed) {
+    Begin();
+    const auto rollPast = [&](RigidBody& body, Vec3 position, float kmh) {
+        Node& post = AddProp("MarkerPost", position);
+        const Ref<CarTriggerAudioEffect> sound = post.InChildren<CarTriggerAudioEffect>();
+        body.SetVelocity(FORWARD * (kmh / 3.6f));
+        bool isHeard = false;
+        ground.Drive({}, 1, [&] { isHeard = isHeard || sound->audioSource->IsPlaying(); });
+        EXPECT_LT(post.Up().y, 0.5f) << "it was passed at " << kmh;
+        return isHeard;
+    };
+    EXPECT_TRUE(rollPast(ground.Body(), {0, 0, -3.5f}, -30)) << "reversing counts its speed";
+    ground.Reset();
+    EXPECT_FALSE(rollPast(ground.Body(), {0, 0, 2.5f}, 10));
+    ground.Reset();
+    CarPhysics& rival = AddRival({6, 0, 0}, 0);
+    EXPECT_FALSE(rollPast(*rival.GetRigidbody(), {6, 0, 4}, 40));
 }
 
 TEST_F(Collisions, HangAStagesEffectUnderTheChosenWheels) {
