@@ -42,6 +42,7 @@ damaged() {
 }
 damaged scenes/Splash.yaml malformed scenes/Splash.yaml:3:
 damaged scenes/Splash.yaml missing 'scenes/Splash.yaml: no such file'
+damaged scenes/MainMenu.yaml malformed 'the scene "MainMenu" of the main menu'
 damaged Layers.yaml missing 'Layers.yaml: no such file'
 damaged catalogues/CarInventory.yaml malformed catalogues/CarInventory.yaml:3:
 damaged catalogues/CarInventory.yaml missing 'catalogues/CarInventory.yaml: no such file'

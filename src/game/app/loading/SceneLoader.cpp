@@ -1,7 +1,10 @@
 #include "game/app/loading/SceneLoader.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/Assets.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/FadeGroup.h"
 #include "game/common/Singleton.h"
@@ -143,7 +146,12 @@ Routine SceneLoader::LoadEntries() {
         const SceneOperation load = Scenes::LoadAsync(entry.isAddressable() ? entry.sceneAsset.path : entry.sceneName,
                                                       isAlone ? LoadMode::Alone : LoadMode::Additive);
         co_await load.Done();
-        if (!load.HasFailed() || ContainsSceneToLoad(sceneNameMainMenu)) continue;
+        if (!load.HasFailed()) continue;
+        // The main menu is where every failed load returns to, so without it the game cannot go on.
+        if (ContainsSceneToLoad(sceneNameMainMenu)) {
+            Application::Fail(fmt::format("cannot load the scene \"{}\" of the main menu", entry.sceneName));
+            co_return;
+        }
 
         _scenes = GetMainMenuScenes();
         _activeSceneIndex = 0;
