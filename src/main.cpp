@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
     options.Option("--size", window.size, "The size of the window");
     options.Flag("--fullscreen", window.isFullscreen, "Fill the screen");
     if (const std::optional<int> exitCode = options.Parse(argc, argv)) return *exitCode;
+    if (dataFolder.empty()) {
+        fmt::print(stderr, "vantrel: --data-dir needs the path of a folder\n");
+        return 2;
+    }
 
     try {
         Desktop::TuneAllocator();

@@ -24,6 +24,7 @@ for option in --data-dir --size --fullscreen --version; do
 done
 refuses --frobnicate "$bin/vantrel" --frobnicate
 refuses 12x "$bin/vantrel" --size 12x
+refuses "--data-dir needs" "$bin/vantrel" --data-dir ""
 touch "$work/file"
 refuses "$work/file/saves" "$bin/vantrel" --data-dir "$work/file/saves"
 refuses display env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$bin/vantrel" --data-dir "$work/saves"
