@@ -78,6 +78,7 @@ TEST_F(DrivingView, KeepsTheCarInTheMiddleAndShowsItsFlankInADrift) {
     Begin();
     const float restingFieldOfView = GetCamera().fieldOfView;
     ground.Reach(110);
+    EXPECT_NEAR(GameCamera::instance->scrollMagnitude(), 110 / 3.6f, 1.5f);
     EXPECT_GT(GetCamera().fieldOfView, restingFieldOfView + 2);
     EXPECT_NEAR(CameraFromCar().x, 0, 0.1f);
 
