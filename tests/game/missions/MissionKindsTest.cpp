@@ -1,0 +1,145 @@
+#include "engine/scene/Scenes.h"
+#include "game/driving/CarPhysics.h"
+#include "game/driving/props/CarColliderHybrid.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/data/MissionData.h"
+#include "game/missions/intro/UIBlackBars.h"
+#include "game/missions/scenery/MissionPenaltyCollider.h"
+#include "game/road/track/FinishLane.h"
+#include "game/road/track/NavigatorTargetEntity.h"
+#include "game/road/track/TrackMarkers.h"
+#include "game/save/missions/SaveMission.h"
+#include "tests/support/GameTest.h"
+#include "tools/playtest/driving/MissionDriver.h"
+
+namespace vantrel {
+namespace {
+
+class MissionKinds : public GameTest {
+protected:
+    MissionKinds() { StartGame(); }
+
+    /// Whether the player's crossing of the finish line ended the run.
+    bool CrossFinishLine() {
+        bool isFinished = false;
+        const Subscription finish = MissionManager::onMissionFinished.Subscribe([&] { isFinished = true; });
+        FinishLane::onCarCrossedFinishLane(*Scenes::Find<FinishLane>(), *CarPhysics::player);
+        game.RunFrames(2);
+        return isFinished;
+    }
+
+    static int SavedStars(const std::string& ident) {
+        return SaveMission::Load(PrivateCopy)->GetOrCreateMission(ident)->stars;
+    }
+
+    MissionDriver driver{game};
+};
+
+TEST_F(MissionKinds, AgainstTheClockTheFinishCountsOnlyAfterTheStart) {
+    for (const std::string ident : {"lakeside_apron_gymkhana", "lakeside_town_errand"}) {
+        driver.Load(MissionDriver::Find(ident));
+        EXPECT_FALSE(CrossFinishLine()) << ident << " before the start";
+        EXPECT_EQ(SavedStars(ident), 0) << ident;
+        driver.WaitUntilStarted();
+        game.RunFor(1);
+        EXPECT_TRUE(CrossFinishLine()) << ident;
+        EXPECT_EQ(MissionDriver::PlayerResult().position, 1) << ident;
+        EXPECT_EQ(SavedStars(ident), 3) << ident;
+    }
+}
+
+TEST_F(MissionKinds, APenaltyInTheFinishingStepCostsItsTier) {
+    // The fastest tier of the gymkhana is 40 s and the next 48 s.
+    driver.Load(MissionDriver::Find("lakeside_apron_gymkhana"));
+    const Ref<MissionPenaltyCollider> cone = Scenes::Find<MissionPenaltyCollider>();
+    ASSERT_TRUE(cone);
+    CarColliderHybrid& prop = *cone->GetNode().Get<CarColliderHybrid>();
+    CarColliderHybrid::onCrashed(*CarPhysics::player, prop);
+    driver.WaitUntilStarted();
+    EXPECT_FLOAT_EQ(MissionDriver::PlayerResult().time, 0) << "a cone knocked over before the start is used up";
+
+    const Ref<MissionPenaltyCollider> other = [&] {
+        for (const Ref<MissionPenaltyCollider>& found : Scenes::FindAll<MissionPenaltyCollider>())
+            if (found != cone) return found;
+        return Ref<MissionPenaltyCollider>();
+    }();
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(game.RunUntil([] { return MissionDriver::PlayerResult().time >= 39.5f; }, 45));
+    EXPECT_EQ(MissionDriver::PlayerResult().position, 1);
+    const float before = MissionDriver::PlayerResult().time;
+    CarColliderHybrid& next = *other->GetNode().Get<CarColliderHybrid>();
+    CarColliderHybrid::onCrashed(*CarPhysics::player, next);
+    CarColliderHybrid::onCrashed(*CarPhysics::player, next);
+    CarColliderHybrid::onCrashed(*CarPhysics::player, prop);
+    EXPECT_FLOAT_EQ(MissionDriver::PlayerResult().time, before + 1) << "each cone counts once";
+    EXPECT_TRUE(CrossFinishLine());
+    EXPECT_EQ(MissionDriver::PlayerResult().position, 2);
+    EXPECT_EQ(SavedStars("lakeside_apron_gymkhana"), 2);
+}
+
+TEST_F(MissionKinds, LeavingTheDragStripDisqualifiesOnlyAfterTheStart) {
+    driver.Load(MissionDriver::Find("lakeside_quarter_mile"));
+    int failures = 0;
+    const Subscription failing = MissionManager::onMissionFailed.Subscribe([&] { ++failures; });
+    TrackBoundsSensor::onCarExitTrackBounds(*CarPhysics::player);
+    EXPECT_EQ(failures, 0) << "before the lights go green";
+    driver.WaitUntilStarted();
+    TrackBoundsSensor::onCarExitTrackBounds(*CarPhysics::player);
+    TrackBoundsSensor::onCarExitTrackBounds(*CarPhysics::player);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(CrossFinishLine()) << "once disqualified";
+    EXPECT_EQ(SavedStars("lakeside_quarter_mile"), 0);
+}
+
+TEST_F(MissionKinds, TargetsCountOnlyAfterTheStartAndInTheirOrder) {
+    driver.Load(MissionDriver::Find("lakeside_postcards"));
+    int reached = 0;
+    const Subscription counting =
+        MissionManager::onMissionCarCrossedNavigatorTargetEntity.Subscribe([&] { ++reached; });
+    const Ref<NavigatorTargetEntity> first = Scenes::Find<NavigatorTargetEntity>();
+    ASSERT_TRUE(first);
+    NavigatorTargetEntity::onCarCrossedNavigatorTargetEntity(*CarPhysics::player, *first);
+    EXPECT_EQ(reached, 0) << "before the start";
+    driver.WaitUntilStarted();
+    ASSERT_TRUE(first->GetNode().IsActive());
+
+    std::vector<Ref<NavigatorTargetEntity>> all = Scenes::FindAll<NavigatorTargetEntity>(Inactive::Include);
+    ASSERT_EQ(all.size(), 5);
+    NavigatorTargetEntity::onCarCrossedNavigatorTargetEntity(*CarPhysics::player, *all[2]);
+    EXPECT_EQ(reached, 0) << "a later target first";
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        NavigatorTargetEntity::onCarCrossedNavigatorTargetEntity(*CarPhysics::player, *all[i]);
+    EXPECT_EQ(reached, 4);
+    EXPECT_FALSE(MissionDriver::Current().IsOtherMissionMarkersAllowed());
+    bool isFinished = false;
+    const Subscription finish = MissionManager::onMissionFinished.Subscribe([&] { isFinished = true; });
+    NavigatorTargetEntity::onCarCrossedNavigatorTargetEntity(*CarPhysics::player, *all.back());
+    EXPECT_TRUE(isFinished);
+    EXPECT_EQ(reached, 4) << "the last target is the finish";
+}
+
+using BlackBars = EngineTest;
+
+TEST_F(BlackBars, AShowCancelsTheSwitchOffOfAHideUnderWay) {
+    LoadScene("nodes: [{name: Bars, template: ui/missions/BlackBars.yaml}]");
+    game.RunFrames();
+    const Ref<Node> top = Scenes::FindNode("Bars/Top", Inactive::Include);
+    ASSERT_TRUE(top);
+    EXPECT_FALSE(top->IsActiveSelf());
+    UIBlackBars::Show();
+    game.RunFor(1);
+    EXPECT_FLOAT_EQ(top->LocalScale().y, 1);
+    UIBlackBars::Hide();
+    game.RunFor(0.4);
+    UIBlackBars::Show();
+    game.RunFor(1);
+    EXPECT_TRUE(top->IsActiveSelf());
+    EXPECT_FLOAT_EQ(top->LocalScale().y, 1);
+    UIBlackBars::Hide();
+    game.RunFor(1);
+    EXPECT_FALSE(top->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace vantrel
