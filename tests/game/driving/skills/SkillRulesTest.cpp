@@ -1,7 +1,9 @@
 #include <vector>
 
+#include "engine/content/Assets.h"
 #include "engine/physics/RigidBody.h"
 #include "game/driving/skills/CarSkill.h"
+#include "game/driving/skills/CarSkillPerkLoader.h"
 #include "game/driving/skills/kinds/ContactSkills.h"
 #include "game/driving/skills/kinds/DriftSkills.h"
 #include "tests/game/driving/skills/SkillGround.h"
@@ -147,6 +149,19 @@ TEST_F(SkillRules, PassingASlowCarScoresOnlyTheLeastAdvantage) {
         ASSERT_EQ(Count(Pass), 1) << Awarded();
         EXPECT_EQ(std::ranges::find(awards, Pass, &CarSkillScore::type)->level, c.level) << c.theirKmh << " km/h";
     }
+}
+
+TEST_F(SkillRules, TheNeedleRisesWithTheNearMissPerk) {
+    Begin();
+    const CarSkillPerk perk{Assets::Require<CarDataSkillPerk>("catalogues/perks/skills/NearMiss.yaml"), 25};
+    car->Get<CarSkillPerkLoader>()->ApplyPerk(perk);
+    ground.Reach(90);
+    for (const float side : {-2.6f, 2.6f}) AddParkedCar(Ahead(side, 15));
+    ground.Drive({Key::Up}, 1.5f);
+    const auto needle = std::ranges::find(awards, ThreadingTheNeedle, &CarSkillScore::type);
+    ASSERT_NE(needle, awards.end()) << Awarded();
+    const int points = car->GetNode().InChildren<CarSkillThreadingTheNeedle>()->levelTable.entries.at(0).score;
+    EXPECT_EQ(needle->score, RoundToInt(points * 1.25f));
 }
 
 TEST_F(SkillRules, EndADriftWhenTheChainIsLostAndStartAnother) {
