@@ -249,8 +249,8 @@ TEST_F(DrivingView, ShowsEachGraphicsOptionInThePicture) {
     };
     const auto usual = picture();
     ASSERT_TRUE(picture() == usual);
-    for (bool SaveSettings::* option :
-         {&SaveSettings::graphicsLensFlare, &SaveSettings::graphicsChromaticAberration, &SaveSettings::graphicsGlow}) {
+    for (bool SaveSettings::* option : {&SaveSettings::graphicsDynamicShadows, &SaveSettings::graphicsLensFlare,
+                                        &SaveSettings::graphicsChromaticAberration, &SaveSettings::graphicsGlow}) {
         const auto flip = [&](SaveSettings& settings) { settings.*option = !(settings.*option); };
         ChangeSettings(flip);
         EXPECT_FALSE(picture() == usual);
@@ -278,6 +278,12 @@ TEST_F(DrivingView, TheGlowOptionGivesTheSunItsShadowsAndItsFinerLight) {
     Begin();
     Sun& sun = *Sun::Current();
     EXPECT_TRUE(sun.castsShadows && sun.isPerPixel);
+    const float nearReach = sun.shadowDistance;
+
+    // Dynamic shadows reach further out, as the sun was authored.
+    ChangeSettings([](SaveSettings& settings) { settings.graphicsDynamicShadows = true; });
+    EXPECT_EQ(sun.shadowDistance, 50) << "the reach of the day's sun";
+    EXPECT_GT(sun.shadowDistance, nearReach * 1.5f);
 
     ChangeSettings([](SaveSettings& settings) { settings.graphicsGlow = false; });
     EXPECT_FALSE(sun.castsShadows || sun.isPerPixel);

@@ -7,6 +7,12 @@
 #include "game/world/graphics/GraphicsSettings.h"
 
 namespace vantrel {
+namespace {
+
+/// Of the sun's own reach and detail, when there are no dynamic shadows: as sharp, and much cheaper.
+constexpr float NEAR_SHADOW_REACH = 0.6f, NEAR_SHADOW_DETAIL = 2 / 3.f;
+
+}  // namespace
 
 REGISTER_TYPE(GlobalLightShader);
 
@@ -19,13 +25,24 @@ void GlobalLightShader::OnEnable() {
     Listen(GraphicsSettings::onGraphicSettingsChanged, &GlobalLightShader::Setup);
 }
 
+void GlobalLightShader::OnStart() {
+    if (const Ref<Sun> sun = Get<Sun>()) {
+        _farShadowDistance = sun->shadowDistance;
+        _farShadowResolution = sun->shadowResolution;
+    }
+    Setup();
+}
+
 void GlobalLightShader::Setup() {
     const Ref<Sun> sun = Get<Sun>();
     if (!sun) return;
+    const std::shared_ptr<SaveSettings> settings = SaveSettings::Load(PrivateCopy);
     // The glow option stands for the costly lighting as a whole: soft shadows and per-pixel highlights.
-    const bool isRich = SaveSettings::Load(PrivateCopy)->graphicsGlow;
-    sun->castsShadows = isRich;
-    sun->isPerPixel = isRich;
+    sun->castsShadows = settings->graphicsGlow;
+    sun->isPerPixel = settings->graphicsGlow;
+    const bool isFar = settings->graphicsDynamicShadows;
+    sun->shadowDistance = _farShadowDistance * (isFar ? 1 : NEAR_SHADOW_REACH);
+    sun->shadowResolution = RoundToInt(static_cast<float>(_farShadowResolution) * (isFar ? 1 : NEAR_SHADOW_DETAIL));
 }
 
 void GlobalLightShader::OnFrame() {
