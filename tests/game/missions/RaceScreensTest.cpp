@@ -105,6 +105,18 @@ TEST_F(RaceScreens, ARunThatPaysNoCoinsOffersNoVideoAndItsButtonsComeAtOnce) {
     Play("tap Continue\nwait-loaded\nexpect-mission lakeside_free_roam");
 }
 
+TEST_F(RaceScreens, OnlyThePlayersCarStartsTheLastShots) {
+    Play("mission lakeside_harbour_sprint\nwait-started\nautopilot\nwait-finished 150\nwait-node Set/Triggers 30");
+    // Something else gets to the last trigger before the car does.
+    const Vec3 at = Scenes::FindNode("Triggers/To shot F")->Position();
+    LoadScene(
+        fmt::format("nodes: [{{name: Stray, layer: CarBodywork, position: [{}, {}, {}], "
+                    "RigidBody: {{usesGravity: false}}, BoxCollider: {{size: [2, 2, 2]}}}}]",
+                    at.x, at.y, at.z));
+    Play("wait-node Results/Buttons 40");
+    EXPECT_TRUE(Scenes::FindNode("Director/ShotF"));
+}
+
 TEST_F(RaceScreens, OnlyTheResultsOwnVideoPaysItsBonusAndOnlyOnce) {
     Play("mission lakeside_harbour_sprint\nwait-started\nautopilot\nwait-finished 150\nwait-node Results/Buttons 40");
     const int paid = CurrencyManager::GetSoftCoins().quantity;
