@@ -232,6 +232,20 @@ TEST_F(DrivingView, ShowsOneFeatAtATimeAndStandsBackForASideMission) {
     EXPECT_TRUE(sign.IsActive());
 }
 
+TEST_F(DrivingView, TheSpeedBlurGrowsWithThePlayersSpeedAndNitroAlone) {
+    Begin();
+    ground.Drive({Key::Down}, 2);
+    EXPECT_EQ(Post().radialBlurStep, 0) << "backwards";
+    ground.Reach(100);
+    const float blur = Post().radialBlurStep;
+    EXPECT_NEAR(blur, 0.01f * (100 / 3.6f - 10) / 50, 0.0015f);
+
+    CarPhysics& other = ProvingGround::MakeCar(ShowCar::FactoryConfig("corvane"), {20, 0, 0});
+    CarNitro::onNitroEnabled(*other.GetNitro());
+    game.RunFrames(1);
+    EXPECT_NEAR(Post().radialBlurStep, blur, 0.001f);
+}
+
 TEST_F(DrivingView, ShowsEachGraphicsOptionInThePicture) {
     Begin();
     Node& floor = Node::Create("Floor");
