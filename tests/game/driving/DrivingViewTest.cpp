@@ -384,6 +384,14 @@ protected:
     SlowDrivingView() : DrivingView(1.0 / 25) {}
 };
 
+TEST_F(DrivingView, TheDynamicResolutionStartsFromTheLastRunWithinItsBounds) {
+    Preferences::SetFloat("lastDynamicResolution", 0.3f);
+    ChangeSettings([](SaveSettings& settings) { settings.graphicsResolution = 0; });
+    LoadScene("nodes: [{template: templates/cameras/GameCamera.yaml}]");
+    game.RunFrames(1);
+    EXPECT_FLOAT_EQ(Post().resolutionScale, 0.5f);
+}
+
 TEST_F(SlowDrivingView, LowersTheResolutionOnlyWhenNoneIsChosen) {
     Begin();
     game.RunFor(2);
