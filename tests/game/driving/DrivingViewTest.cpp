@@ -8,10 +8,12 @@
 #include "engine/render/assets/Texture.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/ImageBox.h"
 #include "engine/ui/Label.h"
 #include "game/car/catalogue/config/CarConfig.h"
 #include "game/car/model/lights/CarModelRearLights.h"
 #include "game/driving/CarPhysics.h"
+#include "game/driving/display/CarUIControlAssistance.h"
 #include "game/driving/drivetrain/CarNitro.h"
 #include "game/driving/skills/kinds/AirSkills.h"
 #include "game/driving/stats/CarPerformance.h"
@@ -244,6 +246,33 @@ TEST_F(DrivingView, TheSpeedBlurGrowsWithThePlayersSpeedAndNitroAlone) {
     CarNitro::onNitroEnabled(*other.GetNitro());
     game.RunFrames(1);
     EXPECT_NEAR(Post().radialBlurStep, blur, 0.001f);
+}
+
+TEST_F(DrivingView, SwitchesTheLightsAndAidsWithTheirButtonsAndSaysSo) {
+    Begin();
+    const CarUIControlAssistance& aids = *Scenes::FindNode("Aids")->Get<CarUIControlAssistance>();
+    const auto lamp = [](const std::string& button) {
+        return Scenes::FindNode(button + "/Face/Icon")->Get<ImageBox>()->color;
+    };
+    std::vector<bool> stability, lights;
+    const Subscription heardStability =
+        CarUIControlAssistance::onESPChanged.Subscribe([&](bool isOn) { stability.push_back(isOn); });
+    const Subscription heardLights =
+        CarUIControlAssistance::onLightsChanged.Subscribe([&](bool isOn) { lights.push_back(isOn); });
+
+    const bool hadStability = car->IsEstabilityControlEnabled();
+    screen.Tap("Stability");
+    game.RunFrames(2);
+    EXPECT_EQ(car->IsEstabilityControlEnabled(), !hadStability);
+    EXPECT_EQ(lamp("Stability"), hadStability ? aids.colorOff : aids.colorOn);
+    screen.Tap("Stability");
+    EXPECT_THAT(stability, testing::ElementsAre(!hadStability, hadStability));
+
+    screen.Tap("Lights");
+    screen.Tap("Lights");
+    ASSERT_EQ(lights.size(), 2u);
+    EXPECT_NE(lights[0], lights[1]);
+    EXPECT_EQ(lamp("Lights"), lights[1] ? aids.colorOn : aids.colorOff) << "the lamp follows the headlights";
 }
 
 TEST_F(DrivingView, ShowsEachGraphicsOptionInThePicture) {
