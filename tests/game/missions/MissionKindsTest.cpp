@@ -119,6 +119,24 @@ TEST_F(MissionKinds, TargetsCountOnlyAfterTheStartAndInTheirOrder) {
     EXPECT_EQ(reached, 4) << "the last target is the finish";
 }
 
+TEST_F(MissionKinds, TheGuideLeadsToTheFirstRaceUntilItHasAResult) {
+    const auto roam = MissionDriver::Find("lakeside_free_roam");
+    const auto isGuiding = [] { return static_cast<bool>(Scenes::FindNode("Harbour Sprint/Guide/Pointers")); };
+    const auto save = [](auto change) {
+        const auto record = SaveMission::Load(PrivateCopy);
+        change(*record->GetOrCreateMission("lakeside_harbour_sprint"));
+        record->Save();
+    };
+    driver.Load(roam);
+    EXPECT_TRUE(isGuiding()) << "on the first visit";
+    save([](SaveMission::Record& race) { race.numTries = 2; });
+    driver.Load(roam);
+    EXPECT_TRUE(isGuiding()) << "after tries alone";
+    save([](SaveMission::Record& race) { race.position = 4; });
+    driver.Load(roam);
+    EXPECT_FALSE(isGuiding()) << "after a result";
+}
+
 using BlackBars = EngineTest;
 
 TEST_F(BlackBars, AShowCancelsTheSwitchOffOfAHideUnderWay) {

@@ -41,7 +41,7 @@ void MissionIntro::OnFinishIntro() {
         GameCamera::instance->ResetController();
     }
     UIBlackBars::Hide();
-    MissionManager::onMissionIntroFinished(*CurrentMission::Get());
+    if (const Ref<Mission> mission = CurrentMission::Get()) MissionManager::onMissionIntroFinished(*mission);
 }
 
 void RaceIntro::Describe(Fields& fields) {
@@ -69,6 +69,7 @@ bool TimeAttackIntro::SuitsMission() const {
 }
 
 void TimeAttackIntro::PlaceSetPiece() {
+    if (!CarPhysics::player) return;
     const Node& car = CarPhysics::player->GetNode();
     frontGrid->SetPose(car.Position(), LookRotation(car.Forward()));
 }

@@ -40,6 +40,7 @@ void TutorialGameFirstMissionMarkerPath::OnMissionInitialized() {
 
 Routine TutorialGameFirstMissionMarkerPath::DrawLine() {
     const Ref<CarPhysics> car = CarPhysics::player;
+    if (!car || !WaypointSystem::instance) co_return;
     const std::array ends{car->GetNode().Position(), target->GetNode().Position()};
     const Ref<WaypointNavigator> navigator = WaypointNavigator::CreatePath(WaypointSystem::instance, ends);
     while (!navigator->IsResolved()) co_await NextFrame();
