@@ -233,6 +233,27 @@ nodes:
     EXPECT_LT(Settler::timeAfter, 0.1f);
 }
 
+TEST_F(PhysicsTest, OnlyLayersThatMeetCollide) {
+    const struct {
+        const char* layer;
+        bool isStopped;
+    } cases[] = {{"Car", true}, {"CarBodywork", true}, {"Default", false}, {"Debris", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layer);
+        LoadScene(fmt::format(R"(
+nodes:
+  - {{name: Wall, layer: Wall, position: [0, 0, 5], BoxCollider: {{size: [10, 10, 0.2]}}, ContactLog: {{}}}}
+  - {{name: Ram, layer: {}, RigidBody: {{usesGravity: false}}, BoxCollider: {{}}}})",
+                              c.layer));
+        Body("Ram").SetVelocity({0, 0, 20});
+        Physics::Step(25);
+        EXPECT_EQ(Named("Ram").Position().z < 5, c.isStopped);
+        EXPECT_EQ(!LogOf("Wall").lines.empty(), c.isStopped);
+        Named("Wall").DestroyNow();
+        Named("Ram").DestroyNow();
+    }
+}
+
 TEST_F(PhysicsTest, ACollisionLastsUntilThePartiesPart) {
     AddGround(Ground::Box);
     LoadScene("nodes: [{name: Crate, position: [0, 0.55, 0], RigidBody: {}, BoxCollider: {}, ContactLog: {}}]");
