@@ -77,8 +77,10 @@ const std::vector<Ref<Canvas>>& Interface::ScreenLayers() {
 void Interface::DrawLayers(CommandList& commands) {
     FollowScreenSize();
     UpdateLayouts();
+    _lastDraws = 0;
     for (const Ref<Canvas>& canvas : std::vector(ScreenLayers())) {
         const CanvasMesh& drawn = canvas->UpdateMesh();
+        _lastDraws += static_cast<int>(drawn.parts.size());
         for (int i = 0; i < std::ssize(drawn.parts); ++i) {
             commands.DrawMesh(drawn.mesh, i, drawn.parts[i].material, {}, drawn.parts[i].values);
         }

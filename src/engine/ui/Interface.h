@@ -36,6 +36,8 @@ public:
     /// Something that is drawn, or that affects what is drawn below it, has come, gone or changed places.
     void NoteStructureChanged() { ++_structureVersion; }
     int StructureVersion() const { return _structureVersion; }
+    /// What the canvases asked of the renderer when the screen was last drawn.
+    int LastDraws() const { return _lastDraws; }
 
 private:
     void BeginFrame() override;
@@ -51,6 +53,7 @@ private:
     Int2 _screenSize;
     int _structureVersion = 0;
     int _sortedVersion = 0;
+    int _lastDraws = 0;
 };
 
 }  // namespace vantrel

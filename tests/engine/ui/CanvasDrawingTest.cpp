@@ -89,6 +89,27 @@ TEST_F(CanvasDrawing, ACanvasIsComposedAgainOnlyAfterAChange) {
     EXPECT_FALSE(changes([&] { LoadScene("nodes: [{name: Other, Canvas: {}, Label: {text: Other}}]"); }));
 }
 
+TEST_F(CanvasDrawing, WhatDoesNotOverlapIsDrawnTogetherAndWhatOverlapsKeepsItsOrder) {
+    // Each button is a face in plain colour under an icon from the atlas.
+    Show(R"([{Widget: {size: [1800, 88]}, RowLayout: {spacing: 16}, children: [
+        {template: ui/theme/IconButton.yaml, with: {icon: close}}, {template: ui/theme/IconButton.yaml, with: {icon: flag-checkered}},
+        {template: ui/theme/IconButton.yaml, with: {icon: Star}}, {template: ui/theme/IconButton.yaml, with: {icon: close}},
+        {template: ui/theme/IconButton.yaml, with: {icon: Wheel}}, {template: ui/theme/IconButton.yaml, with: {icon: close}}]}])");
+    EXPECT_EQ(Composed().runs.size(), 2);
+    EXPECT_FALSE(Composed().runs[0].usesAtlas);
+    EXPECT_TRUE(Composed().runs[1].usesAtlas);
+    Scenes::FindNode("Screen")->DestroyNow();
+
+    // A panel that covers the first one's icon is drawn after it, and so cannot join the first panel.
+    Show(
+        R"([{name: Under, Widget: {size: 400}, ImageBox: {}, children: [{Widget: {size: 60}, ImageBox: {sprite: Star}}]},
+             {name: Over, Widget: {at: [20, 20], size: 400}, ImageBox: {color: "#FF0000"}}])");
+    ASSERT_EQ(Composed().runs.size(), 3);
+    EXPECT_TRUE(Composed().runs[1].usesAtlas);
+    const Image picture = Rendering::CaptureScreen();
+    EXPECT_LT(Distance(picture.Get(960, 540).ToVector(), Color{1, 0, 0, 1}.ToVector()), 0.01f);
+}
+
 TEST_F(CanvasDrawing, TextReachesTheScreenAndTheWorldTheRightWayRound) {
     game.Resize({192, 108});
     LoadScene(R"(

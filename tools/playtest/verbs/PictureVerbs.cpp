@@ -1,4 +1,5 @@
 #include "engine/render/Rendering.h"
+#include "engine/ui/Interface.h"
 #include "tools/playtest/Pictures.h"
 #include "tools/playtest/Verb.h"
 
@@ -8,8 +9,8 @@ namespace {
 void PrintDrawn(GameDriver& game, const Arguments& arguments) {
     TakePicture(game);
     const Rendering::Statistics drawn = Rendering::LastStatistics();
-    fmt::print("triangles {}  draws {}  shadow_triangles {}  shadow_draws {}\n", drawn.triangles, drawn.draws,
-               drawn.shadowTriangles, drawn.shadowDraws);
+    fmt::print("triangles {}  draws {}  shadow_triangles {}  shadow_draws {}  interface_draws {}\n", drawn.triangles,
+               drawn.draws, drawn.shadowTriangles, drawn.shadowDraws, Interface::Current().LastDraws());
     if (arguments.Count() > 0 && (static_cast<float>(drawn.triangles) > arguments.Number(0) ||
                                   static_cast<float>(drawn.draws) > arguments.Number(1))) {
         throw PlayError(fmt::format("{} triangles in {} draws is over the limit", drawn.triangles, drawn.draws));

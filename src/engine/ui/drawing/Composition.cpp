@@ -1,5 +1,7 @@
 #include "engine/ui/drawing/Composition.h"
 
+#include <limits>
+
 #include "engine/platform/Application.h"
 #include "engine/text/ShapeAtlas.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +21,8 @@ constexpr float DISABLED_LIGHT = 0.5f;
 /// In pixels. Plain colour can ride along with the text in one draw, but reading the atlas for more than this costs a
 /// software rasteriser more than another draw does.
 constexpr float LARGEST_SHARED_AREA = 6000;
+/// Edges are smoothed over about a pixel, so triangles this close may blend into one another.
+constexpr float BLENDING_REACH = 2;
 
 template <class T>
 Ref<T> Running(const Node& node) {
@@ -49,8 +53,13 @@ const Painting& Composition::Compose() {
     if (std::exchange(_isComposed, true)) return _composed;
 
     _composed.Clear();
+    _batches.clear();
     for (const Entry& entry : _entries) {
         if (entry.painting) Append(entry);
+    }
+    for (const Batch& batch : _batches) {
+        _composed.indices.insert(_composed.indices.end(), batch.indices.begin(), batch.indices.end());
+        _composed.CloseRun(batch.picture, batch.usesAtlas);
     }
     return _composed;
 }
@@ -218,10 +227,36 @@ void Composition::AppendPlaced(const Painting& placed) {
     const bool mayShare = !_isOnScreen || size.x * size.y < LARGEST_SHARED_AREA;
     size_t next = 0;
     for (const Painting::Run& run : placed.runs) {
-        for (; next < run.end; ++next) _composed.indices.push_back(first + placed.indices[next]);
-        const bool followsAtlas = !_composed.runs.empty() && _composed.runs.back().usesAtlas;
-        _composed.CloseRun(run.picture, run.usesAtlas || (!run.picture && mayShare && (followsAtlas || !_isOnScreen)));
+        if (next == run.end) continue;
+        Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (size_t i = next; i < run.end; ++i) {
+            const Vec2 corner = placed.vertices[placed.indices[i]].position;
+            box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+        }
+        box = {box.min - BLENDING_REACH, box.max + BLENDING_REACH};
+
+        Batch& batch = BatchFor(box, run.picture, run.usesAtlas || (!run.picture && !_isOnScreen), mayShare);
+        for (; next < run.end; ++next) batch.indices.push_back(first + placed.indices[next]);
+        batch.boxes.push_back(box);
     }
+}
+
+Composition::Batch& Composition::BatchFor(const Rect& box, const std::shared_ptr<Texture>& picture, bool usesAtlas,
+                                          bool mayShare) {
+    // Plain colour that covers little may ride along with the shapes, which read the atlas.
+    const bool isFlexible = !picture && !usesAtlas && mayShare;
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        if (batch->picture == picture && (batch->usesAtlas == usesAtlas || (isFlexible && !batch->picture))) {
+            return *batch;
+        }
+        if (batch->Overlaps(box)) break;
+    }
+    const bool followsAtlas = !_batches.empty() && _batches.back().usesAtlas;
+    return _batches.emplace_back(Batch{.picture = picture, .usesAtlas = usesAtlas || (isFlexible && followsAtlas)});
+}
+
+bool Composition::Batch::Overlaps(const Rect& box) const {
+    return std::ranges::any_of(boxes, [&](const Rect& other) { return !other.Intersection(box).IsEmpty(); });
 }
 
 }  // namespace vantrel

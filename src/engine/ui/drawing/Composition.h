@@ -66,6 +66,17 @@ private:
         State state;
     };
 
+    /// Triangles that are drawn together. Where nothing drawn in between overlaps them, later triangles that are filled
+    /// in the same way join an earlier batch, which gives the same picture in fewer draws.
+    struct Batch {
+        std::shared_ptr<Texture> picture;
+        bool usesAtlas = false;
+        std::vector<uint32_t> indices;
+        std::vector<Rect> boxes;
+
+        bool Overlaps(const Rect& box) const;
+    };
+
     /// These return whether anything has changed.
     bool UpdateStructure();
     bool UpdateScopes();
@@ -77,6 +88,7 @@ private:
     Mat4 MatrixOf(const Node& node) const;
     void Append(const Entry& entry);
     void AppendPlaced(const Painting& placed);
+    Batch& BatchFor(const Rect& box, const std::shared_ptr<Texture>& picture, bool usesAtlas, bool mayShare);
 
     Canvas& _canvas;
     std::vector<Scope> _scopes;
@@ -85,6 +97,7 @@ private:
     bool _isOnScreen = true;
     bool _isComposed = false;
     Painting _composed, _placed, _clipped;
+    std::vector<Batch> _batches;
 };
 
 }  // namespace vantrel
