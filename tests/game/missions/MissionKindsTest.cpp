@@ -1,10 +1,15 @@
+#include <optional>
+
+#include "engine/audio/SoundSource.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
 #include "game/driving/CarPhysics.h"
 #include "game/driving/props/CarColliderHybrid.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/data/MissionData.h"
 #include "game/missions/intro/UIBlackBars.h"
+#include "game/missions/intro/UIRaceCountdown.h"
 #include "game/missions/scenery/MissionPenaltyCollider.h"
 #include "game/road/track/FinishLane.h"
 #include "game/road/track/NavigatorTargetEntity.h"
@@ -117,6 +122,52 @@ TEST_F(MissionKinds, TargetsCountOnlyAfterTheStartAndInTheirOrder) {
     NavigatorTargetEntity::onCarCrossedNavigatorTargetEntity(*CarPhysics::player, *all.back());
     EXPECT_TRUE(isFinished);
     EXPECT_EQ(reached, 4) << "the last target is the finish";
+}
+
+TEST_F(MissionKinds, TheCountdownShowsItsLastThreeCountsAndGo) {
+    struct Count {
+        int count;
+        double at;  ///< Seconds after the mission was initialised.
+        std::string shown;
+        bool isSounding;
+    };
+    const auto record = [&](const std::string& ident, Event<int>& counts) {
+        std::vector<Count> seen;
+        double initialised = 0;
+        // Heard after the widget, which subscribes as the scene loads.
+        std::optional<Subscription> counting;
+        const Subscription ready = MissionManager::onMissionInitialized.Subscribe([&] {
+            initialised = Time::Precise();
+            counting = counts.Subscribe([&](int count) {
+                const Ref<UIRaceCountdown> widget = Scenes::Find<UIRaceCountdown>();
+                seen.push_back({count, RoundToInt((Time::Precise() - initialised) * 10) / 10.0,
+                                widget->root->IsActiveSelf() ? widget->text->Text() : "",
+                                widget->fullAudioSource->IsEnabled()});
+            });
+        });
+        driver.Load(MissionDriver::Find(ident));
+        driver.WaitUntilStarted();
+        return seen;
+    };
+
+    const std::vector<Count> race = record("lakeside_apron_gymkhana", MissionManager::onMissionRaceCountdownChanged);
+    ASSERT_EQ(race.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const Count& c = race[i];
+        EXPECT_EQ(c.count, 9 - i);
+        EXPECT_DOUBLE_EQ(c.at, i + 1.0) << c.count;
+        EXPECT_EQ(c.shown, c.count > 3 ? "" : c.count > 0 ? std::to_string(c.count) : "Go!") << c.count;
+        EXPECT_EQ(c.isSounding, c.count <= 6) << c.count;
+    }
+
+    const std::vector<Count> drag = record("lakeside_quarter_mile", MissionManager::onMissionDragCountdownChanged);
+    const double lights[] = {6, 7.2, 7.9, 8.6, 9.3, 10};
+    ASSERT_EQ(drag.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(drag[i].count, 5 - i);
+        EXPECT_DOUBLE_EQ(drag[i].at, lights[i]) << drag[i].count;
+        EXPECT_EQ(drag[i].shown, i < 2 ? "" : i < 5 ? std::to_string(5 - i) : "Go!") << drag[i].count;
+    }
 }
 
 TEST_F(MissionKinds, TheGuideLeadsToTheFirstRaceUntilItHasAResult) {
