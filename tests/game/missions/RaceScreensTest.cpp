@@ -1,13 +1,19 @@
 #include "engine/anim/TweenPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/ImageBox.h"
 #include "engine/ui/Label.h"
 #include "game/driving/CarPhysics.h"
+#include "game/driving/display/CarUIControlAssistance.h"
+#include "game/driving/drivetrain/CarNitro.h"
 #include "game/economy/currency/CurrencyManager.h"
 #include "game/economy/rewards/RewardWidgets.h"
 #include "game/missions/CurrentMission.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/display/Notices.h"
+#include "game/missions/display/UIFlash.h"
+#include "game/missions/display/UIMissionMessage.h"
 #include "game/missions/display/UIOpponentInfo.h"
 #include "game/missions/display/UIRaceTimeGap.h"
 #include "game/missions/finish/UIFinishRaceScreenProjector.h"
@@ -115,6 +121,45 @@ TEST_F(RaceScreens, OnlyThePlayersCarStartsTheLastShots) {
                     at.x, at.y, at.z));
     Play("wait-node Results/Buttons 40");
     EXPECT_TRUE(Scenes::FindNode("Director/ShotF"));
+}
+
+TEST_F(RaceScreens, NoticesSayWhatChangedForThePlayerAlone) {
+    Play("mission lakeside_harbour_sprint\nwait-started");
+    UIDrivingAidActivationMessage& aid = *Scenes::Find<UIDrivingAidActivationMessage>();
+    CarUIControlAssistance::onTCChanged(false);
+    EXPECT_TRUE(aid.root->IsActiveSelf());
+    EXPECT_EQ(aid.text->Text(), aid.localizedTCOff.Get());
+    CarUIControlAssistance::onTCChanged(true);
+    EXPECT_EQ(aid.text->Text(), aid.localizedTCOn.Get());
+
+    UINitroReadyMessage& nitro = *Scenes::Find<UINitroReadyMessage>(Inactive::Include);
+    nitro.root->SetActive(false);
+    const std::vector<Ref<CarPhysics>> cars = CurrentMission::Get()->GetCars();
+    CarNitro::onNitroFilled(*cars.front()->GetNitro());
+    EXPECT_FALSE(nitro.root->IsActiveSelf()) << "an opponent's nitro";
+    CarNitro::onNitroFilled(*CarPhysics::player->GetNitro());
+    EXPECT_TRUE(nitro.root->IsActiveSelf());
+}
+
+TEST_F(RaceScreens, AMissedGateShowsOnlyTheLatestCountAndAFlashStartsAtItsOwnColour) {
+    Play("mission lakeside_harbour_sprint\nwait-started");
+    const UIMissionMessage& message = *Scenes::Find<UIMissionMessage>(Inactive::Include);
+    UIMissionMessage::ShowCheckpointMissedMessage(2);
+    UIMissionMessage::ShowCheckpointMissedMessage(1);
+    EXPECT_TRUE(message.text->GetNode().IsActiveSelf());
+    EXPECT_EQ(message.text->Text(), message.localeCheckpointMissed.Get() + "\n1");
+    UIMissionMessage::Hide();
+    EXPECT_FALSE(message.text->GetNode().IsActiveSelf());
+
+    const ImageBox& image = *Scenes::Find<UIFlash>(Inactive::Include)->image;
+    UIFlash::Flash({1, 1, 1, 0.5f}, 0.4f);
+    Play("wait 0.2");
+    UIFlash::FlashCheckpoint();
+    EXPECT_EQ(image.color, Color(0, 1, 0, 0.1f));
+    Play("wait 0.3");
+    EXPECT_TRUE(image.GetNode().IsActiveSelf()) << "the first one's end does not cut the second short";
+    Play("wait 0.2");
+    EXPECT_FALSE(image.GetNode().IsActiveSelf());
 }
 
 TEST_F(RaceScreens, OnlyTheResultsOwnVideoPaysItsBonusAndOnlyOnce) {
