@@ -49,6 +49,13 @@ struct Piece {
     float Reach(Vec3 direction) const {
         return Dot(pose.position, direction) + convex.Reach(Inverse(pose.rotation) * direction);
     }
+    /// Never less than `Reach`, and found from the bounds alone, so that a hull of many corners need not be searched
+    /// for a face that it is far from.
+    float ReachBound(Vec3 direction) const {
+        const Vec3 local = Inverse(pose.rotation) * direction;
+        return Dot(pose.position, direction) + Dot(convex.bounds.Center(), local) +
+               Dot(glm::abs(local), convex.bounds.HalfSize());
+    }
     const Convex::Face* FaceTowards(Vec3 direction) const {
         return convex.FaceTowards(Inverse(pose.rotation) * direction);
     }
@@ -113,7 +120,10 @@ Separation Separate(const Piece& a, const Piece& b, Depth depth) {
 
 bool StaysInFrontOfAFace(const Piece& a, Vec3 motion, const Piece& b, float reach) {
     return std::ranges::any_of(b.convex.faces, [&](const Convex::Face& face) {
-        return b.GapTo(face, a) + std::min(Dot(motion, b.Normal(face)), 0.f) > reach;
+        const Vec3 normal = b.Normal(face);
+        const float plane = Dot(normal, b.Vertex(face.corners[0])) + b.convex.radius;
+        const float needed = reach - std::min(Dot(motion, normal), 0.f);
+        return -a.ReachBound(-normal) - plane > needed || b.GapTo(face, a) > needed;
     });
 }
 
