@@ -199,8 +199,8 @@ TEST_F(Drawing, WhatIsBrokenIsLoggedAndShownInMagenta) {
     WriteContent("shaders/Broken.glsl", "void main() { nonsense }");
     WriteContent("textures/Broken.png", "\x89PNG and no more");
     WriteContent("models/Broken.glb", "glTF and no more of it than this");
-    for (const char* name :
-         {"shaders/Broken.glsl", "shaders/Absent.glsl", "textures/Broken.png", "models/Broken.glb"}) {
+    for (const char* name : {"shaders/Broken.glsl", "shaders/Absent.glsl", "textures/Broken.png", "textures/Absent.png",
+                             "models/Broken.glb", "models/Absent.glb"}) {
         game.ExpectError(name);
     }
 
@@ -211,8 +211,13 @@ TEST_F(Drawing, WhatIsBrokenIsLoggedAndShownInMagenta) {
         ->Set("_MainTex", Assets::Load<Texture>("textures/Broken.png"));
     AddQuad(Color::WHITE, {0, -3, 5}).mesh = Assets::Load<Mesh>("models/Broken.glb#Body");
     Instantiate(Assets::Load<Template>("models/Broken.glb"), {0, 0, 4}, {});
+    AddQuad(Color::WHITE, {-3.5f, 3, 5}, Vec3(3))
+        .GetMaterial()
+        ->Set("_MainTex", Assets::Load<Texture>("textures/Absent.png"));
+    AddQuad(Color::WHITE, {3, -3, 5}).mesh = Assets::Load<Mesh>("models/Absent.glb#Body");
 
-    for (const Vec3& point : {AHEAD_LEFT, AHEAD_RIGHT, Vec3(0.25f, 3.25f, 5), Vec3(0, -3, 5), AHEAD}) {
+    for (const Vec3& point : {AHEAD_LEFT, AHEAD_RIGHT, Vec3(0.25f, 3.25f, 5), Vec3(0, -3, 5), AHEAD,
+                              Vec3(-3.3125f, 3.1875f, 5), Vec3(3, -3, 5)}) {
         EXPECT_TRUE(IsColor(SeenAt(point), MAGENTA)) << point.x << ", " << point.y;
     }
 }
@@ -226,6 +231,16 @@ TEST_F(Drawing, SurvivesAnyScreenSizeAndAntiAliasing) {
         ASSERT_EQ(picture.size, size);
         EXPECT_TRUE(IsColor(picture.Get(size.x / 2, size.y / 2), RED)) << size.x;
     }
+
+    // Minimised, the window may shrink to nothing before it comes back at another size.
+    game.Post({WindowEvent::Kind::EnteredBackground});
+    game.Resize({1, 1});
+    game.RunFrames(2);
+    game.Resize({48, 80});
+    game.Post({WindowEvent::Kind::EnteredForeground});
+    const Image picture = TakePicture(game);
+    ASSERT_EQ(picture.size, Int2(48, 80));
+    EXPECT_TRUE(IsColor(picture.Get(24, 40), RED));
 }
 
 namespace {
