@@ -38,8 +38,13 @@ GLuint Link(const std::string& definitions, const std::string& source, std::stri
         const GLuint stage = glCreateShader(kind);
         glShaderSource(stage, std::size(pieces), pieces, nullptr);
         glCompileShader(stage);
-        glGetShaderInfoLog(stage, message.size(), nullptr, message.data());
-        problems += message.data();
+        GLint isCompiled = GL_FALSE;
+        glGetShaderiv(stage, GL_COMPILE_STATUS, &isCompiled);
+        if (!isCompiled) {
+            glGetShaderInfoLog(stage, message.size(), nullptr, message.data());
+            problems += fmt::format("{} stage:\n{}\n", kind == GL_VERTEX_SHADER ? "Vertex" : "Fragment",
+                                    Strings::Trim(message.data()));
+        }
         glAttachShader(program, stage);
         glDeleteShader(stage);
     }
@@ -48,8 +53,11 @@ GLuint Link(const std::string& definitions, const std::string& source, std::stri
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (isLinked) return program;
-    glGetProgramInfoLog(program, message.size(), nullptr, message.data());
-    problems += message.data();
+    // Once a stage has failed, the linker only says so again.
+    if (problems.empty()) {
+        glGetProgramInfoLog(program, message.size(), nullptr, message.data());
+        problems += message.data();
+    }
     glDeleteProgram(program);
     return 0;
 }
