@@ -184,6 +184,25 @@ TEST_F(Drawing, ReflectionsFollowTheSkyAndTheirIntensity) {
     EXPECT_LT(SeenAt(UPPER).g, 0.25f);
 }
 
+TEST_F(Drawing, HazeHidesFarThingsInTheColourOfTheHorizon) {
+    Environment& environment = Node::Create("Environment").Add<Environment>();
+    environment.horizon = {0, 0, 0.8f};
+    environment.hazeDistance = 10;
+    const std::shared_ptr<Material> hazy = Flat(RED);
+    hazy->SetKeyword("CLEAR_AIR", false);
+    AddShape("Quad", hazy, AHEAD_LEFT);
+    AddShape("Quad", hazy, AHEAD_RIGHT * 20.f, Vec3(40));
+
+    const Color near = SeenAt(AHEAD_LEFT);
+    EXPECT_GT(near.r, 0.5f);
+    EXPECT_GT(near.b, 0.1f);
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_RIGHT), environment.horizon, 0.05f));
+
+    environment.hazeDistance = 0;
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_RIGHT), RED));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_LEFT), RED));
+}
+
 TEST_F(Drawing, EveryBaseMaterialCompilesInEveryLight) {
     Instantiate(Assets::Require<Template>("templates/lighting/Night.yaml"));
     camera.clearing = Camera::Clearing::Sky;
