@@ -110,6 +110,32 @@ TEST_F(CanvasDrawing, WhatDoesNotOverlapIsDrawnTogetherAndWhatOverlapsKeepsItsOr
     EXPECT_LT(Distance(picture.Get(960, 540).ToVector(), Color{1, 0, 0, 1}.ToVector()), 0.01f);
 }
 
+TEST_F(CanvasDrawing, TextWearsItsGradientFromTopToBaselineInsideItsOutline) {
+    Show(R"([{Label: {text: H, size: 700, color: White, gradient: ["#FF0000", "#0000FF"], outline: 0.1,
+                      outlineColor: "#00FF00"}}])");
+    const Image picture = Rendering::CaptureScreen();
+    Bounds ink, rim;
+    float redHeight = 0, blueHeight = 0, reds = 0, blues = 0;
+    for (int y = 0; y < picture.size.y; ++y) {
+        for (int x = 0; x < picture.size.x; ++x) {
+            const Vec4 pixel = picture.Get(x, y).ToVector();
+            if (pixel.g > 0.9f && pixel.r + pixel.b < 0.1f) rim.Include(Vec3(x, y, 0));
+            if (pixel.g > 0.1f || pixel.r + pixel.b < 0.9f) continue;
+            ink.Include(Vec3(x, y, 0));
+            if (pixel.r > 0.7f) redHeight += static_cast<float>(y), ++reds;
+            if (pixel.b > 0.7f) blueHeight += static_cast<float>(y), ++blues;
+        }
+    }
+    ASSERT_GT(reds, 100);
+    ASSERT_GT(blues, 100);
+    EXPECT_GT(redHeight / reds, blueHeight / blues + 100);
+    // The outline is a band of its own colour all round the letter.
+    EXPECT_LT(rim.min.x, ink.min.x - 20);
+    EXPECT_GT(rim.max.x, ink.max.x + 20);
+    EXPECT_LT(rim.min.y, ink.min.y - 20);
+    EXPECT_GT(rim.max.y, ink.max.y + 20);
+}
+
 TEST_F(CanvasDrawing, TextReachesTheScreenAndTheWorldTheRightWayRound) {
     game.Resize({192, 108});
     LoadScene(R"(

@@ -160,6 +160,26 @@ TEST_F(WidgetControls, DraggingAListCancelsTheTapAndRevealsWhatWasMasked) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(WidgetControls, TheMouseWheelScrollsOnlyTheListUnderItAndCountsAsAPinch) {
+    ShowList();
+    const ScrollView& list = The<ScrollView>("List");
+    game.Post({.kind = Wheel, .position = {100, 100}, .notches = -3});
+    game.RunFrames();
+    EXPECT_EQ(list.Scroll().y, 0);
+    // Turned towards the player it spreads two fingers less: a pinch inwards.
+    EXPECT_NEAR(Input::WheelPinch(), -3 * Input::PINCH_PER_NOTCH * 1080, 0.01f);
+
+    game.Post({.kind = Wheel, .position = {960, 540}, .notches = -3});
+    game.RunFrames();
+    EXPECT_GT(list.Scroll().y, 0.05f);
+    game.RunFrames();
+    EXPECT_EQ(Input::WheelPinch(), 0);
+
+    game.Post({.kind = Wheel, .position = {960, 540}, .notches = 60});
+    game.RunFrames();
+    EXPECT_EQ(list.Scroll().y, 0);
+}
+
 TEST_F(WidgetControls, AListGlidesAfterAFlickAndSpringsBackWhileTheGameIsPaused) {
     ShowList();
     const ScrollView& list = The<ScrollView>("List");
