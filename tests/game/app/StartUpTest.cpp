@@ -165,5 +165,43 @@ TEST_F(StartUp, ACrashReportTellsWhetherScenesWereBeingLoaded) {
     EXPECT_THAT(report(), testing::HasSubstr("SceneLoader is loading: false\n"));
 }
 
+/// What a crash now would leave in its report.
+std::string ReportOfACrash() {
+    EXPECT_EXIT(std::abort(), testing::KilledBySignal(SIGABRT), "");
+    return Files::Read(Application::DataFolder() / "crash-report.txt");
+}
+
+TEST_F(StartUp, AKeyPlacedInASceneIsSetAndClearedAsItsFlagsSay) {
+    LoadCommon();
+    LoadScene(R"(nodes:
+      - name: Keys
+        children:
+          - {name: A, CrashReportCustomKey: {key: Enabled, value: "yes"}}
+          - {name: B, CrashReportCustomKey: {key: Started, value: "yes", setOnStart: true, setOnEnable: false}}
+          - {name: C, CrashReportCustomKey: {key: Never, value: "yes", setOnEnable: false}}
+          - {name: D, CrashReportCustomKey: {key: Removed, value: "yes", removeOnDisable: true}})");
+    game.RunFor(0.5);
+    const std::string set = ReportOfACrash();
+    for (const char* line : {"Enabled: yes\n", "Started: yes\n", "Removed: yes\n"})
+        EXPECT_THAT(set, testing::HasSubstr(line));
+    EXPECT_THAT(set, testing::Not(testing::HasSubstr("Never")));
+
+    Scenes::FindNode("Keys")->SetActive(false);
+    game.RunFor(0.1);
+    const std::string cleared = ReportOfACrash();
+    for (const char* line : {"Enabled: yes\n", "Started: yes\n", "Removed: \n"})
+        EXPECT_THAT(cleared, testing::HasSubstr(line));
+}
+
+TEST_F(StartUp, ACrashReportNamesTheStageBeingDriven) {
+    StartGame();
+    Play("mission lakeside_free_roam\nwait-started");
+    EXPECT_THAT(ReportOfACrash(), testing::HasSubstr("Stage: Lakeside\n"));
+    SceneLoader::instance->LoadMainMenu();
+    ASSERT_TRUE(
+        game.RunUntil([] { return SceneLoader::IsMainMenuSceneLoaded() && !SceneLoader::instance->IsBusy(); }, 20));
+    EXPECT_THAT(ReportOfACrash(), testing::HasSubstr("Stage: \n"));
+}
+
 }  // namespace
 }  // namespace vantrel
