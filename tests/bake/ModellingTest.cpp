@@ -41,6 +41,12 @@ TEST(Modelling, SolidsAreClosedAndFaceOutwards) {
     const Outline ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     const Outline square{{-0.1f, -0.1f}, {0.1f, -0.1f}, {0.1f, 0.1f}, {-0.1f, 0.1f}};
     const std::vector<Vec3> upright{{0, 0, 0}, {0, 1, 0}, {0, 3, 0}};
+    std::vector<Vec3>
+        bend;  // A rising quarter circle of 2 m, where a section that did not turn with the path would pinch.
+    for (int i = 0; i <= 32; ++i) {
+        const float angle = PI / 2 * static_cast<float>(i) / 32;
+        bend.push_back({2 * std::cos(angle), 0.5f * angle, 2 * std::sin(angle)});
+    }
     const struct {
         const char* name;
         Shape shape;
@@ -56,6 +62,7 @@ TEST(Modelling, SolidsAreClosedAndFaceOutwards) {
         {"concave outline", Solids::Extrude(ell, 2), 6},
         {"clockwise outline", Solids::Extrude({ell.rbegin(), ell.rend()}, 2), 6},
         {"sweep along up", Solids::Sweep(square, upright), 0.12f},
+        {"sweep round a rising bend", Solids::Sweep(square, bend), 0.04f * std::sqrt(PI * PI + PI * PI / 16)},
     };
     for (const auto& [name, shape, volume] : cases) {
         EXPECT_NEAR(Volume(shape), volume, volume * 0.01f) << name;
