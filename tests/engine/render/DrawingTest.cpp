@@ -203,6 +203,25 @@ TEST_F(Drawing, HazeHidesFarThingsInTheColourOfTheHorizon) {
     EXPECT_TRUE(IsColor(SeenAt(AHEAD_LEFT), RED));
 }
 
+TEST_F(Drawing, TheSkyAndTheAmbientLightComeFromTheEnvironment) {
+    Environment& environment = Node::Create("Environment").Add<Environment>();
+    environment.cloudCover = 0;
+    environment.zenith = {0, 0, 0.8f};
+    environment.horizon = {0, 0.8f, 0};
+    environment.ambientAbove = {0.8f, 0, 0};
+    environment.ambientBelow = {0, 0, 0.8f};
+    camera.clearing = Camera::Clearing::Sky;
+    // Two matt slabs on the left, the upper one seen from below and the lower one from above.
+    AddShape("Box", Material::Named("Matte"), {-3, 2.5f, 5}, {3, 0.2f, 3});
+    AddShape("Box", Material::Named("Matte"), {-3, -2.5f, 5}, {3, 0.2f, 3});
+    EXPECT_TRUE(IsColor(SeenAt({-3, 2.3f, 5}), environment.ambientBelow, 0.1f));
+    EXPECT_TRUE(IsColor(SeenAt({-3, -2.3f, 5}), environment.ambientAbove, 0.1f));
+    EXPECT_TRUE(IsColor(SeenAt({3, 0, 5}), environment.horizon, 0.1f));
+
+    camera.GetNode().SetRotation(FromEuler(-80, 0, 0));
+    EXPECT_TRUE(IsColor(TakePicture(game).Get(32, 32), environment.zenith));
+}
+
 TEST_F(Drawing, EveryBaseMaterialCompilesInEveryLight) {
     Instantiate(Assets::Require<Template>("templates/lighting/Night.yaml"));
     camera.clearing = Camera::Clearing::Sky;
