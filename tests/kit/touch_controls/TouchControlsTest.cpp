@@ -51,6 +51,22 @@ TEST_F(TouchControls, KeysFeedTheAxes) {
     }
 }
 
+TEST_F(TouchControls, SteeringKeysTurnTheWheelGraduallyAndSwapSidesAtOnce) {
+    game.Post({.kind = KeyDown, .key = Key::Right});
+    game.RunFor(0.1);
+    const float halfway = VirtualInput::Axis(Steering);
+    EXPECT_GT(halfway, 0.25f);
+    EXPECT_LT(halfway, 0.75f);
+
+    game.Post({.kind = KeyUp, .key = Key::Right});
+    game.Post({.kind = KeyDown, .key = Key::Left});
+    game.RunFrames();
+    EXPECT_LE(VirtualInput::Axis(Steering), 0) << "catching a slide does not wait for the wheel to unwind";
+    EXPECT_GT(VirtualInput::Axis(Steering), -halfway);
+    game.RunFor(0.3);
+    EXPECT_EQ(VirtualInput::Axis(Steering), -1);
+}
+
 TEST_F(TouchControls, TwoThumbsSlideBetweenButtonsAndKeepHoldWhenTheyStray) {
     Touch(FingerDown, CenterOf("Arrows/Left"), 0);
     EXPECT_THAT(VirtualInput::Axis(Steering), testing::AllOf(testing::Lt(0), testing::Gt(-0.2f)));
