@@ -1,3 +1,4 @@
+#include "engine/content/Assets.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PrimitiveColliders.h"
@@ -368,6 +369,28 @@ nodes:
     EXPECT_NEAR(Physics::Raycast(down)->point.y, 2.5f, 0.001f);
     boot.SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast(down));
+}
+
+TEST_F(PhysicsTest, ATerrainIsMadeOfWhatItsMainLayerIsMadeOf) {
+    auto field = std::make_shared<HeightField>();
+    field->size = {64, 10, 64};
+    field->heights = Grid<float>(9);
+    field->splats.assign(2, Grid<uint8_t>(2));
+    field->splats[0].values = {255, 0, 255, 0};
+    field->splats[1].values = {0, 255, 0, 255};
+    Node& node = Node::Create("Terrain");
+    node.SetPosition({-32, 0, -32});
+    TerrainCollider& terrain = node.Add<TerrainCollider>();
+    terrain.SetField(field);
+    terrain.layerMaterials = {Assets::Require<SurfaceMaterial>("surfaces/Asphalt.yaml"),
+                              Assets::Require<SurfaceMaterial>("surfaces/Grass.yaml")};
+
+    const auto kindAt = [](float x) {
+        const std::optional<RayHit> hit = Physics::Raycast({{x, 5, 3}, -UP});
+        return hit ? hit->collider->MaterialAt(hit->point)->kind : SurfaceMaterial::Kind{-1};
+    };
+    EXPECT_EQ(kindAt(-20), SurfaceMaterial::Kind::Hard);
+    EXPECT_EQ(kindAt(20), SurfaceMaterial::Kind::Soft);
 }
 
 TEST_F(PhysicsTest, FrozenAxesHoldOnASlope) {
