@@ -13,7 +13,7 @@ Routine CrashReportInit::Initialize() {
     const Answer<bool> check = Backends::Crashes().CheckDependencies();
     co_await check.Done();
     if (!check.Error().empty()) {
-        Log::Error("Could not resolve all Firebase dependencies: {}", check.Error());
+        Log::Error("Could not resolve all dependencies of the crash reporter: {}", check.Error());
         co_return;
     }
     Backends::Crashes().ReportCrashes();
