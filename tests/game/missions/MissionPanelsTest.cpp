@@ -2,11 +2,13 @@
 #include "engine/scene/Scenes.h"
 #include "game/driving/CarPhysics.h"
 #include "game/driving/stats/CarStats.h"
+#include "game/economy/rewards/RewardWidgets.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/data/MissionData.h"
 #include "game/missions/panels/MissionInfo.h"
 #include "game/missions/panels/UIMissionPanel.h"
 #include "game/missions/panels/UIMissionPanelFull.h"
+#include "game/save/missions/SaveMission.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/driving/MissionDriver.h"
 
@@ -84,6 +86,25 @@ TEST_F(MissionPanels, TheBriefingStopsTimeShowsOpponentsOnlyWhenThereAreAnyAndPr
         game.RunFrames(3);
         EXPECT_FALSE(briefing.root->IsActiveSelf());
         EXPECT_EQ(Time::Scale(), 1) << c.mission;
+    }
+}
+
+TEST_F(MissionPanels, TheTiersAtAndBelowTheBestPlaceSoFarAreMarkedAsClaimed) {
+    const auto save = SaveMission::Load(PrivateCopy);
+    save->GetOrCreateMission("lakeside_harbour_sprint")->position = 2;
+    save->Save();
+    UIMissionPanel::onButtonPressed(MissionDriver::Find("lakeside_harbour_sprint"));
+    game.RunFrames(2);
+
+    const Node& rows = *Scenes::Find<UIMissionPanelFull>()->infoRewards->rewardsContainer;
+    const auto data = MissionDriver::Find("lakeside_harbour_sprint");
+    for (int position = 1; position <= rows.ChildCount(); ++position) {
+        const Node& row = rows.Child(position - 1);
+        EXPECT_EQ(row.IsActiveSelf(), data->GetRewardWithPosition(position) != nullptr) << position;
+        if (!row.IsActiveSelf()) continue;
+        const UIRewardRow& shown = *row.Get<UIMissionInfoRewardRow>()->rewardRow;
+        EXPECT_EQ(shown.claimedRoot->IsActiveSelf(), position >= 2) << position;
+        EXPECT_EQ(shown.currencyRoot->IsActiveSelf(), position < 2) << position;
     }
 }
 

@@ -103,8 +103,8 @@ void UIMissionInfoOpponents::Refresh() {
     if (cars.size() != OPPONENT_COUNT) return;
     for (int i = 0; i < std::min(OPPONENT_COUNT, opponentsContainer->ChildCount()); ++i) {
         const ContentRef picture = i < std::ssize(data->carIcons) ? data->carIcons[i] : ContentRef();
-        opponentsContainer->Child(i).Get<UIMissionInfoOpponentRow>()->SetCarConfigAndIcon(cars[i].config.get(),
-                                                                                          picture);
+        if (const Ref<UIMissionInfoOpponentRow> row = opponentsContainer->Child(i).Get<UIMissionInfoOpponentRow>())
+            row->SetCarConfigAndIcon(cars[i].config.get(), picture);
     }
 }
 
@@ -129,10 +129,10 @@ void UIMissionInfoRewards::Refresh() {
         const MissionReward* tier = data->GetRewardWithPosition(position);
         hasTier = hasTier && tier;
         Node& row = rewardsContainer->Child(position - 1);
-        row.SetActive(hasTier);
-        if (hasTier)
-            row.Get<UIMissionInfoRewardRow>()->Populate(*tier, data->config.missionType, position,
-                                                        best > 0 && position >= best);
+        const Ref<UIMissionInfoRewardRow> filled = row.Get<UIMissionInfoRewardRow>();
+        row.SetActive(hasTier && filled);
+        if (hasTier && filled)
+            filled->Populate(*tier, data->config.missionType, position, best > 0 && position >= best);
     }
 }
 
