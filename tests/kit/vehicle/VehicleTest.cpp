@@ -91,6 +91,43 @@ nodes:
     for (const std::string& line : car->Get<TouchLog>()->lines) EXPECT_EQ(line.rfind("hit", 0), std::string::npos);
 }
 
+TEST_F(VehicleTest, SlipStaysWithinItsLimitsAndSpinsTheWheel) {
+    const WheelState &front = vehicle->wheels[Vehicle::FrontLeft]->State(),
+                     &rear = vehicle->wheels[Vehicle::RearLeft]->State();
+    const float radius = vehicle->wheels[Vehicle::RearLeft]->Radius();
+    vehicle->settings.hasTractionControl = vehicle->settings.hasBrakeAssist = false;
+    for (const float limit : {4.f, 10.f}) {
+        SCOPED_TRACE(limit);
+        vehicle->settings.maxDriveSlip = limit;
+        vehicle->settings.maxBrakeSlip = limit / 4;
+        car->SetPose({0, 0.05f, 0}, {});
+        body->SetVelocity({});
+        Drive({}, 1);
+
+        // A burnout: the driven wheels spin on the spot as fast as the limit lets them.
+        Drive({.throttle = 1, .brake = 1}, 2);
+        EXPECT_LT(Kmh(), 2);
+        EXPECT_NEAR(rear.forwardSlip, limit, 0.01f * limit);
+        EXPECT_NEAR(rear.angularVelocity * radius, rear.forwardSlip, 0.3f);
+        EXPECT_NEAR(front.angularVelocity, 0, 0.5f);
+
+        float most = 0, least = 0;
+        for (int step = 0; step < 100; ++step) {
+            Drive({.throttle = 1}, Time::PHYSICS_STEP);
+            most = std::max(most, rear.forwardSlip);
+        }
+        body->SetVelocity(body->Rotation() * FORWARD * 25.f);
+        for (int step = 0; step < 50; ++step) {
+            Drive({.brake = 1}, Time::PHYSICS_STEP);
+            least = std::min(least, rear.forwardSlip);
+        }
+        EXPECT_GT(most, 0.3f * limit);
+        EXPECT_LE(most, limit + 0.001f);
+        EXPECT_LT(least, -0.3f * limit / 4);
+        EXPECT_GE(least, -limit / 4 - 0.001f);
+    }
+}
+
 TEST_F(VehicleTest, EachSettingHasItsEffect) {
     enum class Measure { TopKmh, StoppingMetres, CoastingMetres, SlideDegrees, RollDegrees, LateralG, SoftKmh };
     const struct {
