@@ -3,11 +3,14 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
+#include "game/app/loading/SceneLoader.h"
 #include "game/driving/CarPhysics.h"
 #include "game/driving/props/CarColliderHybrid.h"
 #include "game/missions/Mission.h"
+#include "game/missions/MissionLoader.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/data/MissionData.h"
+#include "game/missions/data/MissionDataManager.h"
 #include "game/missions/intro/UIBlackBars.h"
 #include "game/missions/intro/UIRaceCountdown.h"
 #include "game/missions/scenery/MissionPenaltyCollider.h"
@@ -40,6 +43,44 @@ protected:
 
     MissionDriver driver{game};
 };
+
+TEST_F(MissionKinds, AKindWithoutItsCourseGoesBackToFreeRoam) {
+    const auto copy = [](const std::string& ident) {
+        return std::make_shared<MissionData>(*MissionDriver::Find(ident));
+    };
+    const auto stripless = copy("lakeside_quarter_mile");
+    stripless->config.drag.size = static_cast<DragSize>(7);
+    const auto layoutless = copy("lakeside_apron_gymkhana");
+    layoutless->config.timeAttack.roadName = "Nowhere";
+    const auto targetless = copy("lakeside_postcards");
+    targetless->config.reachTargets.targets.resize(1);
+    const auto roadless = copy("lakeside_town_errand");
+    roadless->config.timeAttackWithCheckpoints.checkpoints.clear();
+    const struct {
+        std::shared_ptr<MissionData> mission;
+        std::string error;
+    } cases[] = {
+        {layoutless, "Road setup \"Nowhere\" not found"},
+        {targetless, "The mission has no target"},
+        {roadless, "No road leads through"},
+        {stripless, "Dragstrip setup not found"},
+    };
+    const auto roam = MissionDriver::Find("lakeside_free_roam");
+    const auto isRoaming = [&] {
+        return MissionDataManager::instance->missionData == roam && MissionManager::instance &&
+               MissionManager::instance->currentMission && MissionManager::instance->currentMission->IsInitialized() &&
+               !SceneLoader::instance->IsBusy();
+    };
+    for (const auto& c : cases) {
+        driver.Load(roam);
+        driver.EnterMarker(*MissionDriver::Find("lakeside_harbour_sprint"));
+        game.ExpectError(c.error);
+        MissionLoader::LoadMission(c.mission, false);
+        game.RunFrames(2);
+        EXPECT_TRUE(game.RunUntil(isRoaming, 60)) << c.error;
+        EXPECT_TRUE(game.HasLogged(c.error)) << c.error;
+    }
+}
 
 TEST_F(MissionKinds, AgainstTheClockTheFinishCountsOnlyAfterTheStart) {
     for (const std::string ident : {"lakeside_apron_gymkhana", "lakeside_town_errand"}) {
