@@ -84,6 +84,14 @@ TEST_F(Drawing, DrawsCamerasInOrderOfDepth) {
     EXPECT_TRUE(IsColor(SeenAt(AHEAD), RED));
 }
 
+TEST_F(Drawing, WhatTheHookBeforeCullingChangesIsInThatPicture) {
+    AddQuad(RED, AHEAD);
+    AddShape("Quad", Flat(GREEN), -AHEAD).GetNode().SetRotation(FromEuler(0, 180, 0));
+    const Subscription turning =
+        camera.onBeforeCulling.Subscribe([&] { camera.GetNode().SetRotation(FromEuler(0, 180, 0)); });
+    EXPECT_TRUE(IsColor(TakePicture(game).Get(32, 32), GREEN));
+}
+
 TEST_F(Drawing, BlendsFromFarToNear) {
     AddQuad(RED.WithAlpha(0.5f), {0, 0, 4});
     AddQuad(GREEN.WithAlpha(0.5f), {0, 0, 5});
