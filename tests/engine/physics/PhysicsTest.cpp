@@ -402,6 +402,22 @@ nodes:
     EXPECT_TRUE(IsNear(Named("Ball").Position(), {0, 1 / std::cos(30 * DEG_TO_RAD), 0}, 0.02f));
 }
 
+TEST_F(PhysicsTest, AFrozenTurnKeepsABoxOnItsCorner) {
+    AddGround(Ground::Box);
+    for (const bool isFrozen : {false, true}) {
+        SCOPED_TRACE(isFrozen);
+        LoadScene(fmt::format(R"(
+nodes:
+  - {{name: Crate, position: [0, 2, 0], rotation: [0, 0, 30], BoxCollider: {{}},
+     RigidBody: {{frozenRotation: {{x: {0}, y: {0}, z: {0}}}}}}})",
+                              isFrozen));
+        Physics::Step(150);
+        const float tilt = Angle(Named("Crate").Rotation() * UP, UP);
+        EXPECT_NEAR(tilt, isFrozen ? 30 : 0, 0.5f);
+        Named("Crate").DestroyNow();
+    }
+}
+
 TEST_F(PhysicsTest, ANodeGlidesBetweenStepsAndTurningItKeepsTheBodysPlace) {
     LoadScene("nodes: [{name: Puck, RigidBody: {usesGravity: false}, BoxCollider: {}}]");
     Body("Puck").SetVelocity({60, 0, 0});
