@@ -6,6 +6,7 @@
 #include "game/app/loading/SceneLoader.h"
 #include "game/driving/CarPhysics.h"
 #include "game/driving/props/CarColliderHybrid.h"
+#include "game/driving/skills/CarSkillScore.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionLoader.h"
 #include "game/missions/MissionManager.h"
@@ -163,6 +164,32 @@ TEST_F(MissionKinds, TargetsCountOnlyAfterTheStartAndInTheirOrder) {
     NavigatorTargetEntity::onCarCrossedNavigatorTargetEntity(*CarPhysics::player, *all.back());
     EXPECT_TRUE(isFinished);
     EXPECT_EQ(reached, 4) << "the last target is the finish";
+}
+
+TEST_F(MissionKinds, AScoreAttackEndsAtTheTopTierOrWhenTimeIsUpWithTheOpenChainCounted) {
+    // The top tier of the show-off is 9000 points, the lowest scored one 1000, and it lasts 60 s.
+    const auto run = [&](float awardAt, int points) {
+        driver.Load(MissionDriver::Find("lakeside_show_off"));
+        driver.WaitUntilStarted();
+        bool isFinished = false;
+        const Subscription finish = MissionManager::onMissionFinished.Subscribe([&] { isFinished = true; });
+        EXPECT_TRUE(game.RunUntil([&] { return MissionDriver::PlayerResult().time >= awardAt; }, 70));
+        CarSkillScore::onScore({.type = CarSkillType::Drift, .score = points});
+        EXPECT_TRUE(game.RunUntil([&] { return isFinished; }, 70));
+        game.RunFrames(2);
+        return MissionDriver::PlayerResult();
+    };
+
+    const MissionResult top = run(5, 9500);
+    EXPECT_LT(top.time, 30) << "the top tier ends it at once";
+    EXPECT_GE(top.score, 9500);
+    EXPECT_EQ(top.position, 1);
+    EXPECT_EQ(SavedStars("lakeside_show_off"), 3);
+
+    const MissionResult late = run(59.9f, 1500);
+    EXPECT_NEAR(late.time, 60, 0.05f);
+    EXPECT_GE(late.score, 1500) << "the chain still open at the end";
+    EXPECT_EQ(late.position, 3);
 }
 
 TEST_F(MissionKinds, TheCountdownShowsItsLastThreeCountsAndGo) {
