@@ -87,8 +87,10 @@ TEST_F(Drawing, DrawsCamerasInOrderOfDepth) {
 TEST_F(Drawing, WhatTheHookBeforeCullingChangesIsInThatPicture) {
     AddQuad(RED, AHEAD);
     AddShape("Quad", Flat(GREEN), -AHEAD).GetNode().SetRotation(FromEuler(0, 180, 0));
+    // Turned back after each drawing, so that only a turn in time can show what lies behind.
     const Subscription turning =
         camera.onBeforeCulling.Subscribe([&] { camera.GetNode().SetRotation(FromEuler(0, 180, 0)); });
+    const Subscription back = camera.onAfterDrawing.Subscribe([&] { camera.GetNode().SetRotation({}); });
     EXPECT_TRUE(IsColor(TakePicture(game).Get(32, 32), GREEN));
 }
 

@@ -47,6 +47,15 @@ TEST_F(Targets, ListsRunInOrderAndTheirResultsOutlastFramesThatAreNotShown) {
     EXPECT_TRUE(IsColor(SeenAt({0, 0, 5}), {0.5f, 0.5f, 0}));
 }
 
+TEST_F(Targets, TheSceneShowsWhatAListBeforeItFilledAndNotWhatOneAfterItDid) {
+    const std::shared_ptr<RenderTarget> target = MakeTarget();
+    AddQuad(Color::WHITE, {0, 0, 5}).GetMaterial()->Set(Material::MAIN_TEXTURE, target);
+    camera.AddCommands(Camera::Stage::BeforeScene, std::make_shared<CommandList>(Filling(target, GREEN)));
+    camera.AddCommands(Camera::Stage::AfterScene, std::make_shared<CommandList>(Filling(target, BLUE)));
+    EXPECT_TRUE(IsColor(SeenAt({0, 0, 5}), GREEN));
+    EXPECT_TRUE(IsColor(Middle(*target), BLUE));
+}
+
 TEST_F(Targets, WaitingWorkIsDroppedOnlyWhenNothingCanSeeIt) {
     const std::shared_ptr<RenderTarget> scratchTarget = MakeTarget(), copy = MakeTarget();
     CommandList copying;
