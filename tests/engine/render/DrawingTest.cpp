@@ -177,6 +177,11 @@ TEST_F(Drawing, TheSunThrowsShadowsAwayFromItself) {
 
     box.shadows = ShadowCasting::Off;
     EXPECT_TRUE(IsColor(SeenAt({3, 0, 0}), lit));
+
+    // The ground lies 8 m from the camera, beyond the reach of the shadows.
+    box.shadows = ShadowCasting::On;
+    Sun::Current()->shadowDistance = 4;
+    EXPECT_TRUE(IsColor(SeenAt({3, 0, 0}), lit));
 }
 
 TEST_F(Drawing, ReflectionsFollowTheSkyAndTheirIntensity) {
