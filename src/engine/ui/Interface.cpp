@@ -5,6 +5,8 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/drawing/CanvasMesh.h"
+#include "engine/ui/drawing/Composition.h"
+#include "engine/ui/drawing/DrawBatches.h"
 #include "engine/ui/pointer/PointerRouter.h"
 
 namespace vantrel {
@@ -20,7 +22,10 @@ constexpr int MAX_LAYOUT_ROUNDS = 16;
 
 Interface::Interface()
     : _pointers(std::make_unique<PointerRouter>()),
-      _drawing(Rendering::onDrawOverlay.Subscribe(this, &Interface::DrawLayers)) {}
+      _drawing(Rendering::onDrawOverlay.Subscribe(this, &Interface::DrawLayers)),
+      _combined(std::make_unique<Painting>()),
+      _batches(std::make_unique<DrawBatches>()),
+      _mesh(std::make_unique<CanvasMesh>()) {}
 
 Interface::~Interface() = default;
 
@@ -77,14 +82,35 @@ const std::vector<Ref<Canvas>>& Interface::ScreenLayers() {
 void Interface::DrawLayers(CommandList& commands) {
     FollowScreenSize();
     UpdateLayouts();
-    _lastDraws = 0;
+    if (NoteLayerVersions()) CombineLayers();
+    _mesh->Update(*_combined, true);
+    _lastDraws = static_cast<int>(_mesh->parts.size());
+    for (int i = 0; i < _lastDraws; ++i) {
+        commands.DrawMesh(_mesh->mesh, i, _mesh->parts[i].material, {}, _mesh->parts[i].values);
+    }
+}
+
+bool Interface::NoteLayerVersions() {
+    std::vector<std::pair<Ref<Canvas>, int>> versions;
     for (const Ref<Canvas>& canvas : std::vector(ScreenLayers())) {
-        const CanvasMesh& drawn = canvas->UpdateMesh();
-        _lastDraws += static_cast<int>(drawn.parts.size());
-        for (int i = 0; i < std::ssize(drawn.parts); ++i) {
-            commands.DrawMesh(drawn.mesh, i, drawn.parts[i].material, {}, drawn.parts[i].values);
+        versions.emplace_back(canvas, canvas->GetComposition().Compose().version);
+    }
+    return std::exchange(_layerVersions, std::move(versions)) != _layerVersions;
+}
+
+void Interface::CombineLayers() {
+    _combined->Clear();
+    _batches->Clear();
+    for (const auto& [canvas, version] : _layerVersions) {
+        Composition& composition = canvas->GetComposition();
+        const Painting& painting = composition.Compose();
+        const auto first = static_cast<uint32_t>(_combined->vertices.size());
+        _combined->vertices.insert(_combined->vertices.end(), painting.vertices.begin(), painting.vertices.end());
+        for (const DrawBatches::Batch& batch : composition.Batches().All()) {
+            _batches->Add(batch.indices, first, batch.boxes, batch.picture, batch.usesAtlas);
         }
     }
+    _batches->WriteTo(*_combined);
 }
 
 }  // namespace vantrel

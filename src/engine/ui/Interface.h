@@ -10,6 +10,9 @@
 namespace vantrel {
 
 class Canvas;
+class CanvasMesh;
+class DrawBatches;
+struct Painting;
 class CommandList;
 class PointerRouter;
 class Widget;
@@ -45,6 +48,9 @@ private:
 
     void FollowScreenSize();
     void DrawLayers(CommandList& commands);
+    /// Whether any layer has changed since the screen was last drawn.
+    bool NoteLayerVersions();
+    void CombineLayers();
 
     std::unique_ptr<PointerRouter> _pointers;
     std::vector<Ref<Canvas>> _canvases, _screenLayers;
@@ -54,6 +60,11 @@ private:
     int _structureVersion = 0;
     int _sortedVersion = 0;
     int _lastDraws = 0;
+    /// The layers are drawn as one, so that what does not overlap across them can share a draw too.
+    std::unique_ptr<Painting> _combined;
+    std::unique_ptr<DrawBatches> _batches;
+    std::unique_ptr<CanvasMesh> _mesh;
+    std::vector<std::pair<Ref<Canvas>, int>> _layerVersions;
 };
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 #include "engine/render/assets/Texture.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/ImageBox.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/drawing/Composition.h"
@@ -108,6 +109,25 @@ TEST_F(CanvasDrawing, WhatDoesNotOverlapIsDrawnTogetherAndWhatOverlapsKeepsItsOr
     EXPECT_TRUE(Composed().runs[1].usesAtlas);
     const Image picture = Rendering::CaptureScreen();
     EXPECT_LT(Distance(picture.Get(960, 540).ToVector(), Color{1, 0, 0, 1}.ToVector()), 0.01f);
+}
+
+TEST_F(CanvasDrawing, LayersShareTheirDrawsWhereTheyDoNotOverlap) {
+    const auto layers = [&](const char* secondPlace) {
+        LoadScene(fmt::format(R"(
+nodes:
+  - {{name: Back, Canvas: {{order: 1}}, children: [{{template: ui/theme/IconButton.yaml, Widget: {{at: [-400, 0]}}}}]}}
+  - {{name: Front, Canvas: {{order: 2}}, children: [{{template: ui/theme/IconButton.yaml, Widget: {{at: {}}}}}]}}
+)",
+                              secondPlace));
+        game.RunFrames();
+        const Image picture = Rendering::CaptureScreen();
+        Scenes::FindNode("Back")->DestroyNow();
+        Scenes::FindNode("Front")->DestroyNow();
+        return Interface::Current().LastDraws();
+    };
+    EXPECT_EQ(layers("[400, 0]"), 2);
+    // The front button's face hides the back one's icon, so it waits for it, and the front icon for the face.
+    EXPECT_EQ(layers("[-390, 0]"), 4);
 }
 
 TEST_F(CanvasDrawing, TextWearsItsGradientFromTopToBaselineInsideItsOutline) {

@@ -53,14 +53,11 @@ const Painting& Composition::Compose() {
     if (std::exchange(_isComposed, true)) return _composed;
 
     _composed.Clear();
-    _batches.clear();
+    _batches.Clear();
     for (const Entry& entry : _entries) {
         if (entry.painting) Append(entry);
     }
-    for (const Batch& batch : _batches) {
-        _composed.indices.insert(_composed.indices.end(), batch.indices.begin(), batch.indices.end());
-        _composed.CloseRun(batch.picture, batch.usesAtlas);
-    }
+    _batches.WriteTo(_composed);
     return _composed;
 }
 
@@ -235,28 +232,12 @@ void Composition::AppendPlaced(const Painting& placed) {
         }
         box = {box.min - BLENDING_REACH, box.max + BLENDING_REACH};
 
-        Batch& batch = BatchFor(box, run.picture, run.usesAtlas || (!run.picture && !_isOnScreen), mayShare);
-        for (; next < run.end; ++next) batch.indices.push_back(first + placed.indices[next]);
-        batch.boxes.push_back(box);
+        const std::span<const uint32_t> indices(placed.indices.begin() + static_cast<std::ptrdiff_t>(next),
+                                                placed.indices.begin() + static_cast<std::ptrdiff_t>(run.end));
+        _batches.Add(indices, first, std::span(&box, 1), run.picture, run.usesAtlas || (!run.picture && !_isOnScreen),
+                     mayShare);
+        next = run.end;
     }
-}
-
-Composition::Batch& Composition::BatchFor(const Rect& box, const std::shared_ptr<Texture>& picture, bool usesAtlas,
-                                          bool mayShare) {
-    // Plain colour that covers little may ride along with the shapes, which read the atlas.
-    const bool isFlexible = !picture && !usesAtlas && mayShare;
-    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
-        if (batch->picture == picture && (batch->usesAtlas == usesAtlas || (isFlexible && !batch->picture))) {
-            return *batch;
-        }
-        if (batch->Overlaps(box)) break;
-    }
-    const bool followsAtlas = !_batches.empty() && _batches.back().usesAtlas;
-    return _batches.emplace_back(Batch{.picture = picture, .usesAtlas = usesAtlas || (isFlexible && followsAtlas)});
-}
-
-bool Composition::Batch::Overlaps(const Rect& box) const {
-    return std::ranges::any_of(boxes, [&](const Rect& other) { return !other.Intersection(box).IsEmpty(); });
 }
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/ui/drawing/DrawBatches.h"
 #include "engine/ui/drawing/Painting.h"
 
 namespace vantrel {
@@ -26,6 +27,8 @@ public:
 
     /// In pixels for a canvas on the screen, and in its own units for one in the world.
     const Painting& Compose();
+    /// How the last composition is drawn, with indices into its vertices.
+    const DrawBatches& Batches() const { return _batches; }
     /// The graphics that are not faded out, from the back. Nothing is painted for this.
     std::vector<Shown> List();
 
@@ -66,17 +69,6 @@ private:
         State state;
     };
 
-    /// Triangles that are drawn together. Where nothing drawn in between overlaps them, later triangles that are filled
-    /// in the same way join an earlier batch, which gives the same picture in fewer draws.
-    struct Batch {
-        std::shared_ptr<Texture> picture;
-        bool usesAtlas = false;
-        std::vector<uint32_t> indices;
-        std::vector<Rect> boxes;
-
-        bool Overlaps(const Rect& box) const;
-    };
-
     /// These return whether anything has changed.
     bool UpdateStructure();
     bool UpdateScopes();
@@ -88,7 +80,6 @@ private:
     Mat4 MatrixOf(const Node& node) const;
     void Append(const Entry& entry);
     void AppendPlaced(const Painting& placed);
-    Batch& BatchFor(const Rect& box, const std::shared_ptr<Texture>& picture, bool usesAtlas, bool mayShare);
 
     Canvas& _canvas;
     std::vector<Scope> _scopes;
@@ -97,7 +88,7 @@ private:
     bool _isOnScreen = true;
     bool _isComposed = false;
     Painting _composed, _placed, _clipped;
-    std::vector<Batch> _batches;
+    DrawBatches _batches;
 };
 
 }  // namespace vantrel
