@@ -30,9 +30,9 @@ public:
         }
         for (const Ref<CarPhysics>& car : _cars) ground.WaitFor(*car);
 
-        const double bare = MeasureStep(game);
+        fmt::print("step_ms: {:.4f}\n", MeasureStep(game));
         AddScenery();
-        fmt::print("step_bare_ms: {:.4f}\nstep_ms: {:.4f}\n", bare, MeasureStep(game));
+        fmt::print("step_scenery_ms: {:.4f}\n", MeasureStep(game));
 
         for (const Ref<CarPhysics>& car : _cars) car->GetNode().DestroyNow();
         _cars.clear();
