@@ -2,6 +2,8 @@
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/drawing/Composition.h"
+#include "engine/ui/drawing/WorldCanvasRenderer.h"
 
 namespace vantrel {
 namespace {
@@ -69,10 +72,41 @@ std::optional<std::string> ProblemOf(const ScreenReading::Text& text) {
     return std::nullopt;
 }
 
+/// Where the letters of a label on a sign in the world fall on the screen, as the main camera sees them.
+std::optional<Rect> OnScreen(Label& label, const Camera& camera) {
+    const Rect local = label.Placed().bounds;
+    const Mat4& matrix = label.GetNode().WorldMatrix();
+    std::optional<Rect> box;
+    for (const Vec2 corner : {local.min, Vec2(local.max.x, local.min.y), Vec2(local.min.x, local.max.y), local.max}) {
+        const Vec3 pixel = camera.WorldToScreen(Vec3(matrix * Vec4(corner, 0, 1)));
+        if (pixel.z <= camera.nearClip) return std::nullopt;
+        box = box ? Rect{glm::min(box->min, Vec2(pixel)), glm::max(box->max, Vec2(pixel))}
+                  : Rect{Vec2(pixel), Vec2(pixel)};
+    }
+    return box;
+}
+
 }  // namespace
 
 ScreenReading::ScreenReading() {
     Interface::Current().UpdateLayouts();
+    // Signs in the world lie under every canvas on the screen, so these come first, and a panel can hide them.
+    const Ref<Camera> camera = Camera::Main();
+    const Rect screen{{}, Vec2(Application::ScreenSize())};
+    // Only those that show through the scene are read: they float over it as a part of the display.
+    for (const Ref<WorldCanvasRenderer>& sign :
+         camera ? Scenes::FindAll<WorldCanvasRenderer>() : std::vector<Ref<WorldCanvasRenderer>>()) {
+        const Ref<Canvas> canvas = sign->Get<Canvas>();
+        if (!sign->showsThrough || !canvas || !canvas->IsLayer() || !canvas->IsShown()) continue;
+        for (const auto& shown : canvas->GetComposition().List()) {
+            const Ref<Label> label = shown.graphic.As<Label>();
+            if (!label || shown.alpha < LEAST_READABLE_ALPHA) continue;
+            const std::optional<Rect> box = OnScreen(*label, *camera);
+            if (!box || box->Intersection(screen).IsEmpty()) continue;
+            const std::string plain = label->rich ? RichText::Plain(label->Text()) : label->Text();
+            _texts.push_back({label, std::string(Strings::Trim(plain)), *box, box->Intersection(screen), shown.alpha});
+        }
+    }
     for (const Ref<Canvas>& canvas : std::vector(Interface::Current().ScreenLayers())) {
         for (const auto& [graphic, alpha, window] : canvas->GetComposition().List()) {
             if (graphic->blocks && alpha >= SOLID_ALPHA) {
