@@ -4,13 +4,14 @@
 
 #include "engine/audio/MixSnapshot.h"
 #include "engine/audio/Sound.h"
+#include "engine/core/Counted.h"
 #include "engine/scene/Component.h"
 
 namespace vantrel {
 
 /// Plays sounds, whatever the time scale. The fields may change at any time. Disabling it ends all that it plays, and
 /// while it is disabled it plays nothing.
-class SoundSource : public Component {
+class SoundSource : public Component, public Counted<SoundSource> {
 public:
     std::shared_ptr<Sound> sound;  ///< A loop that is playing changes over when this does.
     MixGroup group = MixGroup::Effects;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Counted.h"
 #include "engine/physics/Pose.h"
 #include "engine/scene/Component.h"
 
@@ -23,7 +24,7 @@ struct FrozenAxes {
 
 /// Moves its node under gravity, impulses and the contacts of every collider at or below it. Moving the node by any
 /// other means teleports the body. Vectors are in the world, and angular velocities in radians a second.
-class RigidBody : public Component {
+class RigidBody : public Component, public Counted<RigidBody> {
 public:
     float linearDamping = 0;  ///< The share of the velocity that is lost in a second.
     float angularDamping = 0.05f;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Counted.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Object.h"
 #include "engine/math/Math.h"
@@ -21,7 +22,7 @@ enum class Inactive { Skip, Include };
 enum class Keep { World, Local };
 
 /// An object of a scene: a name, a layer, a transform, children and components.
-class Node final : public Observable {
+class Node final : public Observable, public Counted<Node> {
 public:
     /// A new, active node under `parent` and on its layer, or in the active scene.
     static Node& Create(std::string name, const Ref<Node>& parent = nullptr);

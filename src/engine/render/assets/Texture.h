@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Counted.h"
 #include "engine/data/Object.h"
 #include "engine/render/assets/GpuSlot.h"
 #include "engine/render/assets/Image.h"
@@ -59,7 +60,7 @@ private:
 
 /// A texture that cameras and command lists draw into. It starts transparent, and its colours are premultiplied by
 /// their alpha. Its memory is freed with the last pointer to it.
-class RenderTarget : public Texture {
+class RenderTarget : public Texture, public Counted<RenderTarget> {
 public:
     enum class Planes {
         Color,

@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/core/Counted.h"
 #include "engine/render/assets/Mesh.h"
 #include "engine/render/assets/Texture.h"
 
@@ -51,7 +52,7 @@ struct InstanceData {
     static InstanceData Of(const Mat4& matrix, Color tint);
 };
 
-class GpuMesh : public GpuObject {
+class GpuMesh : public GpuObject, public Counted<GpuMesh> {
 public:
     /// The locations that shaders/lib/Common.glsl declares.
     enum Attribute : GLuint { POSITION, NORMAL, COLOR, UV, UV2, EXTRA, FIRST_OF_INSTANCE };
@@ -73,7 +74,7 @@ private:
     GLuint _layout = 0, _vertices = 0, _indices = 0;
 };
 
-class GpuTexture : public GpuObject {
+class GpuTexture : public GpuObject, public Counted<GpuTexture> {
 public:
     /// Uploads go through this unit, so that they disturb none that a shader reads.
     static constexpr GLenum UPLOAD_UNIT = GL_TEXTURE15;

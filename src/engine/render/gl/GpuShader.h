@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Counted.h"
 #include "engine/render/assets/Shader.h"
 #include "engine/render/gl/GpuObjects.h"
 
@@ -28,7 +29,7 @@ struct Program {
 };
 
 /// The programs of one shader, each compiled when it is first drawn with.
-class GpuShader : public GpuObject {
+class GpuShader : public GpuObject, public Counted<GpuShader> {
 public:
     /// `macros` are names, each followed by a space. A program that does not compile is logged and drawn in magenta.
     Program& WithMacros(const Shader& shader, const std::string& macros);
