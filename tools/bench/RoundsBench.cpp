@@ -104,7 +104,9 @@ private:
         fmt::print("  gpu_shaders: {}\n", GpuShader::LiveCount());
         fmt::print("  sound_sources: {}\n", SoundSource::LiveCount());
         fmt::print("  resident_kb: {}\n", ResidentKilobytes());
-        fmt::print("  allocated_kb: {}\n", mallinfo2().uordblks / 1024);
+        // What the program holds, without the freed memory that the allocator keeps and the resident figure counts.
+        const struct mallinfo2 heap = mallinfo2();
+        fmt::print("  allocated_kb: {}\n", (heap.uordblks + heap.hblkhd) / 1024);
         std::fflush(stdout);
     }
 
