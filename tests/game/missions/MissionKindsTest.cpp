@@ -66,19 +66,9 @@ TEST_F(MissionKinds, AKindWithoutItsCourseGoesBackToFreeRoam) {
         {roadless, "No road leads through"},
         {stripless, "Dragstrip setup not found"},
     };
-    const auto roam = MissionDriver::Find("lakeside_free_roam");
-    const auto isRoaming = [&] {
-        return MissionDataManager::instance->missionData == roam && MissionManager::instance &&
-               MissionManager::instance->currentMission && MissionManager::instance->currentMission->IsInitialized() &&
-               !SceneLoader::instance->IsBusy();
-    };
     for (const auto& c : cases) {
-        driver.Load(roam);
-        driver.EnterMarker(*MissionDriver::Find("lakeside_harbour_sprint"));
         game.ExpectError(c.error);
-        MissionLoader::LoadMission(c.mission, false);
-        game.RunFrames(2);
-        EXPECT_TRUE(game.RunUntil(isRoaming, 60)) << c.error;
+        EXPECT_TRUE(driver.ComesBackToFreeRoamFrom(c.mission, 60)) << c.error;
         EXPECT_TRUE(game.HasLogged(c.error)) << c.error;
     }
 }

@@ -9,6 +9,7 @@
 #include "game/missions/MissionLoader.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/data/MissionData.h"
+#include "game/missions/data/MissionDataManager.h"
 #include "game/missions/scenery/MissionMarker.h"
 #include "game/save/car/SaveCarConfig.h"
 #include "game/save/car/SaveCarTuneUpgrade.h"
@@ -108,6 +109,22 @@ void MissionDriver::Load(const std::shared_ptr<MissionData>& mission) {
         MissionMarker::lastTriggeredMarkerPosition = marker->GetNode().Position();
         MissionMarker::lastTriggeredMarkerForward = marker->GetNode().Forward();
     }
+}
+
+bool MissionDriver::ComesBackToFreeRoamFrom(const std::shared_ptr<MissionData>& broken, float seconds) {
+    const std::shared_ptr<StageData> stage = broken->stage();
+    const std::shared_ptr<MissionData> roam = stage->sandboxMission;
+    Load(roam);
+    EnterMarker(*stage->missions.front());
+    MissionLoader::LoadMission(broken, false);
+    _game.RunFrames(2);
+    return _game.RunUntil(
+        [&] {
+            const Ref<MissionManager>& manager = MissionManager::instance;
+            return MissionDataManager::instance->missionData == roam && manager && manager->currentMission &&
+                   manager->currentMission->IsInitialized() && !SceneLoader::instance->IsBusy();
+        },
+        seconds);
 }
 
 void MissionDriver::Teleport(Vec3 position, Vec3 forward) {

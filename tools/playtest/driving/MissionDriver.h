@@ -33,6 +33,9 @@ public:
     void Load(const std::shared_ptr<MissionData>& mission);
     /// In free roam: puts the car short of the marker, rolls it in and stops.
     void EnterMarker(const MissionData& mission);
+    /// From the marker of its stage's first mission, loads a mission that cannot be built, and runs until the game is
+    /// back in the stage's free roam, as it must be. False when it has not come back within the time.
+    bool ComesBackToFreeRoamFrom(const std::shared_ptr<MissionData>& broken, float seconds);
     /// Drops the player's car there.
     void Teleport(Vec3 position, Vec3 forward);
     void WaitUntilStarted();
