@@ -33,15 +33,6 @@ protected:
         return static_cast<int>(std::ranges::find_if(cars, &MissionConfig::Car::isPlayer) - cars.begin());
     }
 
-    /// Whether the player's crossing of the race's finish line ends the run.
-    bool CrossFinishLine() {
-        bool isFinished = false;
-        const Subscription finish = MissionManager::onMissionFinished.Subscribe([&] { isFinished = true; });
-        FinishLane::onCarCrossedFinishLane(*Scenes::Find<FinishLane>(), *CarPhysics::player);
-        game.RunFrames(2);
-        return isFinished;
-    }
-
     MissionDriver driver{game};
 };
 
@@ -168,15 +159,15 @@ TEST_F(MissionFlow, ARaceCountsTheFinishOnlyAfterTheStartAndTheLastGate) {
     const std::vector<Vec3> full = sprint->config.race.checkpoints;
     sprint->config.race.checkpoints = {full.front(), full.back()};
     driver.Load(sprint);
-    EXPECT_FALSE(CrossFinishLine()) << "before the start";
+    EXPECT_FALSE(driver.CrossFinishLine()) << "before the start";
     driver.WaitUntilStarted();
-    EXPECT_TRUE(CrossFinishLine());
+    EXPECT_TRUE(driver.CrossFinishLine());
     EXPECT_EQ(MissionDriver::PlayerResult().position, 1);
     EXPECT_EQ(SaveMission::Load(PrivateCopy)->GetOrCreateMission(sprint->ident)->stars, 3);
 
     driver.Load(MissionDriver::Find("lakeside_harbour_sprint"));
     driver.WaitUntilStarted();
-    EXPECT_FALSE(CrossFinishLine()) << "with every gate still to pass";
+    EXPECT_FALSE(driver.CrossFinishLine()) << "with every gate still to pass";
 }
 
 TEST_F(MissionFlow, ARacerAstrayForThreeSecondsIsPutBackBeforeTheFurthestPointItReached) {

@@ -29,15 +29,6 @@ class MissionKinds : public GameTest {
 protected:
     MissionKinds() { StartGame(); }
 
-    /// Whether the player's crossing of the finish line ended the run.
-    bool CrossFinishLine() {
-        bool isFinished = false;
-        const Subscription finish = MissionManager::onMissionFinished.Subscribe([&] { isFinished = true; });
-        FinishLane::onCarCrossedFinishLane(*Scenes::Find<FinishLane>(), *CarPhysics::player);
-        game.RunFrames(2);
-        return isFinished;
-    }
-
     static int SavedStars(const std::string& ident) {
         return SaveMission::Load(PrivateCopy)->GetOrCreateMission(ident)->stars;
     }
@@ -76,11 +67,11 @@ TEST_F(MissionKinds, AKindWithoutItsCourseGoesBackToFreeRoam) {
 TEST_F(MissionKinds, AgainstTheClockTheFinishCountsOnlyAfterTheStart) {
     for (const std::string ident : {"lakeside_apron_gymkhana", "lakeside_town_errand"}) {
         driver.Load(MissionDriver::Find(ident));
-        EXPECT_FALSE(CrossFinishLine()) << ident << " before the start";
+        EXPECT_FALSE(driver.CrossFinishLine()) << ident << " before the start";
         EXPECT_EQ(SavedStars(ident), 0) << ident;
         driver.WaitUntilStarted();
         game.RunFor(1);
-        EXPECT_TRUE(CrossFinishLine()) << ident;
+        EXPECT_TRUE(driver.CrossFinishLine()) << ident;
         EXPECT_EQ(MissionDriver::PlayerResult().position, 1) << ident;
         EXPECT_EQ(SavedStars(ident), 3) << ident;
     }
@@ -110,7 +101,7 @@ TEST_F(MissionKinds, APenaltyInTheFinishingStepCostsItsTier) {
     CarColliderHybrid::onCrashed(*CarPhysics::player, next);
     CarColliderHybrid::onCrashed(*CarPhysics::player, prop);
     EXPECT_FLOAT_EQ(MissionDriver::PlayerResult().time, before + 1) << "each cone counts once";
-    EXPECT_TRUE(CrossFinishLine());
+    EXPECT_TRUE(driver.CrossFinishLine());
     EXPECT_EQ(MissionDriver::PlayerResult().position, 2);
     EXPECT_EQ(SavedStars("lakeside_apron_gymkhana"), 2);
 }
@@ -125,7 +116,7 @@ TEST_F(MissionKinds, LeavingTheDragStripDisqualifiesOnlyAfterTheStart) {
     TrackBoundsSensor::onCarExitTrackBounds(*CarPhysics::player);
     TrackBoundsSensor::onCarExitTrackBounds(*CarPhysics::player);
     EXPECT_EQ(failures, 1);
-    EXPECT_FALSE(CrossFinishLine()) << "once disqualified";
+    EXPECT_FALSE(driver.CrossFinishLine()) << "once disqualified";
     EXPECT_EQ(SavedStars("lakeside_quarter_mile"), 0);
 }
 

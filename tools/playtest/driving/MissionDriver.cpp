@@ -11,6 +11,7 @@
 #include "game/missions/data/MissionData.h"
 #include "game/missions/data/MissionDataManager.h"
 #include "game/missions/scenery/MissionMarker.h"
+#include "game/road/track/FinishLane.h"
 #include "game/save/car/SaveCarConfig.h"
 #include "game/save/car/SaveCarTuneUpgrade.h"
 #include "game/save/missions/SaveMission.h"
@@ -125,6 +126,17 @@ bool MissionDriver::ComesBackToFreeRoamFrom(const std::shared_ptr<MissionData>& 
                    manager->currentMission->IsInitialized() && !SceneLoader::instance->IsBusy();
         },
         seconds);
+}
+
+bool MissionDriver::CrossFinishLine() {
+    const Ref<FinishLane> lane = Scenes::Find<FinishLane>();
+    if (!lane) throw PlayError("there is no finish lane");
+    if (!CarPhysics::player) throw PlayError("the player has no car");
+    bool isFinished = false;
+    const Subscription finish = MissionManager::onMissionFinished.Subscribe([&] { isFinished = true; });
+    FinishLane::onCarCrossedFinishLane(*lane, *CarPhysics::player);
+    _game.RunFrames(2);
+    return isFinished;
 }
 
 void MissionDriver::Teleport(Vec3 position, Vec3 forward) {

@@ -36,6 +36,8 @@ public:
     /// From the marker of its stage's first mission, loads a mission that cannot be built, and runs until the game is
     /// back in the stage's free roam, as it must be. False when it has not come back within the time.
     bool ComesBackToFreeRoamFrom(const std::shared_ptr<MissionData>& broken, float seconds);
+    /// Tells the finish lane that the player's car has crossed it, and whether that ended the run.
+    bool CrossFinishLine();
     /// Drops the player's car there.
     void Teleport(Vec3 position, Vec3 forward);
     void WaitUntilStarted();
