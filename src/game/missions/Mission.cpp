@@ -4,6 +4,7 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/content/Assets.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Template.h"
 #include "game/car/catalogue/config/CarConfig.h"
@@ -18,9 +19,17 @@
 #include "game/driving/recovery/CarResetChecker.h"
 #include "game/missions/MissionManager.h"
 #include "game/world/graphics/GraphicsSettings.h"
+#include "kit/vehicle/Vehicle.h"
 
 namespace vantrel {
 namespace {
+
+/// Metres. Beneath a car that stands where it should there is ground within `FOOTING` of its origin; a car set down
+/// in a rise of the ground, or under a road, finds the surface that it belongs on within `HEADROOM` above it.
+constexpr float FOOTING = 2.5f, HEADROOM = 8;
+/// Seconds of game time in which cars set down over the ground come to stand on it. A car that has not by then has
+/// fallen out of the world.
+constexpr float GROUNDING_LIMIT = 10;
 
 /// Returns the bodies that it has stopped.
 std::vector<Ref<RigidBody>> HoldBodies(Node& car) {
@@ -73,6 +82,16 @@ void PutNoseOnTheMark(CarPhysics& car) {
     const Bounds body = car.GetModel()->bodywork->GetCollidersLocalBounds();
     const Node& node = car.GetNode();
     car.SetPosition(node.Position() - node.Forward() * (body.Center().z + body.HalfSize().z), true);
+}
+
+/// A place behind the start can lie inside a rise of the ground or below the road, where the car would fall through.
+/// It is lifted onto the lowest surface above it; a car that is over the ground, or under a bridge, stays.
+void StandOnTheGround(CarPhysics& car) {
+    const Vec3 place = car.GetNode().Position();
+    const RayFilter ground{car.Get<Vehicle>()->groundLayers, Triggers::Skip, car.GetRigidbody().Get()};
+    if (Physics::Raycast({place, -UP}, FOOTING, ground)) return;
+    const std::vector<RayHit> above = Physics::RaycastAll({place + UP * HEADROOM, -UP}, HEADROOM, ground);
+    if (!above.empty()) car.SetPosition(above.back().point, true);
 }
 
 }  // namespace
@@ -135,6 +154,7 @@ Routine Mission::InstantiateCar(MissionConfig::Car carConfig) {
     co_await NextFrame();
 
     PutNoseOnTheMark(*car);
+    StandOnTheGround(*car);
     car->EnableUserInput(isPlayer);
     car->EnableNeutralGear(true);
     if (const auto& mapItem = MissionManager::instance->miniMapItemCarPrefab; mapItem && !isPlayer) {
@@ -152,7 +172,16 @@ Routine Mission::InstantiateCar(MissionConfig::Car carConfig) {
 
 Routine Mission::WaitForCarsGroundedCoroutine() {
     co_await NextFrame();
-    co_await Until([this] { return AreAllCarsGrounded(); });
+    const float limit = Time::Now() + GROUNDING_LIMIT;
+    while (!AreAllCarsGrounded()) {
+        if (Time::Now() > limit) {
+            const auto fallen =
+                std::ranges::find_if(cars, [](const Ref<CarPhysics>& car) { return !car->IsAnyWheelGrounded(); });
+            throw MissionSetupError(
+                fmt::format("\"{}\" did not come to stand on the ground", (*fallen)->GetNode().Name()));
+        }
+        co_await NextFrame();
+    }
 }
 
 bool Mission::AreAllCarsGrounded() const {

@@ -14,6 +14,7 @@
 #include "game/road/track/FinishLane.h"
 #include "game/save/missions/SaveMission.h"
 #include "game/save/player/SavePlayer.h"
+#include "game/world/stages/StageData.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/driving/MissionDriver.h"
 
@@ -197,6 +198,42 @@ TEST_F(MissionFlow, ARacerAstrayForThreeSecondsIsPutBackBeforeTheFurthestPointIt
         EXPECT_LT(Distance(place, points[0]), 40) << c.warning;
         Play("expect-no-text \"" + c.warning + "\"");
     }
+}
+
+TEST_F(MissionFlow, ACarSetDownBelowTheGroundIsStoodOnIt) {
+    // A grid can run behind the start into a rise of the ground, or a slot can be authored a little low.
+    const auto sprint = Copy("lakeside_harbour_sprint");
+    sprint->config.race.checkpoints.front().y -= 3;
+    driver.Load(sprint);
+    driver.WaitUntilStarted();
+    for (const Ref<CarPhysics>& car : MissionDriver::Current().GetCars()) {
+        EXPECT_TRUE(car->IsAnyWheelGrounded()) << car->GetNode().Name();
+        EXPECT_NEAR(car->GetNode().Position().y, sprint->config.race.firstCheckpoint().y + 3, 1.5f)
+            << car->GetNode().Name();
+    }
+}
+
+TEST_F(MissionFlow, ACarThatFallsOutOfTheWorldBeforeTheStartTakesTheGameBackToFreeRoam) {
+    const auto sprint = MissionDriver::Find("lakeside_harbour_sprint");
+    const std::shared_ptr<MissionData> roam = sprint->stage()->sandboxMission;
+    driver.Load(roam);
+    game.ExpectError("did not come to stand on the ground");
+    MissionLoader::LoadMission(sprint, false);
+    bool hasFallen = false;
+    EXPECT_TRUE(game.RunUntil(
+        [&]() -> bool {
+            const Ref<MissionManager>& manager = MissionManager::instance;
+            const Ref<Mission> mission = manager ? manager->currentMission : nullptr;
+            if (!hasFallen && mission && mission->GetCars().size() == 4) {
+                const Ref<CarPhysics> car = mission->GetCars()[1];
+                car->SetPosition(car->GetNode().Position() - UP * 400.f, true);
+                hasFallen = true;
+            }
+            return hasFallen && MissionDataManager::instance->missionData == roam && mission &&
+                   mission->IsInitialized() && !SceneLoader::instance->IsBusy();
+        },
+        90));
+    EXPECT_TRUE(game.HasLogged("did not come to stand on the ground"));
 }
 
 TEST_F(MissionFlow, WithoutAGridOfItsOwnARaceStaggersItsCarsBehindTheStart) {
