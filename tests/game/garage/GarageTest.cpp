@@ -176,6 +176,16 @@ TEST_F(GarageTest, TheHeaderFollowsScreensAndPanelsAndTheOverviewReturnsWhenceIt
     EXPECT_TRUE(IsShown("Main menu") && IsShown("Settings button"));
 }
 
+TEST_F(GarageTest, TheStashesAnswerNoTapWhileThereIsNoShopToOpen) {
+    int presses = 0;
+    const Subscription pressed = UIStashButton::onSoftCoinsButtonPressed.Subscribe([&] { ++presses; });
+    const Button& stashes = *Scenes::FindNode("Header/Progress/Stashes")->Get<Button>();
+    EXPECT_FALSE(stashes.IsUsable());
+    EXPECT_FALSE(stashes.feedback) << "they would look disabled";
+    EXPECT_THROW(Play("tap Stashes"), PlayError);
+    EXPECT_EQ(presses, 0);
+}
+
 TEST_F(GarageTest, TheListOpensOnTheShownCar) {
     game.MountPacks();
     garage->ChangeCar("corvane");
