@@ -30,7 +30,13 @@ Vec2 FacadeUv(Row row, float bay, float rise) {
 /// One house, in its own space: the middle of its front is the origin, and it reaches back along +z.
 class House {
 public:
+    struct Box {
+        Vec3 centre, size;
+    };
+
     Shape body, trimmings;
+    /// What stands out from the front at the height of a car on a street that climbs past the house, in its space.
+    std::vector<Box> overhangs;
 
     House(const Town& town, Vec2 size, int storeys, const SignBoard* shop, Random& random)
         : _half(size.x / 2),
@@ -130,6 +136,7 @@ private:
         const float width = std::min(2 * _half - 1.2f, 2 * BAY_SIZE - 0.6f);
         AddBox(trimmings, {0, _top + 0.25f, -0.45f}, {width, 0.2f, 0.9f}, TRIM);
         AddBox(trimmings, {0, _top + 0.7f, -0.85f}, {width, 0.7f, 0.08f}, Mix(_wall, TRIM, 0.6f));
+        overhangs.push_back({{0, _top + 0.55f, -0.45f}, {width, 0.8f, 0.9f}});
     }
 
     void AddAwning(Color color) {
@@ -146,6 +153,7 @@ private:
         const float reach = _half - 0.5f;
         trimmings.Append(
             Flat({{-reach, 3.14f, 0}, {reach, 3.14f, 0}, {reach, 2.54f, -1.6f}, {-reach, 2.54f, -1.6f}}, -UP, color));
+        overhangs.push_back({{0, 2.72f, -0.8f}, {2 * reach, 0.86f, 1.6f}});
     }
 
     float _half, _depth, _top = 0;
@@ -208,6 +216,8 @@ private:
 
         const Vec3 centre = TransformPoint(pose.Matrix(), {0, house.Top() / 2, size.y / 2});
         _scenery.AddBox("Building", centre, {size.x, house.Top() + FOOTING_DEPTH, size.y}, pose.rotation);
+        for (const House::Box& overhang : house.overhangs)
+            _scenery.AddBox("Building", TransformPoint(pose.Matrix(), overhang.centre), overhang.size, pose.rotation);
         _scatter.AddShade({centre, std::min(size.x, size.y) * 0.6f, house.Top() + 4});
         for (const float across : {0.17f, 0.5f, 0.83f}) {
             for (const float back : {0.28f, 0.72f})
