@@ -1,4 +1,8 @@
 #include "engine/core/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/assets/Mesh.h"
 #include "engine/scene/Scenes.h"
 #include "game/world/stages/StageAtlas.h"
 #include "tests/support/EngineTest.h"
@@ -18,6 +22,52 @@ TEST_F(Lakeside, EveryLaneMeetsOnlyRoadWithNoHoleTerrainOrPropOnIt) {
     survey.Survey(*Scenes::Find<StageMap>()->atlas);
     EXPECT_GT(survey.rays, 100000) << "a ray every metre of every lane of 13 km of roads";
     EXPECT_TRUE(survey.IsClean()) << Strings::Join(survey.problems, "\n");
+}
+
+TEST_F(Lakeside, TheHousesAreSolidWithinACarsReach) {
+    game.MountPacks();
+    ASSERT_TRUE(Scenes::Load("Lakeside"));
+    game.RunFrames(2);
+
+    // The houses of the towns and their trimmings are drawn without colliders of their own: boxes stand in for them.
+    // Every drawn point between a car's sills and its roof must be inside one, or just behind its face.
+    constexpr float SILLS = 0.35f, ROOF = 1.5f, PROUD = 1, WITHIN = 0.3f;  ///< Metres.
+    const auto isTown = [](const Node& node) {
+        return node.Name().starts_with("Houses") || node.Name().starts_with("Trimmings");
+    };
+    const RayFilter ground{LayerSet::Of({"Road", "Terrain"})};
+    const RayFilter solid{LayerSet::Of({"Default", "Road", "Terrain", "Building", "PropLarge", "PropSmall", "Wall"})};
+    int points = 0;
+    std::vector<std::string> hollow;
+    for (const Ref<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>()) {
+        const Node& node = renderer->GetNode();
+        if (!isTown(node) || node.InParents<Collider>() || !renderer->mesh) continue;
+        const Mesh& mesh = *renderer->mesh;
+        const auto probe = [&](Vec3 local, Vec3 normal) {
+            const Vec3 point = TransformPoint(node.WorldMatrix(), local);
+            const std::optional<RayHit> below = Physics::Raycast({point, -UP}, ROOF, ground);
+            if (!below || below->distance < SILLS) return;
+            ++points;
+            const Vec3 out = Normalize(TransformVector(node.WorldMatrix(), normal));
+            if (Physics::Raycast({point + out * PROUD, -out}, PROUD + WITHIN, solid)) return;
+            if (hollow.size() < 12) {
+                hollow.push_back(fmt::format("{} at [{:.1f}, {:.1f}, {:.1f}]", node.Name(), point.x, point.y, point.z));
+            }
+        };
+        // The middles of the faces too, as a wall has corners only at its foot and its top.
+        for (const Mesh::Indices& part : mesh.parts) {
+            for (size_t i = 0; i + 2 < part.size(); i += 3) {
+                const Vec3 a = mesh.positions[part[i]], b = mesh.positions[part[i + 1]],
+                           c = mesh.positions[part[i + 2]];
+                // A ray along a face to its very corner may graze the edge of the box behind it.
+                const Vec3 middle = (a + b + c) / 3.f, normal = Normalize(Cross(b - a, c - a));
+                for (const Vec3 corner : {a, b, c}) probe(Mix(corner, middle, 0.1f), normal);
+                probe(middle, normal);
+            }
+        }
+    }
+    EXPECT_GT(points, 100);
+    EXPECT_TRUE(hollow.empty()) << Strings::Join(hollow, "\n");
 }
 
 }  // namespace

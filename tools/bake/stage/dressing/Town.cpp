@@ -215,7 +215,11 @@ private:
         if (shop) _signs.Add(*shop, pose.Matrix() * Compose({0, BAY_SIZE + SHOP_FASCIA / 2, -0.2f}), 4.4f, _scenery);
 
         const Vec3 centre = TransformPoint(pose.Matrix(), {0, house.Top() / 2, size.y / 2});
-        _scenery.AddBox("Building", centre, {size.x, house.Top() + FOOTING_DEPTH, size.y}, pose.rotation);
+        // Down past the foot of the footing, which shows where the street falls away from the house, so that no car
+        // wedges itself under it.
+        const float bottom = -FOOTING_DEPTH - 1;
+        _scenery.AddBox("Building", TransformPoint(pose.Matrix(), {0, (house.Top() + bottom) / 2, size.y / 2}),
+                        {size.x, house.Top() - bottom, size.y}, pose.rotation);
         for (const House::Box& overhang : house.overhangs)
             _scenery.AddBox("Building", TransformPoint(pose.Matrix(), overhang.centre), overhang.size, pose.rotation);
         _scatter.AddShade({centre, std::min(size.x, size.y) * 0.6f, house.Top() + 4});
