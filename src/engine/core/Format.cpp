@@ -122,8 +122,13 @@ std::string Format::Fill(std::string_view pattern, std::span<const Argument> arg
         const size_t colon = place.find(':');
         const int64_t index = Strings::ParseInteger(place.substr(0, colon)).value_or(-1);
 
-        if (index >= 0 && index < std::ssize(arguments)) {
-            text += arguments[index].ToText(colon == place.npos ? "" : place.substr(colon + 1), locale);
+        const std::string_view style = colon == place.npos ? "" : place.substr(colon + 1);
+        if (index >= 0 && style.starts_with('?')) {
+            if (index < std::ssize(arguments))
+                text += Strings::Replace(style.substr(1), "#", arguments[index].ToText("", locale));
+            pattern.remove_prefix(close + 1);
+        } else if (index >= 0 && index < std::ssize(arguments)) {
+            text += arguments[index].ToText(style, locale);
             pattern.remove_prefix(close + 1);
         } else {
             text += pattern[0];

@@ -51,7 +51,8 @@ private:
 /// "0.00" and "0.##", and "" (shortest). Halves are shown rounded away from zero.
 std::string Number(const Argument& number, std::string_view style = "", const Locale& locale = Locale::Selected());
 
-/// Fills "{0}" and "{1:00}". "{{" and "}}" are braces. A place without an argument stays as it is written.
+/// Fills "{0}" and "{1:00}". "{{" and "}}" are braces. A place without an argument stays as it is written, but for
+/// one such as "{0:? (# left)}": its text, with "#" standing for the argument, shows only when the argument is given.
 std::string Fill(std::string_view pattern, std::span<const Argument> arguments,
                  const Locale& locale = Locale::Selected());
 

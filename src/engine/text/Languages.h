@@ -19,11 +19,7 @@ struct LocalizedText {
     /// In the selected language, with "{0}" and so on filled in. An empty key gives an empty text.
     template <class... Args>
     std::string Get(const Args&... arguments) const {
-        if constexpr (sizeof...(Args) == 0) {
-            return Pattern();
-        } else {
-            return Format::Text(Pattern(), arguments...);
-        }
+        return Format::Text(Pattern(), arguments...);
     }
 
     bool empty() const { return key.empty(); }

@@ -59,6 +59,8 @@ TEST(Formats, FollowTheLocale) {
         EXPECT_EQ(Format::Number(c.number, c.style, Locale::ForLanguage("es")), c.spanish);
     }
     EXPECT_EQ(Format::Text("{1:00}:{0} {{0}} {2} {", "a", 5), "05:a {0} {2} {");
+    EXPECT_EQ(Format::Text("Gate{0:? (# left)}", 3), "Gate (3 left)");
+    EXPECT_EQ(Format::Text("Gate{0:? (# left)} {1}"), "Gate {1}");
 }
 
 TEST(Formats, DatesCountTicksFromYearOneAndRefuseImpossibleDays) {
