@@ -2,6 +2,7 @@
 
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
+#include "game/app/settings/UnitsController.h"
 #include "game/common/widgets/UIStar.h"
 #include "game/economy/rewards/RewardWidgets.h"
 #include "game/world/side_missions/SideMissionData.h"
@@ -12,6 +13,11 @@ namespace {
 constexpr int MAX_STARS = 3;
 /// Seconds for which each part of a result is shown.
 constexpr float SCORE_TIME = 2.5f, BEST_TIME = 1.7f, STARS_TIME = 2.5f, REWARDS_TIME = 3;
+
+std::string TargetOf(const SideMissionData& data, const SideMissionReward& tier) {
+    const int decimals = data.type == SideMissionType::Looping ? 2 : 0;
+    return SideMissionScore::GetFormattedString(data.type, tier.target, decimals);
+}
 
 }  // namespace
 
@@ -25,10 +31,12 @@ void UISideMissionRewardRow::Describe(Fields& fields) {
 void UISideMissionRewardRow::Populate(const SideMissionData& data, int stars, bool claimed) {
     const SideMissionReward* tier = data.GetRewardWithStars(stars);
     GetNode().SetActive(tier != nullptr);
-    if (!tier) return;
-    const int decimals = data.type == SideMissionType::Looping ? 2 : 0;
-    rewardRow->SetReward(SideMissionScore::GetFormattedString(data.type, tier->target, decimals), stars, tier->reward,
-                         claimed);
+    if (tier) rewardRow->SetReward(TargetOf(data, *tier), stars, tier->reward, claimed);
+}
+
+void UISideMissionRewardRow::ShowTargetInPlayersUnits(const SideMissionData& data, int stars) {
+    if (const SideMissionReward* tier = data.GetRewardWithStars(stars))
+        rewardRow->positionText->SetText(TargetOf(data, *tier));
 }
 
 void UISideMission::Icon::Describe(Fields& fields) {
@@ -55,12 +63,13 @@ void UISideMission::Describe(Fields& fields) {
 }
 
 void UISideMission::OnEnable() {
-    _current = nullptr;
+    _current = _celebrated = nullptr;
     _isFading = false;
     infoCanvasGroup->alpha = rewardsCanvasGroup->alpha = 0;
     root->SetActive(false);
     rewardsRoot->SetActive(false);
     Listen(SideMissionScore::onScore, &UISideMission::OnScore);
+    Listen(UnitsController::onUnitsSetupChanged, &UISideMission::ShowInPlayersUnits);
 }
 
 void UISideMission::OnDisable() {
@@ -74,7 +83,7 @@ void UISideMission::OnFrame() {
         text->SetText(_current->ToString());
         if (!_isFading && (_current->finished || _current->cancelled)) {
             const auto ended = std::exchange(_current, nullptr);
-            if (root->IsActiveSelf()) ended->finished ? Celebrate(*ended) : FadeAway();
+            if (root->IsActiveSelf()) ended->finished ? Celebrate(ended) : FadeAway();
         }
     }
     if (!_current && !_isFading && !_queue.empty()) {
@@ -115,7 +124,8 @@ void UISideMission::FadeAway() {
         .Then([this] { Close(); });
 }
 
-void UISideMission::Celebrate(const SideMissionScore& score) {
+void UISideMission::Celebrate(const std::shared_ptr<SideMissionScore>& celebrated) {
+    const SideMissionScore& score = *(_celebrated = celebrated);
     _isFading = true;
     text->GetNode().SetLocalScale(Vec3(1.7f));
     Tween::Scale(text->GetNode(), Vec3(1), 0.4f);
@@ -159,7 +169,16 @@ void UISideMission::PlaceScoreMarker(int stars) {
     rewardCurrentScoreRoot->SetPosition(position);
 }
 
+void UISideMission::ShowInPlayersUnits() {
+    // A result stays for seconds after its attempt, through a pause in which the player may change the units.
+    if (!_celebrated) return;
+    text->SetText(_celebrated->ToString());
+    rewardCurrentScoreText->SetText(text->Text());
+    for (int stars = 1; stars <= MAX_STARS; ++stars) RowOf(stars).ShowTargetInPlayersUnits(*_celebrated->data, stars);
+}
+
 void UISideMission::Close() {
+    _celebrated = nullptr;
     root->SetActive(false);
     onHide();
     _isFading = false;

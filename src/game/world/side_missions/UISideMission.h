@@ -21,6 +21,7 @@ public:
 
     /// The row hides when the side mission has no such tier.
     void Populate(const SideMissionData& data, int stars, bool claimed);
+    void ShowTargetInPlayersUnits(const SideMissionData& data, int stars);
 };
 
 /// Shows the attempts at side missions, one at a time: the live score, and then its stars and rewards.
@@ -60,15 +61,16 @@ private:
     void ShowIcon(SideMissionType type);
     void FadeIn();
     void FadeAway();
-    void Celebrate(const SideMissionScore& score);
+    void Celebrate(const std::shared_ptr<SideMissionScore>& celebrated);
     void ShowStars(const SideMissionScore& score);
     void ShowRewards(const SideMissionScore& score);
     void PlaceScoreMarker(int stars);
+    void ShowInPlayersUnits();
     void Close();
     UISideMissionRewardRow& RowOf(int stars) const;
 
     std::deque<std::shared_ptr<SideMissionScore>> _queue;
-    std::shared_ptr<SideMissionScore> _current;
+    std::shared_ptr<SideMissionScore> _current, _celebrated;
     bool _isFading = false;
 };
 
