@@ -80,22 +80,38 @@ void GpuMesh::Upload(const Mesh& mesh) {
         return;
     }
 
+    // Interleaved, so that all meshes of one layout look alike to the device: a software rasteriser compiles its
+    // vertex fetching for each layout, and would otherwise do so for each mesh that comes into view.
     const std::span<const std::byte> lists[] = {
         std::as_bytes(std::span(mesh.positions)), std::as_bytes(std::span(mesh.normals)),
         std::as_bytes(std::span(mesh.colors)),    std::as_bytes(std::span(mesh.uvs)),
         std::as_bytes(std::span(mesh.uvs2)),      std::as_bytes(std::span(mesh.extras))};
-    std::vector<std::byte> vertices;
+    const size_t vertexCount = std::max<size_t>(mesh.positions.size(), 1);
+    std::array<size_t, EXTRA + 1> offsets{}, sizes{};
+    size_t stride = 0;
+    for (GLuint attribute = POSITION; attribute <= EXTRA; ++attribute) {
+        offsets[attribute] = stride;
+        sizes[attribute] = lists[attribute].size() / vertexCount;
+        stride += sizes[attribute];
+    }
+    std::vector<std::byte> vertices(stride * mesh.positions.size());
+    for (size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+        for (GLuint attribute = POSITION; attribute <= EXTRA; ++attribute) {
+            const std::span<const std::byte> value =
+                lists[attribute].subspan(vertex * sizes[attribute], sizes[attribute]);
+            std::ranges::copy(value, vertices.begin() + static_cast<ptrdiff_t>(vertex * stride + offsets[attribute]));
+        }
+    }
+
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     for (GLuint attribute = POSITION; attribute <= EXTRA; ++attribute) {
-        const std::span<const std::byte> list = lists[attribute];
-        if (list.empty()) {
+        if (sizes[attribute] == 0) {
             glDisableVertexAttribArray(attribute);
             continue;
         }
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, static_cast<GLint>(list.size() / mesh.positions.size() / sizeof(float)),
-                              GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(vertices.size()));
-        vertices.insert(vertices.end(), list.begin(), list.end());
+        glVertexAttribPointer(attribute, static_cast<GLint>(sizes[attribute] / sizeof(float)), GL_FLOAT, GL_FALSE,
+                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offsets[attribute]));
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STATIC_DRAW);
 
