@@ -88,11 +88,6 @@ std::string Show(std::floating_point auto number, std::string_view style, const 
 
 }  // namespace
 
-const Locale& Locale::Invariant() {
-    static const Locale invariant;
-    return invariant;
-}
-
 Locale Locale::ForLanguage(std::string_view code) {
     if (code == "es") return {"es", ",", ".", "dd/MM/yyyy"};
     return {std::string(code)};

@@ -17,8 +17,6 @@ struct Locale {
     std::string groupSeparator = ",";
     std::string datePattern = "MM/dd/yyyy";
 
-    /// The one for whatever is stored.
-    static const Locale& Invariant();
     /// Conventions for a language code such as "en" or "es".
     static Locale ForLanguage(std::string_view code);
 

@@ -46,7 +46,6 @@ public:
     static void SetScale(float scale);
 
     static int64_t Frame() { return _frame; }
-    static bool IsInPhysicsStep() { return _isInPhysicsStep; }
     /// How far the frame lies past the last physics step, 0 to 1.
     static float StepFraction();
 

@@ -59,10 +59,6 @@ float AngleDifference(float from, float to) {
     return turn == -180 ? 180 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + AngleDifference(from, to) * Saturate(t);
-}
-
 float MoveTowards(float current, float target, float step) {
     return std::abs(target - current) <= step ? target : current + Sign(target - current) * step;
 }

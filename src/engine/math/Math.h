@@ -77,7 +77,6 @@ float Wrap(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to the other, in (-180, 180].
 float AngleDifference(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// Lands exactly on the target when it is nearer than the step.
 float MoveTowards(float current, float target, float step);

@@ -14,7 +14,6 @@ public:
     const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
     /// Set it again after changing the mesh.
     void SetMesh(std::shared_ptr<Mesh> mesh);
-    bool IsConvex() const { return _isConvex; }
     void SetConvex(bool isConvex);
 
     void Describe(Fields& fields) override;

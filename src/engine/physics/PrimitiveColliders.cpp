@@ -35,16 +35,6 @@ void SphereCollider::Describe(Fields& fields) {
     fields("radius", _radius);
 }
 
-void SphereCollider::SetCenter(Vec3 center) {
-    _center = center;
-    MarkShapeChanged();
-}
-
-void SphereCollider::SetRadius(float radius) {
-    _radius = radius;
-    MarkShapeChanged();
-}
-
 std::unique_ptr<CollisionShape> SphereCollider::BuildShape(Vec3 scale) const {
     const Vec3 stretch = glm::abs(scale);
     const float radius = _radius * std::max({stretch.x, stretch.y, stretch.z});

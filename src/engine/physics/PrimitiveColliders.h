@@ -27,8 +27,6 @@ class SphereCollider : public Collider {
 public:
     Vec3 Center() const { return _center; }
     float Radius() const { return _radius; }
-    void SetCenter(Vec3 center);
-    void SetRadius(float radius);
 
     void Describe(Fields& fields) override;
 

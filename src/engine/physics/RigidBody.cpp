@@ -109,11 +109,6 @@ void RigidBody::AddImpulse(Vec3 impulse) {
     SetVelocity(_velocity + impulse * InverseMass());
 }
 
-void RigidBody::AddImpulseAt(Vec3 impulse, Vec3 point) {
-    AddImpulse(impulse);
-    SetAngularVelocity(_angularVelocity + InverseInertia() * Cross(point - WorldCenterOfMass(), impulse));
-}
-
 Vec3 RigidBody::InverseMass() const {
     return _isKinematic ? Vec3() : frozenPosition.Freedom() / std::max(MIN_MASS, _mass);
 }

@@ -34,7 +34,6 @@ public:
 
     float Mass() const { return _mass; }
     void SetMass(float kilograms);
-    bool UsesGravity() const { return _usesGravity; }
     void SetUsesGravity(bool usesGravity);
     /// A kinematic body stands still and stops others like a wall. Going kinematic drops the velocity.
     bool IsKinematic() const { return _isKinematic; }
@@ -61,7 +60,6 @@ public:
 
     /// N·s. A force that acts for one step is an impulse of force × `Time::PHYSICS_STEP`.
     void AddImpulse(Vec3 impulse);
-    void AddImpulseAt(Vec3 impulse, Vec3 point);
     /// What a unit of impulse adds to the velocity along each axis, and a unit of angular impulse to the spin.
     Vec3 InverseMass() const;
     Mat3 InverseInertia();

@@ -25,10 +25,6 @@ void Camera::AddCommands(Stage stage, std::shared_ptr<const CommandList> list) {
     if (list) _commands.emplace_back(stage, std::move(list));
 }
 
-void Camera::RemoveCommands(const CommandList& list) {
-    std::erase_if(_commands, [&](const auto& entry) { return entry.second.get() == &list; });
-}
-
 Int2 Camera::PixelSize() const {
     return target ? target->Size() : Application::ScreenSize();
 }

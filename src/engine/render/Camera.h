@@ -59,7 +59,6 @@ public:
     /// Lists run in the order in which they were added, each time the camera draws, until they are removed. What they
     /// draw into a target of their own is kept even when the frame is not shown.
     void AddCommands(Stage stage, std::shared_ptr<const CommandList> list);
-    void RemoveCommands(const CommandList& list);
     void RemoveAllCommands() { _commands.clear(); }
 
     /// Whether there was anything in view, the sky included, the last time that it drew.

@@ -25,10 +25,6 @@ std::vector<Ref<Node>> Scene::Roots() const {
     return roots;
 }
 
-void Scene::Adopt(Node& node) {
-    node.MoveTo(nullptr, this, Keep::World);
-}
-
 Wait SceneOperation::Done() const {
     return Until([operation = *this] { return operation.IsDone(); });
 }

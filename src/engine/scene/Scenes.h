@@ -14,8 +14,6 @@ public:
     const std::string& Name() const { return _name; }
     /// A snapshot of the top-level nodes.
     std::vector<Ref<Node>> Roots() const;
-    /// Makes `node` one of them, at the same place in the world.
-    void Adopt(Node& node);
 
 private:
     friend class Node;

@@ -87,12 +87,6 @@ void Widget::SetPivot(Vec2 pivot) {
     Refresh();
 }
 
-void Widget::FillParent() {
-    _placement = {.anchors = {{0, 0}, {1, 1}}, .pivot = Vec2(0.5f), .position = Current().position};
-    _wantedSize = {};
-    Refresh();
-}
-
 void Widget::SetLength(Dimension dimension, float length) {
     Resize(dimension, length);
     if (std::exchange(Along(_wantedSize, dimension), length) != length) InvalidateLayout();

@@ -65,8 +65,6 @@ public:
     void SetAnchors(const Rect& anchors);
     Vec2 Pivot() { return Current().pivot; }
     void SetPivot(Vec2 pivot);
-    /// Covers the parent exactly.
-    void FillParent();
 
     /// The size that it was given, or else that of its content.
     float Preferred(Dimension dimension);
