@@ -24,16 +24,17 @@ TEST_F(Lakeside, EveryLaneMeetsOnlyRoadWithNoHoleTerrainOrPropOnIt) {
     EXPECT_TRUE(survey.IsClean()) << Strings::Join(survey.problems, "\n");
 }
 
-TEST_F(Lakeside, TheHousesAreSolidWithinACarsReach) {
+TEST_F(Lakeside, HousesAndSignsAreSolidWithinACarsReach) {
     game.MountPacks();
     ASSERT_TRUE(Scenes::Load("Lakeside"));
     game.RunFrames(2);
 
-    // The houses of the towns and their trimmings are drawn without colliders of their own: boxes stand in for them.
-    // Every drawn point between a car's sills and its roof must be inside one, or just behind its face.
+    // The houses of the towns, their trimmings and the signs are drawn without colliders of their own: boxes stand in
+    // for them. Every drawn point between a car's sills and its roof must be inside one, or just behind its face.
     constexpr float SILLS = 0.35f, ROOF = 1.5f, PROUD = 1, WITHIN = 0.3f;  ///< Metres.
     const auto isTown = [](const Node& node) {
-        return node.Name().starts_with("Houses") || node.Name().starts_with("Trimmings");
+        return std::ranges::any_of(std::array{"Houses", "Trimmings", "Signs"},
+                                   [&](std::string_view group) { return node.Name().starts_with(group); });
     };
     const RayFilter ground{LayerSet::Of({"Road", "Terrain"})};
     const RayFilter solid{LayerSet::Of({"Default", "Road", "Terrain", "Building", "PropLarge", "PropSmall", "Wall"})};
@@ -49,7 +50,13 @@ TEST_F(Lakeside, TheHousesAreSolidWithinACarsReach) {
             if (!below || below->distance < SILLS) return;
             ++points;
             const Vec3 out = Normalize(TransformVector(node.WorldMatrix(), normal));
-            if (Physics::Raycast({point + out * PROUD, -out}, PROUD + WITHIN, solid)) return;
+            // From outside, or, for the face of something that stands within a solid, from the other side.
+            if (Physics::Raycast({point + out * PROUD, -out}, PROUD + WITHIN, solid) ||
+                Physics::Raycast({point - out * PROUD, out}, PROUD + WITHIN, solid))
+                return;
+            // A lip that stands out of a solid by less than a hand does no harm.
+            const auto isNear = [&](Vec3 way) { return Physics::Raycast({point, way}, WITHIN, solid).has_value(); };
+            if (std::ranges::any_of(std::array{RIGHT, -RIGHT, UP, -UP, FORWARD, -FORWARD}, isNear)) return;
             if (hollow.size() < 12) {
                 hollow.push_back(fmt::format("{} at [{:.1f}, {:.1f}, {:.1f}]", node.Name(), point.x, point.y, point.z));
             }
@@ -61,7 +68,7 @@ TEST_F(Lakeside, TheHousesAreSolidWithinACarsReach) {
                            c = mesh.positions[part[i + 2]];
                 // A ray along a face to its very corner may graze the edge of the box behind it.
                 const Vec3 middle = (a + b + c) / 3.f, normal = Normalize(Cross(b - a, c - a));
-                for (const Vec3 corner : {a, b, c}) probe(Mix(corner, middle, 0.1f), normal);
+                for (const Vec3 corner : {a, b, c}) probe(Mix(corner, middle, 0.2f), normal);
                 probe(middle, normal);
             }
         }

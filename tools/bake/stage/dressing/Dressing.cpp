@@ -20,7 +20,10 @@ AuthoredObject Locate(const std::string& name, const Dressing::Place& place, con
 
 void Erect(const Dressing::Signpost& post, const Site& site, Scenery& scenery, Scatter& scatter, Signs& signs) {
     const AuthoredObject foot = Locate({}, post.place, site);
-    signs.Add(post.board, foot.Matrix() * Compose(UP * (post.lift + post.width / 8)), post.width, scenery);
+    const Vec3 board = UP * (post.lift + post.width / 8);
+    signs.Add(post.board, foot.Matrix() * Compose(board), post.width, scenery);
+    scenery.AddBox("PropLarge", TransformPoint(foot.Matrix(), board), {post.width, post.width / 4, 0.16f},
+                   foot.rotation);
     if (!post.hasLegs) return;
     for (const float side : {-0.36f, 0.36f}) {
         const Vec3 leg = TransformPoint(foot.Matrix(), {side * post.width, 0, 0.2f});

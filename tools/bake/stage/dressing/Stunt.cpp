@@ -114,6 +114,23 @@ Shape SkirtOf(const Stunt& stunt, const std::vector<Rib>& ribs) {
     return skirt;
 }
 
+constexpr float LEG_GIRTH = 0.55f;  ///< Metres.
+
+/// From its foot, a little in the ground, to the side of the loop that it holds up.
+std::vector<std::pair<Vec3, Vec3>> LegsOf(const Stunt& stunt, const std::vector<Rib>& ribs) {
+    std::vector<std::pair<Vec3, Vec3>> legs;
+    for (const float share : {0.24f, 0.34f, 0.42f, 0.58f, 0.66f, 0.76f}) {
+        const float side = share < 0.5f ? -1 : 1;
+        const Rib& rib = ribs[RoundToInt(share * static_cast<float>(ribs.size() - 1))];
+        const Vec3 top = rib.centre + rib.across * (side * stunt.width / 2) + rib.up * (-THICKNESS / 2);
+        const Vec3 middle = ribs[ribs.size() / 2].centre;
+        const Vec3 foot = Flatten(middle) + ribs[0].across * (side * (stunt.width * 1.5f + 7)) +
+                          FORWARD * ((top.z - middle.z) * 1.2f);
+        legs.emplace_back(foot - UP, top);
+    }
+    return legs;
+}
+
 /// The loop's back, its low kerbs and the legs that it stands on.
 Shape FrameOf(const Stunt& stunt, const std::vector<Rib>& ribs) {
     const float half = stunt.width / 2;
@@ -133,15 +150,17 @@ Shape FrameOf(const Stunt& stunt, const std::vector<Rib>& ribs) {
             strip({side * half, 0}, {side * half, LOOP_KERB}, ribs[i].across * -side, CHALK);
         }
     }
-    for (const float share : {0.24f, 0.34f, 0.42f, 0.58f, 0.66f, 0.76f}) {
-        const float side = share < 0.5f ? -1 : 1;
-        const Vec3 top = pointOf(RoundToInt(share * static_cast<float>(ribs.size() - 1)), side * half, -THICKNESS / 2);
-        const Vec3 middle = ribs[ribs.size() / 2].centre;
-        const Vec3 foot = Flatten(middle) + ribs[0].across * (side * (stunt.width * 1.5f + 7)) +
-                          FORWARD * ((top.z - middle.z) * 1.2f);
-        frame.Append(Beam(foot - UP, top, 0.55f, GIRDER));
-    }
+    for (const auto& [foot, top] : LegsOf(stunt, ribs)) frame.Append(Beam(foot, top, LEG_GIRTH, GIRDER));
     return frame;
+}
+
+/// The legs of `FrameOf`, in the same space, as boxes that cars hit.
+void AddLegsOf(const Stunt& stunt, const std::vector<Rib>& ribs, const Mat4& pose, Scenery& scenery) {
+    for (const auto& [foot, top] : LegsOf(stunt, ribs)) {
+        const Vec3 from = TransformPoint(pose, foot), to = TransformPoint(pose, top);
+        scenery.AddBox("Building", (from + to) / 2.f, {LEG_GIRTH, LEG_GIRTH, Distance(from, to)},
+                       LookRotation(to - from));
+    }
 }
 
 }  // namespace
@@ -167,6 +186,7 @@ std::vector<AuthoredObject> Stunt::Build(const std::string& name, const Site& si
 
     if (form == Form::Loop) {
         scenery.Add(FRAMES, "Matte", FrameOf(*this, ribs).Transform(foot.Matrix()));
+        AddLegsOf(*this, ribs, foot.Matrix(), scenery);
     } else {
         shape.Append(SkirtOf(*this, ribs));
     }

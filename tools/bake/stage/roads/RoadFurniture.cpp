@@ -109,6 +109,11 @@ void AddArch(const Road& road, const Span& span, Color color, Scenery& scenery) 
         std::vector<Vec3> rib;
         for (int bay = 0; bay <= bays; ++bay) rib.push_back(pointAt(bay, side));
         arch.Append(Solids::Sweep({{-0.5f, -0.7f}, {0.5f, -0.7f}, {0.5f, 0.7f}, {-0.5f, 0.7f}}, rib).Tint(color));
+        // Its feet stand on the banks, where cars can reach them.
+        for (int bay = 0; bay < bays; ++bay) {
+            scenery.AddBox("Building", (rib[bay] + rib[bay + 1]) / 2.f, {1, 1.4f, Distance(rib[bay], rib[bay + 1])},
+                           LookRotation(rib[bay + 1] - rib[bay]));
+        }
         for (int bay = 1; bay < bays; ++bay) arch.Append(Beam(pointAt(bay, side, 0), rib[bay], 0.16f, Color::WHITE));
     }
     for (int bay = 2; bay <= bays - 2; ++bay) {
