@@ -36,15 +36,29 @@ Cost MedianCost(int count, Function function) {
     return median;
 }
 
+/// Draws frames, each to its last pixel before its cost is taken.
+class ShownFrames {
+public:
+    explicit ShownFrames(GameDriver& game) : _game(game) {}
+
+    Cost Run() {
+        const Cost start = CostSoFar();
+        _game.RunShownFrame();
+        // Reading a pixel that was drawn last waits for the whole frame.
+        Rendering::Blit(nullptr, _lastDrawn);
+        _lastDrawn->ReadPixels();
+        return CostSoFar() - start;
+    }
+
+private:
+    GameDriver& _game;
+    std::shared_ptr<RenderTarget> _lastDrawn = std::make_shared<RenderTarget>(RenderTarget::Layout());
+};
+
 /// Of frames that are drawn.
 inline Cost MedianFrameCost(GameDriver& game, int count) {
-    // Reading a pixel that was drawn last waits for the whole frame.
-    const auto lastDrawn = std::make_shared<RenderTarget>(RenderTarget::Layout());
-    return MedianCost(count, [&] {
-        game.RunShownFrame();
-        Rendering::Blit(nullptr, lastDrawn);
-        lastDrawn->ReadPixels();
-    });
+    ShownFrames frames(game);
+    return MedianCost(count, [&] { frames.Run(); });
 }
 
 }  // namespace vantrel

@@ -1,5 +1,8 @@
 #include "tools/playtest/GameDriver.h"
 
+#include <chrono>
+#include <thread>
+
 #include <unistd.h>
 
 #include "backends/Backends.h"
@@ -11,18 +14,35 @@ namespace vantrel {
 
 class VirtualClock : public Clock {
 public:
-    VirtualClock(DateTime start, uint64_t seed) : _start(start), _seed(seed) {}
+    VirtualClock(DateTime start, uint64_t seed, bool isRealTime)
+        : _start(start), _seed(seed), _isRealTime(isRealTime) {}
 
-    double Seconds() const override { return _seconds; }
-    DateTime Utc() const override { return _start + Duration::FromSeconds(_seconds); }
+    double Seconds() const override {
+        if (!_isRealTime) return _seconds;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
+    }
+    DateTime Utc() const override { return _start + Duration::FromSeconds(Seconds()); }
     Duration LocalOffset() const override { return {}; }
     uint64_t RandomSeed() const override { return _seed; }
-    void Sleep(double seconds) override { _seconds += seconds; }
+
+    void Sleep(double seconds) override {
+        if (!_isRealTime) {
+            _seconds += seconds;
+            return;
+        }
+        // As the player's program paces its frames: a slow one is not made up for by the next.
+        const double now = Seconds();
+        _frameEnd = std::max(_frameEnd + seconds, now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(_frameEnd - now));
+    }
 
 private:
     DateTime _start;
     uint64_t _seed;
+    bool _isRealTime;
     double _seconds = 0;
+    std::chrono::steady_clock::time_point _wallStart = std::chrono::steady_clock::now();
+    double _frameEnd = 0;
 };
 
 /// Reports the events that it is given, and has a GL context only once somebody draws.
@@ -81,7 +101,7 @@ GameDriver::GameDriver(Options options) : _options(std::move(options)) {
     }
     if (_options.outputFolder.empty()) _options.outputFolder = Desktop::InstallFolder() / "pictures";
 
-    auto clock = std::make_unique<VirtualClock>(_options.startTime, _options.seed);
+    auto clock = std::make_unique<VirtualClock>(_options.startTime, _options.seed, _options.isRealTime);
     auto window = std::make_unique<ScriptedWindow>(_options.size);
     _clock = clock.get();
     _window = window.get();

@@ -46,6 +46,9 @@ public:
         Device device;
         DateTime startTime = DateTime::From({2026, 6, 15, 12});
         double frameDuration = 1.0 / 60;  ///< Seconds.
+        /// The clock follows the wall, and a frame that is quicker than `frameDuration` waits out the rest of it, as
+        /// in the player's program. Frames still count as `frameDuration` in `RunFor` and `RunUntil`.
+        bool isRealTime = false;
     };
 
     GameDriver() : GameDriver(Options()) {}
