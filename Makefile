@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = git ls-files -co --exclude-standard -z
 
-.PHONY: play build test sanitize fuzz format check-format lint packages
+.PHONY: play build test sanitize fuzz coverage format check-format lint packages
 
 play: build
 	build/release/bin/vantrel
@@ -25,6 +25,12 @@ fuzz: build build/fuzz/build.ninja
 	ln -sfn ../release/data build/fuzz/data
 	cd build/fuzz && printf '%s\n' saves settings packs | xargs -P 3 -I % \
 		env VANTREL_FUZZ=% bin/vantrel-fuzz corpus-% -max_total_time=$(FUZZ_SECONDS) -timeout=10 -close_fd_mask=2 -artifact_prefix=%-
+
+# Runs every play script and program test on a build that counts the lines that they run, and lists the files of src/game
+# that they leave unrun. The build's own bake is not counted.
+coverage: packages build/coverage/build.ninja
+	LLVM_PROFILE_FILE=/dev/null cmake --build --preset coverage -j $(JOBS)
+	scripts/coverage build/coverage $(JOBS)
 
 format: packages
 	$(SOURCES) '*.cpp' '*.h' | xargs -0 -n 40 -P $(JOBS) clang-format-19 -i

@@ -22,6 +22,10 @@ endif()
 if(VANTREL_FUZZ)
     list(APPEND CODE_FLAGS -fsanitize=fuzzer-no-link)
 endif()
+if(VANTREL_COVERAGE)
+    list(APPEND CODE_FLAGS -fprofile-instr-generate -fcoverage-mapping)
+    add_link_options(-fprofile-instr-generate)
+endif()
 
 add_compile_options(${CODE_FLAGS} -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Werror)
 # The standard library's own stable sort counts as deprecated, and glm's small vectors as costly to copy.
