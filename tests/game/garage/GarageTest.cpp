@@ -41,6 +41,7 @@
 #include "game/garage/widgets/UIGarageSkillRow.h"
 #include "game/save/car/SaveCarConfig.h"
 #include "game/save/car/SaveCarTuneBalance.h"
+#include "game/services/store/UIRateUs.h"
 #include "game/world/stages/StageData.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/Pictures.h"
@@ -176,14 +177,27 @@ TEST_F(GarageTest, TheHeaderFollowsScreensAndPanelsAndTheOverviewReturnsWhenceIt
     EXPECT_TRUE(IsShown("Main menu") && IsShown("Settings button"));
 }
 
-TEST_F(GarageTest, TheStashesAnswerNoTapWhileThereIsNoShopToOpen) {
-    int presses = 0;
-    const Subscription pressed = UIStashButton::onSoftCoinsButtonPressed.Subscribe([&] { ++presses; });
-    const Button& stashes = *Scenes::FindNode("Header/Progress/Stashes")->Get<Button>();
-    EXPECT_FALSE(stashes.IsUsable());
-    EXPECT_FALSE(stashes.feedback) << "they would look disabled";
+TEST_F(GarageTest, ButtonsWithNothingBehindThemAnswerNoTap) {
+    // The coin shop that the stashes open, the saved-games service and the store page to rate are not in this game.
+    const struct {
+        std::string path;
+        bool looksDisabled;  ///< A display that is no button looks the same either way.
+    } cases[] = {{"Header/Progress/Stashes", false}, {"Saved games/Button", true}, {"Rate/Button", true}};
+    int raised = 0;
+    const Subscription shop = UIStashButton::onSoftCoinsButtonPressed.Subscribe([&] { ++raised; });
+    const Subscription rating = UIRateUs::onRateUsRequested.Subscribe([&] { ++raised; });
+    for (const auto& c : cases) {
+        const Button& button = *Scenes::FindNode(c.path, Inactive::Include)->Get<Button>();
+        EXPECT_FALSE(button.interactable) << c.path;
+        EXPECT_EQ(button.feedback, c.looksDisabled) << c.path;
+    }
     EXPECT_THROW(Play("tap Stashes"), PlayError);
-    EXPECT_EQ(presses, 0);
+    Scenes::Find<UISettings>()->Enable(true);
+    game.RunFor(0.6);
+    Play("tap \"Content tab\"");
+    Play("locate Rate/Button");  // It is in sight.
+    EXPECT_THROW(Play("tap Rate/Button"), PlayError);
+    EXPECT_EQ(raised, 0);
 }
 
 TEST_F(GarageTest, TheListOpensOnTheShownCar) {
