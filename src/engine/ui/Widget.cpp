@@ -168,7 +168,6 @@ void Widget::Refresh() {
     _rect = rect;
     RefreshChildren(node);
     InvalidateLayout();
-    onResized();
 }
 
 void Widget::RefreshChildren(const Node& node) {

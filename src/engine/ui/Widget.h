@@ -29,8 +29,6 @@ public:
         std::optional<Rect> area;
     };
 
-    Event<> onResized;
-
     Fit fit = Fit::None;
     float grow = 0;         ///< Its share of the room that a row or a column has left over.
     bool floating = false;  ///< The parent's layout leaves it alone.

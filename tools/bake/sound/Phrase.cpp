@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Strings.h"
+
 namespace vantrel {
 
 namespace {
@@ -40,8 +42,7 @@ void ReadWord(Phrase& phrase, std::string word, const Value& where) {
     phrase.steps += note.length;
     if (word == ".") return;
 
-    std::istringstream chord(word);
-    for (std::string name; std::getline(chord, name, '+');) {
+    for (const std::string& name : Strings::Split(word, '+')) {
         note.key = ReadKey(name, where);
         phrase.notes.push_back(note);
     }
