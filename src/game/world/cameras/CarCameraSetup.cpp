@@ -2,8 +2,6 @@
 
 namespace vantrel {
 
-REGISTER_TYPE(CarCameraSetup);
-
 void CarCameraSetup::Describe(Fields& fields) {
     fields("lookBack", lookBack);
 }
