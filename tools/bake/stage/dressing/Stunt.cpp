@@ -154,13 +154,23 @@ Shape FrameOf(const Stunt& stunt, const std::vector<Rib>& ribs) {
     return frame;
 }
 
-/// The legs of `FrameOf`, in the same space, as boxes that cars hit.
-void AddLegsOf(const Stunt& stunt, const std::vector<Rib>& ribs, const Mat4& pose, Scenery& scenery) {
-    for (const auto& [foot, top] : LegsOf(stunt, ribs)) {
-        const Vec3 from = TransformPoint(pose, foot), to = TransformPoint(pose, top);
-        scenery.AddBox("Building", (from + to) / 2.f, {LEG_GIRTH, LEG_GIRTH, Distance(from, to)},
-                       LookRotation(to - from));
+/// The sides of `FrameOf`, with its kerbs, and its legs, in the same space, as boxes that cars hit.
+void AddSolidsOf(const Stunt& stunt, const std::vector<Rib>& ribs, const Mat4& pose, Scenery& scenery) {
+    const auto addBeam = [&](Vec3 from, Vec3 to, Vec2 section, Vec3 up) {
+        const Vec3 start = TransformPoint(pose, from), end = TransformPoint(pose, to);
+        scenery.AddBox("Building", (start + end) / 2.f, {section, Distance(start, end)},
+                       LookRotation(end - start, TransformVector(pose, up)));
+    };
+    const float middle = (LOOP_KERB - THICKNESS) / 2;
+    for (size_t i = 2; i < ribs.size(); i += 2) {
+        for (const float side : {-1.f, 1.f}) {
+            const auto sideOf = [&](const Rib& rib) {
+                return rib.centre + rib.across * (side * stunt.width / 2) + rib.up * middle;
+            };
+            addBeam(sideOf(ribs[i - 2]), sideOf(ribs[i]), {0.2f, THICKNESS + LOOP_KERB}, ribs[i - 1].up);
+        }
     }
+    for (const auto& [foot, top] : LegsOf(stunt, ribs)) addBeam(foot, top, Vec2(LEG_GIRTH), UP);
 }
 
 }  // namespace
@@ -186,7 +196,7 @@ std::vector<AuthoredObject> Stunt::Build(const std::string& name, const Site& si
 
     if (form == Form::Loop) {
         scenery.Add(FRAMES, "Matte", FrameOf(*this, ribs).Transform(foot.Matrix()));
-        AddLegsOf(*this, ribs, foot.Matrix(), scenery);
+        AddSolidsOf(*this, ribs, foot.Matrix(), scenery);
     } else {
         shape.Append(SkirtOf(*this, ribs));
     }

@@ -72,6 +72,21 @@ void AddDeck(const Road& road, const Span& span, const AuthoredTerrain& terrain,
     const Outline girder{{-half - 2.4f, -0.03f}, {-half - 2.4f, -0.7f}, {-half * 0.6f, -1.9f},
                          {half * 0.6f, -1.9f},   {half + 2.4f, -0.7f},  {half + 2.4f, -0.03f}};
     Shape deck = Solids::Sweep(girder, path, {}, UP, Solids::Ends::Capped, 10);
+    // Its belly and the slopes up to its edges, which hang low over the banks at either end.
+    for (int i = 0; i < bays; ++i) {
+        const Vec3 middle = (path[i] + path[i + 1]) / 2.f, along = path[i + 1] - path[i];
+        const Vec3 right = Normalize(Cross(UP, along));
+        const float length = Length(along);
+        scenery.AddBox("Building", middle - UP * 1.3f, {1.2f * half, 1.2f, length}, LookRotation(along));
+        for (const float side : {-1.f, 1.f}) {
+            const Vec3 low = middle + right * (side * half * 0.6f) - UP * 1.9f;
+            const Vec3 high = middle + right * (side * (half + 2.4f)) - UP * 0.7f;
+            Vec3 inward = Normalize(Cross(along, high - low));
+            if (inward.y < 0) inward = -inward;
+            scenery.AddBox("Building", (low + high) / 2.f + inward * 0.15f, {Distance(low, high), 0.3f, length},
+                           LookRotation(along, inward));
+        }
+    }
     deck = deck.Select([&](const Shape::Triangle& triangle) { return Normalize(deck.AreaNormal(triangle)).y < 0.9f; });
 
     for (const float side : {-1.f, 1.f}) {
@@ -89,8 +104,9 @@ void AddDeck(const Road& road, const Span& span, const AuthoredTerrain& terrain,
     for (const int bay : {1, bays / 2, bays - 1}) {
         const float height = path[bay].y - terrain.HeightAt(GroundPlane(path[bay])) + 1;
         const Quat heading = LookRotation(Flatten(path.back() - path.front()));
-        deck.Append(Solids::Box({2 * half + 5.5f, height, 3.4f}, 0.5f)
-                        .Transform(Compose(path[bay] - UP * (height / 2 + 0.7f), heading)));
+        const Vec3 size{2 * half + 5.5f, height, 3.4f}, centre = path[bay] - UP * (height / 2 + 0.7f);
+        deck.Append(Solids::Box(size, 0.5f).Transform(Compose(centre, heading)));
+        scenery.AddBox("Building", centre, size, heading);
     }
     scenery.Add(BRIDGES, "Matte", deck.Tint(CONCRETE));
 }
