@@ -44,6 +44,7 @@ TEST_F(MissionRules, TheContentCheckRefusesMissionsThatTheGameCouldNotFinishOrOp
          "its start and finish lie on one stretch"},
         {"OrchardRun", "", "an opponent has no icon"},
         {"RunwayShootout", "", "lane 3 of its strip has no staging sensor"},
+        {"ForestRally", "", "place 5 of its grid is off the road"},
         {"Postcards",
          Mission("lakeside_show_off",
                  "rewards: [{position: 1, score: 10}, {position: 2}]\n"
@@ -57,6 +58,10 @@ TEST_F(MissionRules, TheContentCheckRefusesMissionsThatTheGameCouldNotFinishOrOp
     const size_t sensors = strips.find("          - {name: Lane 3 sensor");
     ASSERT_NE(sensors, std::string::npos);
     WriteContent(missions, strips.substr(0, sensors) + strips.substr(strips.find('\n', sensors) + 1));
+    // Two more opponents, for whom the grid runs back off the road into the woods.
+    const std::string rally = "catalogues/missions/lakeside/ForestRally.yaml";
+    WriteContent(rally, ContentFiles::Read(rally) + "    - {rival: catalogues/missions/rivals/Lonely.yaml}\n" +
+                            "    - {rival: catalogues/missions/rivals/Lonely.yaml}\n");
     for (const auto& c : cases) {
         if (!c.text.empty()) WriteContent("catalogues/missions/lakeside/" + c.file + ".yaml", c.text);
     }

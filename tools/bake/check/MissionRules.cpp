@@ -5,6 +5,7 @@
 #include "game/car/catalogue/CarInventory.h"
 #include "game/missions/data/MissionData.h"
 #include "game/missions/data/MissionInventory.h"
+#include "game/missions/kinds/MissionRace.h"
 #include "game/missions/scenery/MissionMarker.h"
 #include "game/missions/scenery/RoadNetworkDynamicRoadSetups.h"
 #include "game/missions/scenery/StartingPlaces.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr float GRID_ROOM = 6, RUN_OUT = 40;  ///< Metres of road: behind the start for each car, and past the finish.
 constexpr float HEIGHT_TOLERANCE = 0.5f;
+constexpr float GRID_DROP = 2;  ///< Metres between a place on the grid and the road under it, up or down.
 constexpr float TARGET_CLEARANCE = 20;
 constexpr float SENSOR_REACH = 1.5f;  ///< Metres from a lane's start to its staging sensor.
 
@@ -76,8 +78,8 @@ public:
         const auto markers = scene.AllInChildren<MissionMarker>();
         Require(std::ranges::any_of(markers, [&](const auto& marker) { return marker->data.get() == &_mission; }),
                 "it has no marker");
-        if (Is(MissionType::Race)) CheckRoute(_config.race, roads);
-        if (Is(MissionType::TimeAttackWithCheckpoints)) CheckRoute(_config.timeAttackWithCheckpoints, roads);
+        if (Is(MissionType::Race)) CheckRoute(_config.race, roads, HasRaceGrid(scene) ? 0 : CarCount());
+        if (Is(MissionType::TimeAttackWithCheckpoints)) CheckRoute(_config.timeAttackWithCheckpoints, roads, 0);
         if (Is(MissionType::Drag)) CheckStrip(scene);
         if (Is(MissionType::TimeAttack)) CheckLayout(scene);
         if (Is(MissionType::ReachScore)) Require(_config.reachScore.time > 0, "it allows no time");
@@ -89,7 +91,15 @@ private:
     bool IsRanked() const { return Is(MissionType::Race) || Is(MissionType::Drag); }
     int CarCount() const { return static_cast<int>(_config.cars.size()) + 1; }
 
-    void CheckRoute(const MissionConfig::Race& route, WaypointSystem& roads) const {
+    static bool HasRaceGrid(Node& scene) {
+        const auto strips = scene.AllInChildren<MissionDragstripSetup>(Inactive::Include);
+        return std::ranges::any_of(scene.AllInChildren<MissionGrid>(Inactive::Include), [&](const auto& grid) {
+            return std::ranges::none_of(strips, [&](const auto& strip) { return strip->grid == grid; });
+        });
+    }
+
+    /// `staggered` cars stand on the grid that runs straight back from the start.
+    void CheckRoute(const MissionConfig::Race& route, WaypointSystem& roads, int staggered) const {
         if (route.checkpoints.size() < 2) return Require(false, "it has no start and finish");
         const auto first = WaypointNavigator::GetNearestContainer(route.firstCheckpoint(), roads.containers).container;
         const auto last = WaypointNavigator::GetNearestContainer(route.lastCheckpoint(), roads.containers).container;
@@ -104,6 +114,7 @@ private:
         if (navigator.currentPath()) {
             CarAIWaypointSystem& line = CarAIWaypointSystem::CreateSystem(*navigator.currentPath());
             CheckAlong(line, route);
+            CheckGrid(line, route, staggered);
             line.GetNode().DestroyNow();
         }
         navigator.GetNode().DestroyNow();
@@ -122,6 +133,18 @@ private:
         Require(behind >= GRID_ROOM * static_cast<float>(CarCount()), "there is no room for its grid behind the start");
         Require(line.GetNearestWaypointFromCenter(route.lastCheckpoint())->racelineDistanceToLast >= RUN_OUT,
                 "there is too little road past its finish");
+    }
+
+    /// A straight line back from the start leaves a road that bends behind it, or rises or falls away.
+    void CheckGrid(const CarAIWaypointSystem& line, const MissionConfig::Race& route, int cars) const {
+        const CarAIWaypoint& start = *line.GetNearestWaypointFromCenter(route.firstCheckpoint());
+        const std::vector<MissionRace::Slot> slots = MissionRace::StaggeredGrid(route.firstCheckpoint(), start, cars);
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const CarAIWaypoint& road = *line.GetNearestWaypointFromCenter(slots[i].position);
+            const Vec3 offset = ProjectOnPlane(slots[i].position - road.centerPosition, road.centerForward);
+            Require(Length(Flatten(offset)) < road.halfWidth && std::abs(offset.y) < GRID_DROP,
+                    fmt::format("place {} of its grid is off the road", i + 1));
+        }
     }
 
     void CheckStrip(Node& scene) const {

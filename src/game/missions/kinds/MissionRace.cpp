@@ -46,15 +46,24 @@ Routine MissionRace::Initialize(std::shared_ptr<MissionConfig> config) {
     Start(RaceCountdown());
 }
 
+std::vector<MissionRace::Slot> MissionRace::StaggeredGrid(Vec3 firstCheckpoint, const CarAIWaypoint& start, int count) {
+    std::vector<Slot> slots;
+    for (int slot = 0; slot < count; ++slot) {
+        const float side = slot % 2 == 0 ? -GRID_STAGGER : GRID_STAGGER;
+        slots.push_back({firstCheckpoint - start.centerForward * (GRID_SPACING * static_cast<float>(slot)) +
+                             start.centerRight * side,
+                         start.centerForward});
+    }
+    return slots;
+}
+
 void MissionRace::LineUp(MissionConfig& config) const {
     if (const Ref<MissionGrid> grid = MissionGrid::FindRaceGrid()) return PutOnGrid(config, *grid);
-    const CarAIWaypoint& start = _route.Start();
-    for (int slot = 0; MissionConfig::Car & car : config.cars) {
-        const float side = slot % 2 == 0 ? -GRID_STAGGER : GRID_STAGGER;
-        car.position = config.race.firstCheckpoint() - start.centerForward * (GRID_SPACING * static_cast<float>(slot)) +
-                       start.centerRight * side;
-        car.forward = start.centerForward;
-        ++slot;
+    const std::vector<Slot> slots =
+        StaggeredGrid(config.race.firstCheckpoint(), _route.Start(), static_cast<int>(config.cars.size()));
+    for (size_t i = 0; i < slots.size(); ++i) {
+        config.cars[i].position = slots[i].position;
+        config.cars[i].forward = slots[i].forward;
     }
 }
 

@@ -8,6 +8,14 @@ namespace vantrel {
 /// From a grid through gates to a finish line. A car that misses a gate or stays off the road is put back.
 class MissionRace : public RankedMission {
 public:
+    struct Slot {
+        Vec3 position, forward;
+    };
+
+    /// Where the cars stand when the stage has no grid of its own: in a line straight back from the first checkpoint,
+    /// along the road there, each a little behind the one before it and to the left and right by turns.
+    static std::vector<Slot> StaggeredGrid(Vec3 firstCheckpoint, const CarAIWaypoint& start, int count);
+
     Routine Initialize(std::shared_ptr<MissionConfig> config) override;
 
 private:
