@@ -331,7 +331,9 @@ void Node::DestroyNow() {
 
 void Node::RunDestroyCallbacks() {
     // The callbacks may move nodes into the subtree or rescue them from it.
-    for (bool hasRunAny = true; std::exchange(hasRunAny, false);) {
+    bool hasRunAny = true;
+    while (hasRunAny) {
+        hasRunAny = false;
         for (const Ref<Component>& component : AllInChildren<Component>(Inactive::Include)) {
             if (!component || component->_isDying || !component->_node->IsWithin(*this)) continue;
             component->RunDestroy();
