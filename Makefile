@@ -40,6 +40,9 @@ check-format: packages
 
 lint: build/release/build.ninja
 	$(SOURCES) '*.cpp' | xargs -0 -n 4 -P $(JOBS) clang-tidy-19 -p build/release --quiet
+	$(SOURCES) '*.cpp' | tr '\0' '\n' | cppcheck --file-list=- -j $(JOBS) --quiet --error-exitcode=1 \
+		--std=c++20 --language=c++ --library=googletest --enable=warning,performance,portability \
+		--suppressions-list=.cppcheck-suppressions -Isrc -I.
 
 packages:
 	@scripts/install-packages

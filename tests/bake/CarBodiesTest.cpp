@@ -262,7 +262,7 @@ TEST_F(CarWheelParts, HaveNormalsAndColoursAtEveryVertex) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, CarBodies,
+INSTANTIATE_TEST_SUITE_P(Catalogue, CarBodies,
                          testing::Values("pika", "meridian", "drover", "solenne", "corvane", "brannock", "tarn",
                                          "ixion"),
                          [](const auto& row) { return row.param; });

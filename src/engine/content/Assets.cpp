@@ -97,17 +97,14 @@ std::shared_ptr<Asset> Assets::Load(const std::string& path, const AssetKind& ki
 
 Asset& Assets::Catalogue(std::string_view name, const AssetKind& kind) {
     auto& catalogues = GetStore().catalogues;
-    auto known = catalogues.find(name);
-    if (known == catalogues.end()) {
-        try {
-            known = catalogues.emplace(name, Require(fmt::format("catalogues/{}.yaml", name), kind)).first;
-        } catch (const DataError& error) {
-            // Every catalogue is part of the game itself, so the game is not whole without it.
-            Application::Fail(error.what());
-            throw;
-        }
+    if (const auto known = catalogues.find(name); known != catalogues.end()) return *known->second;
+    try {
+        return *catalogues.emplace(name, Require(fmt::format("catalogues/{}.yaml", name), kind)).first->second;
+    } catch (const DataError& error) {
+        // Every catalogue is part of the game itself, so the game is not whole without it.
+        Application::Fail(error.what());
+        throw;
     }
-    return *known->second;
 }
 
 void Assets::ReleaseUnused() {

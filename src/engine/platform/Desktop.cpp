@@ -75,8 +75,9 @@ std::vector<std::vector<std::string>> Table(std::string_view text) {
     std::vector<std::vector<std::string>> rows;
     for (const std::string& line : Strings::Split(text, '\n')) {
         std::istringstream words(line);
-        std::vector<std::string>& row = rows.emplace_back();
+        std::vector<std::string> row;
         for (std::string word; words >> word;) row.push_back(word);
+        rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -115,7 +116,7 @@ Device DescribeDevice() {
 
     // As in "es_MX.UTF-8"; "C" and "POSIX" name no language.
     std::string locale = Environment({"LC_ALL", "LC_MESSAGES", "LANG"});
-    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (const size_t end = locale.find_first_of(".@"); end != std::string::npos) locale.resize(end);
     const size_t underscore = locale.find('_');
     if (!locale.empty() && locale != "C" && locale != "POSIX") device.language = locale.substr(0, underscore);
     if (underscore != locale.npos) device.region = locale.substr(underscore + 1);

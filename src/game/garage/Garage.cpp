@@ -265,8 +265,8 @@ void Garage::HandConfigToLoaders() {
 
 void Garage::RelayLoaderEvents() {
     _loaderSubscriptions.clear();
-    const auto relay = [this]<class... Args>(Event<Args...>& from, Event<Args...>& to) {
-        _loaderSubscriptions.push_back(from.Subscribe(this, [&to](Args... args) { to(args...); }));
+    const auto relay = [this](auto& from, auto& to) {
+        _loaderSubscriptions.push_back(from.Subscribe(this, [&to](auto&&... args) { to(args...); }));
     };
     CarModelLoader& model = *_carModelLoader;
     relay(model.onCarModelLoadStarted, onCarModelLoadStarted);

@@ -83,7 +83,7 @@ BezierCubic WaypointBezier::CreateBezier(bool reverse) const {
 void WaypointBezier::UpdateAngleAndLength(int numIterations) {
     const BezierCubic curve = CreateBezier(false);
     angle = length = lengthOnFloor = 0;
-    std::vector<float> turned{0};
+    std::vector<float> turned{0.f};
     Vec3 previous = curve.p0, previousStep;
     for (int k = 1; k < numIterations; ++k) {
         const Vec3 point = curve.GetPoint(static_cast<float>(k) / static_cast<float>(numIterations - 1));

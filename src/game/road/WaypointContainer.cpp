@@ -18,7 +18,7 @@ constexpr int RACELINE_SAMPLES = 16;
 
 /// `count` points evenly spaced along a line through at least two points.
 std::vector<Vec3> SpreadAlong(std::span<const Vec3> line, size_t count) {
-    std::vector<float> walked{0};
+    std::vector<float> walked{0.f};
     for (size_t i = 1; i < line.size(); ++i) walked.push_back(walked.back() + Distance(line[i - 1], line[i]));
     std::vector<Vec3> points{line.front()};
     for (size_t k = 1, to = 1; k + 1 < count; ++k) {

@@ -207,9 +207,10 @@ Shape BuildSpoilerSurface(const BodyForm& form) {
     const BodyMounts& mounts = form.Design().mounts;
     std::vector<std::vector<Vec3>> rows;
     for (int across = -4; across <= 4; ++across) {
-        std::vector<Vec3>& row = rows.emplace_back();
+        std::vector<Vec3> row;
         const float x = static_cast<float>(across) * (mounts.spoilerFeet + 0.02f) / 8;
         for (const float along : {-0.02f, 0.06f, 0.14f, 0.24f}) row.push_back(form.TopAt(x, mounts.spoilerZ + along));
+        rows.push_back(std::move(row));
     }
     return Solids::Sheet(rows);
 }

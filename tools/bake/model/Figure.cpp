@@ -22,7 +22,7 @@ Distances Boxed(const Outline& points, float margin, float reach, Distances exac
 }
 
 Distances Stroke(const Outline& points, const std::vector<float>& widths) {
-    std::vector<float> radii{0};
+    std::vector<float> radii{0.f};
     for (size_t i = 1; i < points.size(); ++i) radii.push_back(radii.back() + Distance(points[i - 1], points[i]));
     const float length = std::max(radii.back(), 1e-6f);
     for (float& radius : radii) {

@@ -383,7 +383,7 @@ Shape Emboss(const Shape& surface, std::span<const Relief> reliefs) {
 void Unwrap(Shape& shape) {
     const std::vector<int> edge = LongestOpenEdge(shape);
     if (edge.size() < 3) throw std::invalid_argument("a closed surface cannot be laid flat");
-    std::vector<double> along{0};
+    std::vector<double> along{0.0};
     for (size_t i = 0; i < edge.size(); ++i) {
         along.push_back(along.back() + Distance(shape.vertices[edge[i]].position,
                                                 shape.vertices[edge[(i + 1) % edge.size()]].position));

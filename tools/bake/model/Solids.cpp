@@ -90,7 +90,7 @@ Shape Lathe(const Outline& profile, int sides, float crease, float degrees) {
         }
     }
     Shape shape = Stitch(rows);
-    std::vector<float> along{0};
+    std::vector<float> along{0.f};
     for (size_t i = 1; i < profile.size(); ++i) along.push_back(along.back() + Distance(profile[i - 1], profile[i]));
     for (size_t i = 0; i < shape.vertices.size(); ++i) shape.vertices[i].uv.y = along[i / (sides + 1)] / along.back();
     return shape.SmoothNormals(crease);

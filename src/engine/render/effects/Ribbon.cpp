@@ -22,7 +22,7 @@ void Ribbon::Collect(DrawList& list) {
     if (!_mesh) _mesh = std::make_shared<Mesh>();
     _mesh->Clear();
 
-    std::vector<float> lengths{0};
+    std::vector<float> lengths{0.f};
     for (size_t i = 1; i < points.size(); ++i)
         lengths.push_back(lengths.back() + Distance(WorldPoint(i - 1), WorldPoint(i)));
 

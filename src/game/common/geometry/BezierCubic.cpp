@@ -71,7 +71,7 @@ float BezierCubic::GetLength(int numIterations) const {
 std::vector<Vec3> BezierCubic::GetPointsEvenlySpaced(int numPoints) const {
     if (numPoints < 2) return {};
     const std::vector<Vec3> samples = Sample(*this, numPoints);
-    std::vector<float> lengths{0};
+    std::vector<float> lengths{0.f};
     for (int i = 1; i < numPoints; ++i) lengths.push_back(lengths.back() + Distance(samples[i - 1], samples[i]));
 
     std::vector<Vec3> points = samples;

@@ -19,7 +19,7 @@ public:
         for (const int point : stretch.points) _widths.push_back(graph.points[point].width);
         if (_widths.size() > 2) {
             _widths.front() = _widths[1];
-            _widths.back() = _widths.end()[-2];
+            _widths.back() = _widths[_widths.size() - 2];
         }
         for (const BezierCubic& curve : _curves) {
             for (int i = 0; i < SAMPLES_PER_CURVE; ++i) {
@@ -52,7 +52,7 @@ public:
 private:
     std::vector<BezierCubic> _curves;
     std::vector<float> _widths;
-    std::vector<float> _distances{0};
+    std::vector<float> _distances{0.f};
 };
 
 std::vector<std::vector<RoadLayout::Mouth>> FindJunctions(const RoadGraph& graph) {

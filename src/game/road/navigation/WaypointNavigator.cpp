@@ -155,7 +155,7 @@ WaypointNavigator::Chain WaypointNavigator::ChainThroughCheckpoints(const Ref<Wa
 }
 
 void WaypointNavigator::ExtendBySearch(Chain& chain, const Ref<WaypointContainer>& target, Vec3 checkpoint) const {
-    const Ref<Waypoint> entry = chain.size() < 2 ? nullptr : chain.back()->GetSharedExtremity(*chain.end()[-2]);
+    const Ref<Waypoint> entry = chain.size() < 2 ? nullptr : chain.back()->GetSharedExtremity(*chain[chain.size() - 2]);
     const Ref<Waypoint> from =
         entry ? chain.back()->GetOppositeExtremity(*entry) : chain.back()->GetNearestExtremity(checkpoint);
     const std::vector<const Waypoint*> nodes = FindCheapestPath<const Waypoint*>(

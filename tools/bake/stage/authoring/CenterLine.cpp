@@ -22,7 +22,7 @@ CenterLine::CenterLine(std::span<const Vec3> path, bool isClosed) : _isClosed(is
     if (path.empty()) throw DataError("a line needs points");
     std::vector<Vec3> corners(path.begin(), path.end());
     if (isClosed || corners.size() == 1) corners.push_back(corners.front());
-    std::vector<double> reached{0};
+    std::vector<double> reached{0.0};
     for (size_t i = 1; i < corners.size(); ++i) {
         reached.push_back(reached.back() + vantrel::Length(Flatten(corners[i] - corners[i - 1])));
     }

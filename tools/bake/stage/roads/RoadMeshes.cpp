@@ -44,7 +44,7 @@ std::vector<float> RowsOf(const Road& road) {
     for (const Span& bridge : road.bridges) fixed.insert(fixed.end(), {bridge.from, bridge.to});
     std::ranges::sort(fixed);
 
-    std::vector<float> rows{0};
+    std::vector<float> rows{0.f};
     for (const float next : fixed) {
         const float middle = (rows.back() + next) / 2;
         const bool isFree = road.HasSide(middle, -1) && road.HasSide(middle, 1);
