@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Counted.h"
@@ -165,9 +167,14 @@ private:
 
     explicit Node(std::string name);
 
+    /// The answer depends on the component's class alone, and searches run every frame, so it is worked out once for
+    /// each class: a cast through many bases is slow.
     template <class T>
     static bool Is(Observable& component) {
-        return dynamic_cast<T*>(&component) != nullptr;
+        thread_local std::unordered_map<const std::type_info*, bool> known;
+        const std::type_info* type = &typeid(component);
+        if (const auto found = known.find(type); found != known.end()) return found->second;
+        return known.emplace(type, dynamic_cast<T*>(&component) != nullptr).first->second;
     }
     template <class T>
     std::vector<Ref<T>> Gather(Scope scope, Inactive inactive) const {

@@ -49,7 +49,12 @@ void VehicleCameraController::Follow(float delta) {
     }
     if (!target) return;
 
-    const Vec3 velocity = target->Get<RigidBody>()->Velocity();
+    if (_lookedUp != target || !_targetBody || !_targetViews) {
+        _lookedUp = target;
+        _targetBody = target->Get<RigidBody>();
+        _targetViews = target->Get<VehicleViews>();
+    }
+    const Vec3 velocity = _targetBody->Velocity();
     const float pace = SmoothStep(0, fullSpeed, Length(velocity));
     if (std::exchange(_followed, target) != target) {
         _motion.Reset(*target, velocity);
@@ -61,7 +66,7 @@ void VehicleCameraController::Follow(float delta) {
     _boost = Lerp(_boost, isBoosting ? 1.f : 0.f, FollowShare(isBoosting ? 5 : 2, delta));
 
     const float fieldOfView = mode.fieldOfView + speedWidening * _pace + boostWidening * _boost;
-    const std::vector<VehicleView>& views = target->Get<VehicleViews>()->views;
+    const std::vector<VehicleView>& views = _targetViews->views;
     VehicleView view = views.at(std::min(static_cast<size_t>(_mode), views.size() - 1));
     // A wider lens would shrink the vehicle: the boom makes up for a part of that.
     view.distance *= Mix(1.f, mode.fieldOfView / fieldOfView, 0.55f);

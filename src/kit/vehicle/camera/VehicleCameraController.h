@@ -7,6 +7,8 @@
 namespace vantrel {
 
 class Camera;
+class RigidBody;
+class VehicleViews;
 
 /// Moves its node after a vehicle that has `VehicleViews`, in one of several modes.
 class VehicleCameraController : public Component {
@@ -52,6 +54,10 @@ private:
 
     int _mode = 0;
     Ref<Node> _followed;
+    // Of the target, looked up again only when it changes, as they are wanted every frame.
+    Ref<Node> _lookedUp;
+    Ref<RigidBody> _targetBody;
+    Ref<VehicleViews> _targetViews;
     ChaseMotion _motion;
     float _pace = 0, _boost = 0;  ///< 0 to 1, eased.
 };

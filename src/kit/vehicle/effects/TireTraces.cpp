@@ -27,7 +27,8 @@ void TireTraces::OnCreate() {
 }
 
 void TireTraces::OnLateFrame() {
-    const Vec3 velocity = Get<RigidBody>()->Velocity();
+    if (!_body) _body = Get<RigidBody>();
+    const Vec3 velocity = _body->Velocity();
     for (size_t i = 0; i < _traces.size(); ++i) {
         const SprungWheel& wheel = *_vehicle->wheels[i];
         const WheelState& state = wheel.State();

@@ -9,6 +9,7 @@
 namespace vantrel {
 
 class ParticleEmitter;
+class RigidBody;
 class Vehicle;
 struct WheelState;
 
@@ -36,6 +37,7 @@ private:
     void Puff(ParticleEmitter& emitter, Trace& trace, float rate, Vec3 point, Vec3 thrown, Color color);
 
     Ref<Vehicle> _vehicle;
+    Ref<RigidBody> _body;  ///< Looked up once, as it is wanted every frame.
     std::array<Trace, 4> _traces;
     Random _random;
 };

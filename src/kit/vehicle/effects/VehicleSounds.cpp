@@ -52,6 +52,7 @@ void VehicleSounds::OnDisable() {
 }
 
 void VehicleSounds::OnFrame() {
+    if (!_body) _body = Get<RigidBody>();
     if (simulatesEngine) SimulateEngine();
     engine->Feed({_rpm, bands.maxRpm, std::abs(_vehicle->inputs.throttle), std::abs(_vehicle->Speed()), _gear});
     PlayLoops();
@@ -74,7 +75,7 @@ void VehicleSounds::PlayLoops() {
     }
     Fade(*squeal, 0.55f * std::sqrt(InverseLerp(0.8f, 10, slip)), Mix(0.88f, 1.1f, InverseLerp(1, 18, slip)));
 
-    const float speed = Length(Get<RigidBody>()->Velocity());
+    const float speed = Length(_body->Velocity());
     const float contact = static_cast<float>(_vehicle->GroundedWheelCount()) / 4;
     const float roughness = Mix(0.3f, 0.7f, static_cast<float>(OffRoadWheelCount()) / 4);
     Fade(*rolling, contact * roughness * std::sqrt(InverseLerp(0.5f, 40, speed)),
@@ -85,7 +86,7 @@ void VehicleSounds::PlayLoops() {
 void VehicleSounds::PlayBump() {
     float heaviest = 0;
     for (const Ref<SprungWheel>& wheel : _vehicle->wheels) heaviest = std::max(heaviest, wheel->State().load);
-    const float weights = heaviest / (Get<RigidBody>()->Mass() * Physics::GRAVITY);
+    const float weights = heaviest / (_body->Mass() * Physics::GRAVITY);
     if (weights < 1.5f || Time::Now() - _lastBumpTime < 0.25f) return;
 
     _lastBumpTime = Time::Now();

@@ -5,6 +5,7 @@
 namespace vantrel {
 
 class EngineSoundBridge;
+class RigidBody;
 class SoundSource;
 class Vehicle;
 
@@ -43,6 +44,7 @@ private:
     void PlayBump();
 
     Ref<Vehicle> _vehicle;
+    Ref<RigidBody> _body;  ///< Looked up once, as it is wanted every frame.
     float _rpm = 0;
     int _gear = 1;
     float _lastBumpTime = 0;
