@@ -7,6 +7,7 @@
 
 #include "backends/Backends.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Scenes.h"
 
@@ -147,7 +148,9 @@ void GameDriver::Stop() {
 
 void GameDriver::RunFrame(bool isShown) {
     if (!_engine) throw PlayError("the game has been stopped");
-    _clock->Sleep(_options.frameDuration);
+    // On the wall clock a frame keeps to the rate that the game asks for, as in the player's program.
+    const int rate = Application::targetFrameRate;
+    _clock->Sleep(!_options.isRealTime ? _options.frameDuration : rate > 0 ? 1.0 / rate : 0);
     _engine->RunFrame(isShown);
 }
 

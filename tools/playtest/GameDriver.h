@@ -46,8 +46,8 @@ public:
         Device device;
         DateTime startTime = DateTime::From({2026, 6, 15, 12});
         double frameDuration = 1.0 / 60;  ///< Seconds.
-        /// The clock follows the wall, and a frame that is quicker than `frameDuration` waits out the rest of it, as
-        /// in the player's program. Frames still count as `frameDuration` in `RunFor` and `RunUntil`.
+        /// The clock follows the wall, and a frame that is quicker than the game's target frame rate waits out the rest
+        /// of it, as in the player's program. Frames still count as `frameDuration` in `RunFor` and `RunUntil`.
         bool isRealTime = false;
     };
 
