@@ -107,6 +107,24 @@ TEST_F(SharedWidgets, PanelsGrowAndSlideWhileTheGameIsPaused) {
     EXPECT_TRUE(RectOf("Map") == windowed);
 }
 
+TEST_F(SharedWidgets, ASequenceShowsEachChildOnceTheOneBeforeHasFinishedItsTweens) {
+    Show(R"({name: Rows, TweeningAutoSequenceChildren: {}, children: [
+              {name: A, TweenPlayer: {property: .scale, from: 0, duration: 0.5}}, {name: B}, {name: C}]})");
+    EXPECT_TRUE(Scenes::FindNode("A") && !Scenes::FindNode("B"));
+    game.RunFor(0.3);
+    EXPECT_FALSE(Scenes::FindNode("B"));
+    game.RunFor(0.3);
+    EXPECT_TRUE(Scenes::FindNode("B"));
+    game.RunFrames(4);
+    EXPECT_TRUE(Scenes::FindNode("C"));
+
+    const Ref<Node> rows = Scenes::FindNode("Rows");
+    rows->SetActive(false);
+    rows->SetActive(true);
+    game.RunFrames();
+    EXPECT_TRUE(Scenes::FindNode("A") && !Scenes::FindNode("B") && !Scenes::FindNode("C"));
+}
+
 TEST_F(SharedWidgets, LosingTheFocusStopsARunningGameUntilATap) {
     Show(
         "{UITapToResume: {root: Cover}, children: [{name: Cover, active: false, Button: {onClick: "
