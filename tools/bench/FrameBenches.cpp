@@ -119,7 +119,9 @@ public:
         for (const Vec3& place : MissionDriver::Find("lakeside_harbour_sprint")->config.race.checkpoints)
             places.push_back(place);
         Autopilot::Engage(places);
-        game.RunFor(2);
+        // Drawn, so that what is made at first draw is made before the frames are timed, as behind the loading screen.
+        ShownFrames shown(game);
+        for (long frame = std::lround(2 / game.GetOptions().frameDuration); frame > 0; --frame) shown.Run();
 
         CarTravel travel({CarPhysics::player});
         double trafficSum = 0;

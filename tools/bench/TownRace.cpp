@@ -3,9 +3,11 @@
 #include <ranges>
 
 #include "game/driving/CarPhysics.h"
+#include "game/missions/Mission.h"
 #include "game/missions/data/MissionData.h"
 #include "game/missions/data/MissionRival.h"
 #include "game/world/stages/StageData.h"
+#include "tools/bench/Cost.h"
 #include "tools/playtest/GameDriver.h"
 #include "tools/playtest/Verb.h"
 #include "tools/playtest/driving/Autopilot.h"
@@ -17,6 +19,7 @@ namespace TownRace {
 namespace {
 
 constexpr const char* IDENT = "lakeside_harbour_sprint";
+constexpr double START_LIMIT = 30;  ///< Seconds of the intro and the countdown.
 
 bool IsIn(const MissionData& race, const MissionRival& rival) {
     return std::ranges::any_of(race.config.cars,
@@ -49,10 +52,14 @@ std::shared_ptr<MissionData> WithOpponents(int count) {
 }
 
 void Start(GameDriver& game, const std::shared_ptr<MissionData>& race) {
-    MissionDriver driver(game);
-    driver.Load(race);
+    MissionDriver(game).Load(race);
     Autopilot::Engage();
-    driver.WaitUntilStarted();
+    ShownFrames shown(game);
+    for (long frame = std::lround(START_LIMIT / game.GetOptions().frameDuration); !MissionDriver::Current().IsStarted();
+         --frame) {
+        if (frame <= 0) throw PlayError("the race does not start");
+        shown.Run();
+    }
 }
 
 }  // namespace TownRace

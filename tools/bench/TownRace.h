@@ -20,7 +20,8 @@ void LaunchAsNewPlayer(GameDriver& game);
 /// Gives the race rivals of the stage's other races until it has that many opponents. It changes the catalogue's race,
 /// for the rest of the process.
 std::shared_ptr<MissionData> WithOpponents(int count);
-/// Loads the race, hands the player's car to the autopilot and waits for the end of the countdown.
+/// Loads the race, hands the player's car to the autopilot and draws every frame of the intro and the countdown, as the
+/// game shows them, so that what is made at first draw is made before the race starts.
 void Start(GameDriver& game, const std::shared_ptr<MissionData>& race);
 
 }  // namespace TownRace
