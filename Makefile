@@ -1,5 +1,6 @@
-# A thin front for the CMake presets. JOBS limits how many compilers and tests run at once.
+# A thin front for the CMake presets. JOBS limits how many compilers, bake jobs and tests run at once.
 JOBS ?= $(shell nproc)
+export JOBS
 SOURCES = git ls-files -co --exclude-standard -z
 
 .PHONY: play build test sanitize fuzz coverage format check-format lint packages

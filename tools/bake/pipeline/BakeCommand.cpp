@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <fmt/core.h>
@@ -29,7 +30,14 @@ public:
 private:
     std::string _source = (Desktop::InstallFolder() / "../../content").lexically_normal();
     std::string _cache = Desktop::CacheFolder() / "bake";
-    int _jobs = static_cast<int>(std::thread::hardware_concurrency());
+    int _jobs = DefaultJobs();
+
+    /// The Makefile's JOBS, which it hands on to the build, holds for the bake that the build runs too.
+    static int DefaultJobs() {
+        const char* jobs = std::getenv("JOBS");
+        const int asked = jobs ? std::atoi(jobs) : 0;
+        return asked > 0 ? asked : static_cast<int>(std::thread::hardware_concurrency());
+    }
 };
 
 REGISTER_COMMAND(BakeCommand, "vantrel-bake", "", "Bakes content/ into the game's built-in data and its packs.");
