@@ -1,6 +1,9 @@
 #include "tools/bench/Figures.h"
 
+#include <fstream>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace vantrel {
 
@@ -74,6 +77,13 @@ int VerifyMeasured(const GameDriver& game, std::vector<std::string> faults) {
     for (const std::string& problem : game.Problems()) faults.push_back(problem);
     for (const std::string& fault : faults) fmt::print("not measured: {}\n", fault);
     return faults.empty() ? 0 : 1;
+}
+
+double ResidentMebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 double PeakResidentMebibytes() {

@@ -52,5 +52,7 @@ int VerifyMeasured(const GameDriver& game, std::vector<std::string> faults);
 
 /// The most memory that the process has ever held, in mebibytes.
 double PeakResidentMebibytes();
+/// What it holds now.
+double ResidentMebibytes();
 
 }  // namespace vantrel

@@ -35,6 +35,7 @@ FrameCosts MeasureFrames(GameDriver& game, double seconds, Sample sample) {
 }
 
 void PrintFrames(Figures& figures, const FrameCosts& frames) {
+    figures.Print("rss_mib", ResidentMebibytes(), 0);
     figures.Print("frames", frames.Count(), 0);
     figures.Print("median_ms", frames.WallPercentile(0.5));
     figures.Print("thread_cpu_ms", frames.Mean().y);
