@@ -45,6 +45,7 @@ void UIMissionCarSelection::LoadBodyworks() {
     Ref<Node> presentButton;
     for (const auto& bodywork : GetAvailableBodyworks()) {
         Node& button = Instantiate(buttonPrefab, content);
+        button.SetName(bodywork->ident);
         button.Get<UICarSelectionButton>()->LoadBodywork(bodywork, bodywork->ident == present, true);
         if (bodywork->ident == present) presentButton = button;
     }
