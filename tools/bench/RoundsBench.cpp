@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include "engine/audio/SoundSource.h"
+#include "engine/content/Assets.h"
+#include "engine/core/Event.h"
+#include "engine/core/Strings.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/render/gl/GpuObjects.h"
@@ -56,6 +59,74 @@ long ResidentKilobytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+/// Something that a round should leave as it found it.
+struct Counter {
+    enum class Kind {
+        Objects,  ///< Not one more after the later rounds than after the first ones.
+        Cache,    ///< Grows until everything that can be made has been made once.
+        Memory,   ///< Comes and goes with what the allocator and the driver keep: flat within a share.
+    };
+
+    std::string_view name;
+    long (*read)();
+    Kind kind;
+};
+
+/// A memory figure is flat when it rises by less than this share of its value.
+constexpr double MEMORY_TOLERANCE = 0.02;
+
+const Counter COUNTERS[] = {
+    {"nodes", [] { return long{Node::LiveCount()}; }, Counter::Kind::Objects},
+    {"rigid_bodies", [] { return long{RigidBody::LiveCount()}; }, Counter::Kind::Objects},
+    // Each with its vertex array and its two buffers.
+    {"gpu_meshes", [] { return long{GpuMesh::LiveCount()}; }, Counter::Kind::Objects},
+    // Those of render targets with their framebuffers.
+    {"gpu_textures", [] { return long{GpuTexture::LiveCount()}; }, Counter::Kind::Objects},
+    {"render_targets", [] { return long{RenderTarget::LiveCount()}; }, Counter::Kind::Objects},
+    {"gpu_shaders", [] { return long{GpuShader::LiveCount()}; }, Counter::Kind::Objects},
+    // A shader that lives on, such as the shadow caster's, compiles one for each set of macros that it is first drawn
+    // with, and a rare material may first be seen in a late round.
+    {"gpu_programs", [] { return long{Program::LiveCount()}; }, Counter::Kind::Cache},
+    {"sound_sources", [] { return long{SoundSource::LiveCount()}; }, Counter::Kind::Objects},
+    {"event_listeners", [] { return long{EventBase::LiveListenerCount()}; }, Counter::Kind::Objects},
+    {"loaded_assets", [] { return long{Assets::LoadedCount()}; }, Counter::Kind::Objects},
+    {"resident_kb", ResidentKilobytes, Counter::Kind::Memory},
+    // What the program and its libraries hold, without the freed memory that the allocator keeps and the resident
+    // figure counts.
+    {"allocated_kb",
+     [] {
+         const struct mallinfo2 heap = mallinfo2();
+         return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+     },
+     Counter::Kind::Memory},
+    // Freed, and kept by the allocator for later.
+    {"allocator_free_kb", [] { return static_cast<long>(mallinfo2().fordblks / 1024); }, Counter::Kind::Memory},
+};
+
+using Sample = std::array<long, std::size(COUNTERS)>;
+
+Sample Read() {
+    Sample sample;
+    for (size_t i = 0; i < sample.size(); ++i) sample[i] = COUNTERS[i].read();
+    return sample;
+}
+
+/// Of the line that fits the samples best, so that one noisy round weighs little.
+double RisePerRound(const std::vector<Sample>& samples, size_t counter) {
+    const auto count = static_cast<double>(samples.size());
+    double meanRound = 0, meanValue = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        meanRound += static_cast<double>(i) / count;
+        meanValue += static_cast<double>(samples[i][counter]) / count;
+    }
+    double covariance = 0, variance = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        covariance += (static_cast<double>(i) - meanRound) * (static_cast<double>(samples[i][counter]) - meanValue);
+        variance += (static_cast<double>(i) - meanRound) * (static_cast<double>(i) - meanRound);
+    }
+    return variance > 0 ? covariance / variance : 0;
+}
+
 class RoundsBench : public Command {
 public:
     void Declare(CommandLine& options) override {
@@ -68,15 +139,21 @@ public:
         game.Launch();
         for (std::string_view line : {"wait-for garage.claim.button 20", "tap garage.claim.button"})
             Verb::RunLine(game, line);
+        // The first rounds fill what is made once: caches, pools, the programs of every material.
+        const int settledRound = std::min(10, std::max(1, _rounds / 2));
+        std::vector<Sample> settled;
         for (int round = 1; round <= _rounds; ++round) {
             if (!Play(game, round, TO_PAUSE)) return 1;
             // The map is left full-screen after it has shown something new.
             if (InterfaceDriver(game).Shows("Shrink")) InterfaceDriver(game).Tap("Shrink");
             if (!Play(game, round, TO_GARAGE)) return 1;
-            if (round == 1 || round == 10 || round == 25 || round % 50 == 0 || round == _rounds) Print(round);
+            const Sample sample = Read();
+            if (round >= settledRound) settled.push_back(sample);
+            if (round == 1 || round == 10 || round == 25 || round % 50 == 0 || round == _rounds) Print(round, sample);
         }
+        const bool isFlat = PrintRise(settledRound, settled);
         for (const std::string& problem : game.Problems()) fmt::print("problem: {}\n", problem);
-        return game.Problems().empty() ? 0 : 1;
+        return isFlat && game.Problems().empty() ? 0 : 1;
     }
 
 private:
@@ -94,20 +171,43 @@ private:
         return true;
     }
 
-    static void Print(int round) {
+    static void Print(int round, const Sample& sample) {
         fmt::print("round: {}\n", round);
-        fmt::print("  nodes: {}\n", Node::LiveCount());
-        fmt::print("  rigid_bodies: {}\n", RigidBody::LiveCount());
-        fmt::print("  gpu_meshes: {}\n", GpuMesh::LiveCount());
-        fmt::print("  gpu_textures: {}\n", GpuTexture::LiveCount());
-        fmt::print("  render_targets: {}\n", RenderTarget::LiveCount());
-        fmt::print("  gpu_shaders: {}\n", GpuShader::LiveCount());
-        fmt::print("  sound_sources: {}\n", SoundSource::LiveCount());
-        fmt::print("  resident_kb: {}\n", ResidentKilobytes());
-        // What the program holds, without the freed memory that the allocator keeps and the resident figure counts.
-        const struct mallinfo2 heap = mallinfo2();
-        fmt::print("  allocated_kb: {}\n", (heap.uordblks + heap.hblkhd) / 1024);
+        for (size_t i = 0; i < sample.size(); ++i) fmt::print("  {}: {}\n", COUNTERS[i].name, sample[i]);
         std::fflush(stdout);
+    }
+
+    /// From the settled round to the last, with a word for each counter. True when no kind of object is left over.
+    static bool PrintRise(int settledRound, const std::vector<Sample>& samples) {
+        const Sample& first = samples.front();
+        const Sample& last = samples.back();
+        std::vector<std::string> leaks, rises;
+        fmt::print("rise_from_round_{}:\n", settledRound);
+        for (size_t i = 0; i < last.size(); ++i) {
+            const Counter& counter = COUNTERS[i];
+            const long rise = last[i] - first[i];
+            std::string_view word = "flat";
+            if (counter.kind == Counter::Kind::Objects && rise > 0) {
+                word = "leak";
+                leaks.emplace_back(counter.name);
+            } else if (counter.kind == Counter::Kind::Cache && rise > 0) {
+                word = "fills";
+            } else if (counter.kind == Counter::Kind::Memory &&
+                       static_cast<double>(rise) > MEMORY_TOLERANCE * static_cast<double>(first[i])) {
+                word = "rises";
+                rises.emplace_back(counter.name);
+            }
+            fmt::print("  {}: {:+} ({})\n", counter.name, rise, word);
+        }
+        for (size_t i = 0; i < last.size(); ++i) {
+            if (COUNTERS[i].kind == Counter::Kind::Memory) {
+                fmt::print("{}_per_round: {:.0f}\n", COUNTERS[i].name, RisePerRound(samples, i));
+            }
+        }
+        fmt::print("verdict: {}; {}\n",
+                   leaks.empty() ? "no objects left over" : "leak of " + Strings::Join(leaks, ", "),
+                   rises.empty() ? "memory flat" : "memory rises: " + Strings::Join(rises, ", "));
+        return leaks.empty();
     }
 
     int _rounds = 50;
@@ -116,8 +216,8 @@ private:
 
 }  // namespace
 
-REGISTER_COMMAND(
-    RoundsBench, "vantrel-bench", "rounds",
-    "Plays rounds of garage, free roam and a race on the autopilot, and counts what stays alive after them");
+REGISTER_COMMAND(RoundsBench, "vantrel-bench", "rounds",
+                 "Plays rounds of garage, free roam and a race on the autopilot, counts what stays alive after them, "
+                 "and fails when a kind of object is left over");
 
 }  // namespace vantrel

@@ -1,8 +1,13 @@
 #include "engine/core/Event.h"
 
+#include "engine/core/Counted.h"
+
 namespace vantrel {
 
-struct EventBase::Listener {
+struct EventBase::Listener : Counted<Listener> {
+    Listener(Handler handler, Observable* owner)
+        : handler(std::move(handler)), owner(owner), hasOwner(owner != nullptr) {}
+
     Handler handler;
     Ref<Observable> owner;
     bool hasOwner;
@@ -24,9 +29,13 @@ bool EventBase::HasListeners() const {
     return _state && !_state->listeners->empty();
 }
 
+int EventBase::LiveListenerCount() {
+    return Listener::LiveCount();
+}
+
 Subscription EventBase::Add(Observable* owner, Handler handler) {
     if (!_state) _state = std::make_shared<State>();
-    const auto listener = std::make_shared<Listener>(std::move(handler), owner, owner != nullptr);
+    const auto listener = std::make_shared<Listener>(std::move(handler), owner);
     _state->Edit().push_back(listener);
 
     Subscription subscription;

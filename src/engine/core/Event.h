@@ -20,6 +20,8 @@ public:
     EventBase& operator=(const EventBase&) = delete;
 
     bool HasListeners() const;
+    /// Of every event, so that what a program leaves behind can be seen.
+    static int LiveListenerCount();
 
 protected:
     using Handler = std::function<void(void* arguments)>;

@@ -147,6 +147,23 @@ TEST_F(Lifecycle, ScenesReplaceOneAnotherWhilePersistentNodesStay) {
     EXPECT_EQ(At("New").GetScene(), At("Kept").GetScene());
 }
 
+TEST_F(Lifecycle, ListenersGoWithTheirComponentsAndSubscriptions) {
+    static Event<> onTick;
+    const int before = EventBase::LiveListenerCount();
+    LoadScene("nodes: [{name: Switched, Probe: }, {name: Replaced, Probe: }]");
+    for (const char* name : {"Switched", "Replaced"}) At(name).Get<Probe>()->Listen(onTick, [] {});
+    std::optional<Subscription> scoped = onTick.Subscribe([] {});
+    EXPECT_EQ(EventBase::LiveListenerCount(), before + 3);
+
+    At("Switched").SetActive(false);
+    scoped.reset();
+    EXPECT_EQ(EventBase::LiveListenerCount(), before + 1);
+    WriteContent("scenes/Next.yaml", "nodes: []");
+    Scenes::Load("Next");
+    game.RunFrames();
+    EXPECT_EQ(EventBase::LiveListenerCount(), before);
+}
+
 TEST_F(Lifecycle, AnAddedSceneUnloadsOnALaterFrameAndLeavesTheOthers) {
     LoadScene("nodes: [{name: Stays, Probe: }]");
     LoadScene("nodes: [{name: Goes, Probe: }]");

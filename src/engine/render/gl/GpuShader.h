@@ -11,7 +11,7 @@
 namespace vantrel {
 
 /// A shader compiled with one set of macros.
-struct Program {
+struct Program : Counted<Program> {
     /// The engine's own textures have fixed units; those of materials follow.
     enum Unit { SHADOW_MAP, REFLECTIONS, FIRST_OF_MATERIAL };
 
