@@ -1,9 +1,10 @@
 /*---
 order: 2
-values: {_Shallow: "#58B5AE", _Deep: "#14587C", _Bank: "#4C7466"}
+values: {_Shallow: "#58B5AE", _Deep: "#14587C", _Bank: "#4C7466", _Depth: 2}
 ---*/
 // A lake. `_ShoreTex` spans it and holds the depth, from 2 m above the surface to 6 m below. `_RippleTex` has two
-// slopes in red and green. `_Bank` stands in for the far shore in the reflection.
+// slopes in red and green. `_Bank` stands in for the far shore in the reflection. Water without `_ShoreTex`, such as a
+// pond, is `_Depth` metres deep all over.
 #include "lib/Common.glsl"
 
 uniform sampler2D _ShoreTex;
@@ -11,6 +12,7 @@ uniform sampler2D _RippleTex;
 uniform vec4 _Shallow;
 uniform vec4 _Deep;
 uniform vec4 _Bank;
+uniform float _Depth;
 
 varying vec2 v_uv;
 varying vec3 v_offset;
@@ -27,7 +29,11 @@ void main() {
 #else
 
 void main() {
+#ifdef HAS_ShoreTex
     float depth = texture(_ShoreTex, v_uv).r * 8.0 - 2.0;
+#else
+    float depth = _Depth;
+#endif
     vec2 place = v_offset.xz + u_camera.xz;
     vec2 slope = texture(_RippleTex, (place + u_camera.w * vec2(0.5, 0.3)) / 23.0, -1.0).rg +
                  texture(_RippleTex, (place.yx - u_camera.w * vec2(0.4, 0.9)) / 97.0, -1.0).rg - 1.0;

@@ -1,6 +1,8 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/assets/Mesh.h"
+#include "engine/render/terrain/HeightField.h"
+#include "engine/render/terrain/Terrain.h"
 #include "engine/scene/Scenes.h"
 #include "game/driving/CarPhysics.h"
 #include "game/world/water/WaterMesh.h"
@@ -72,6 +74,28 @@ TEST_F(Water, LaysAFlatSheetWhereThereIsNoTerrain) {
     EXPECT_TRUE(IsNear(mesh.positions[0], {-2, 0, -3}));
     EXPECT_TRUE(IsNear(mesh.positions[5], {2, 0, 3}));
     EXPECT_EQ(mesh.parts[0].size(), 12u);
+}
+
+TEST_F(Water, LaysItsSheetOnTheTerrainUnderItsGridPoints) {
+    LoadScene(
+        "nodes: [{name: Sheet, position: [4, 0.5, 2], WaterPlane: {numVerticesX: 3, numVerticesZ: 2, width: 8, length: "
+        "4}}]");
+    // A ground 3 m up that rises by a metre every 8 m towards +x.
+    Terrain& terrain = Node::Create("Ground").Add<Terrain>();
+    terrain.GetNode().SetPosition({-32, 3, -32});
+    HeightField& field = *(terrain.field = std::make_shared<HeightField>());
+    field.size = {64, 8, 64};
+    field.heights = Grid<float>(2);
+    field.heights.At(1, 0) = field.heights.At(1, 1) = 1;
+    game.RunFrames(1);
+
+    const Mesh& mesh = *Scenes::Find<WaterPlane>()->Get<MeshRenderer>()->mesh;
+    ASSERT_EQ(mesh.positions.size(), 6u);
+    // Columns stand at x = 0, 4 and 8 in the world, where the ground is 7, 7.5 and 8 m high.
+    const float heights[] = {7, 7.5f, 8};
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        EXPECT_TRUE(IsNear(mesh.positions[i], {4.f * (i % 3) - 4, heights[i % 3], i < 3 ? -2.f : 2.f}, 0.01f)) << i;
+    }
 }
 
 }  // namespace
