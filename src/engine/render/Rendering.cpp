@@ -30,6 +30,13 @@ void Rendering::DrawInstances(std::shared_ptr<const Mesh> mesh, std::shared_ptr<
     System::Get<RenderSystem>().renderers.AddInstances(std::move(mesh), std::move(material), matrices, layer);
 }
 
+void Rendering::DrawInstances(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
+                              std::span<const Mat4> matrices, std::shared_ptr<const void> owner, int layer) {
+    if (!mesh || !material || matrices.empty()) return;
+    System::Get<RenderSystem>().renderers.AddInstances(std::move(mesh), std::move(material), matrices, std::move(owner),
+                                                       layer);
+}
+
 Image Rendering::CaptureScreen() {
     return System::Get<RenderSystem>().CaptureScreen();
 }

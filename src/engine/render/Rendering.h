@@ -44,6 +44,9 @@ public:
     /// shadows.
     static void DrawInstances(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
                               std::span<const Mat4> matrices, int layer = 0);
+    /// The same without a copy: the matrices must stay as they are while `owner` lives, which is until the frame ends.
+    static void DrawInstances(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
+                              std::span<const Mat4> matrices, std::shared_ptr<const void> owner, int layer = 0);
 
     /// Draws the screen as it is now, with the overlay, and returns it instead of showing it.
     static Image CaptureScreen();

@@ -45,8 +45,13 @@ void RendererSet::Remove(Renderer& renderer) {
 
 void RendererSet::AddInstances(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
                                std::span<const Mat4> matrices, int layer) {
-    _instances.push_back({std::move(mesh), std::move(material), _matrices.size(), matrices.size(), layer});
+    _instances.push_back({std::move(mesh), std::move(material), nullptr, {}, _matrices.size(), matrices.size(), layer});
     _matrices.insert(_matrices.end(), matrices.begin(), matrices.end());
+}
+
+void RendererSet::AddInstances(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
+                               std::span<const Mat4> matrices, std::shared_ptr<const void> owner, int layer) {
+    _instances.push_back({std::move(mesh), std::move(material), std::move(owner), matrices, 0, 0, layer});
 }
 
 void RendererSet::ForgetInstances() {
@@ -68,7 +73,8 @@ void RendererSet::Collect(DrawList& list) const {
 
     for (const Instances& instances : _instances) {
         if (!view.layers.Contains(instances.layer)) continue;
-        const auto matrices = std::span(_matrices).subspan(instances.first, instances.count);
+        const auto matrices =
+            instances.owner ? instances.shared : std::span(_matrices).subspan(instances.first, instances.count);
         const Bounds bounds = BoundsOfInstances(*instances.mesh, matrices);
         if (!view.Sees(bounds, instances.layer)) continue;
         list.items.push_back({.mesh = instances.mesh.get(),

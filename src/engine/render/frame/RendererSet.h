@@ -19,6 +19,9 @@ public:
 
     void AddInstances(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
                       std::span<const Mat4> matrices, int layer);
+    /// Keeps `owner` until the instances are forgotten, and the matrices where they are.
+    void AddInstances(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
+                      std::span<const Mat4> matrices, std::shared_ptr<const void> owner, int layer);
     void ForgetInstances();
 
     /// Adds what the list's view sees.
@@ -30,7 +33,9 @@ private:
     struct Instances {
         std::shared_ptr<const Mesh> mesh;
         std::shared_ptr<Material> material;
-        size_t first, count;  ///< In `_matrices`.
+        std::shared_ptr<const void> owner;  ///< Of `shared`, when the matrices were not copied.
+        std::span<const Mat4> shared;
+        size_t first, count;  ///< In `_matrices`, when they were.
         int layer;
     };
 

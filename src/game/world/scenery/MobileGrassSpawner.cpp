@@ -83,7 +83,8 @@ void MobileGrassSpawner::OnEnable() {
 }
 
 void MobileGrassSpawner::OnDisable() {
-    _matrices = std::vector<Mat4>();
+    // The renderers may still hold the matrices until the end of the frame.
+    _matrices = nullptr;
 }
 
 void MobileGrassSpawner::OnLateFrame() {
@@ -92,13 +93,17 @@ void MobileGrassSpawner::OnLateFrame() {
         const Ref<Camera> camera = Camera::Main();
         if (!camera || Distance(camera->GetNode().Position(), GetNode().Position()) > maxCameraDistance) return;
     }
-    if (_matrices.empty()) {
+    if (!_matrices) {
+        auto matrices = std::make_shared<std::vector<Mat4>>();
+        matrices->reserve(_bakedInstances.instances.size());
         for (const GrassInstance& instance : _bakedInstances.instances)
-            _matrices.push_back(MatrixOf(instance, _origin));
+            matrices->push_back(MatrixOf(instance, _origin));
+        _matrices = std::move(matrices);
     }
-    for (size_t first = 0; first < _matrices.size(); first += BatchSize) {
-        const auto batch = std::span(_matrices).subspan(first, std::min(BatchSize, _matrices.size() - first));
-        Rendering::DrawInstances(grassMesh, grassMaterial, batch, GetNode().Layer());
+    const std::vector<Mat4>& all = *_matrices;
+    for (size_t first = 0; first < all.size(); first += BatchSize) {
+        const auto batch = std::span(all).subspan(first, std::min(BatchSize, all.size() - first));
+        Rendering::DrawInstances(grassMesh, grassMaterial, batch, _matrices, GetNode().Layer());
     }
 }
 

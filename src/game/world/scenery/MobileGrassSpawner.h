@@ -44,8 +44,8 @@ private:
     void OnLateFrame() override;
 
     Blades _bakedInstances;
-    Vec3 _origin;                 ///< Where the node was when it was enabled.
-    std::vector<Mat4> _matrices;  ///< Made when they are first drawn.
+    Vec3 _origin;                                        ///< Where the node was when it was enabled.
+    std::shared_ptr<const std::vector<Mat4>> _matrices;  ///< Made when they are first drawn, and never changed.
 };
 
 DECLARE_CODEC(MobileGrassSpawner::Blades);
