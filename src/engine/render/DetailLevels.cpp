@@ -32,6 +32,12 @@ void DetailLevels::SetLevels(std::vector<Level> levels) {
 }
 
 int DetailLevels::LevelFor(const View& view) const {
+    const int level = LevelSeenFrom(view);
+    if (!view.isShadowMap || level < 0) return level;
+    return std::min(level + std::max(coarserShadows, 0), static_cast<int>(std::min(_levels.size(), MAX_LEVELS)) - 1);
+}
+
+int DetailLevels::LevelSeenFrom(const View& view) const {
     if (view.id == _lastView) return _lastLevel;
     if (_localSize < 0) Measure();
 

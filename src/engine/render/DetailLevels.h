@@ -20,12 +20,16 @@ public:
         void Describe(Fields& fields);
     };
 
+    /// How many levels coarser its shadows are cast, though never below the last level. Where each level simplifies
+    /// the meshes of the one before, the sun's map cannot tell them apart.
+    int coarserShadows = 0;
+
     /// The finest first.
     const std::vector<Level>& Levels() const { return _levels; }
     /// Also measures the object anew. At most 32.
     void SetLevels(std::vector<Level> levels);
 
-    /// -1 when it is too small to be shown.
+    /// -1 when it is too small to be shown. From a shadow map's view it is `coarserShadows` coarser.
     int LevelFor(const View& view) const;
     int LevelAt(float screenHeight) const;
 
@@ -37,6 +41,7 @@ private:
     void Join();
     void Leave();
     void Measure() const;
+    int LevelSeenFrom(const View& view) const;
 
     std::vector<Level> _levels;
     mutable Vec3 _localCenter;

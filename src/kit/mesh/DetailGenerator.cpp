@@ -50,7 +50,9 @@ void DetailGenerator::OnEnable() {
                                                                 : CreateSimplified(*original, levels[i], i));
         }
     }
-    GetNode().Add<DetailLevels>().SetLevels(std::move(generated));
+    DetailLevels& group = GetNode().Add<DetailLevels>();
+    group.coarserShadows = 1;
+    group.SetLevels(std::move(generated));
 }
 
 }  // namespace vantrel

@@ -8,7 +8,7 @@ namespace vantrel {
 
 /// When it is first enabled, gives its node `DetailLevels` over the meshes that are switched on at and below it. Each
 /// coarser level has a simplified copy of each of them, in the same order, on a child of the original's node. They
-/// remain when the generator is destroyed.
+/// remain when the generator is destroyed. Shadows are cast one level coarser.
 class DetailGenerator : public Component {
 public:
     struct Level {

@@ -184,6 +184,29 @@ TEST_F(Drawing, TheSunThrowsShadowsAwayFromItself) {
     EXPECT_TRUE(IsColor(SeenAt({3, 0, 0}), lit));
 }
 
+TEST_F(Drawing, LevelsOfDetailCanCastTheirShadowsCoarser) {
+    Node::Create("Sun").Add<Sun>().GetNode().SetRotation(FromEuler(45, 90, 0));
+    camera.GetNode().SetPose({0, 8, 0}, FromEuler(90, 0, 0));
+    AddShape("Plane", Material::Named("Matte"), {}, Vec3(30));
+    MeshRenderer& fine = AddShape("Sphere", Material::Named("Matte"), {0, 3, 0});
+    MeshRenderer& coarse = AddShape("Box", Material::Named("Matte"), {0, 3, 0});
+    DetailLevels& group = fine.GetNode().Add<DetailLevels>();
+
+    // The finest level is seen from close by only; the coarse one is the last.
+    const auto shadowTriangles = [&](float finestDownTo, int coarser) {
+        group.SetLevels({{finestDownTo, {fine}}, {0.001f, {coarse}}});
+        group.coarserShadows = coarser;
+        SeenAt({3, 0, 0});
+        return Rendering::LastStatistics().shadowTriangles;
+    };
+    const int ofFine = shadowTriangles(0.01f, 0), drawnFine = Rendering::LastStatistics().triangles;
+    const int ofCoarse = shadowTriangles(0.9f, 0);
+    EXPECT_LT(ofCoarse, ofFine);
+    EXPECT_EQ(shadowTriangles(0.01f, 1), ofCoarse);
+    EXPECT_EQ(Rendering::LastStatistics().triangles, drawnFine);  // The camera still sees the finest.
+    EXPECT_EQ(shadowTriangles(0.9f, 1), ofCoarse);                // Not below the last level.
+}
+
 TEST_F(Drawing, ReflectionsFollowTheSkyAndTheirIntensity) {
     Environment& environment = Node::Create("Environment").Add<Environment>();
     environment.cloudCover = 0;

@@ -21,6 +21,7 @@ ShadowMap PlaceShadowMap(const View& view, const Sun& sun) {
     const float radius = std::max(sun.shadowDistance, 1.f) * 0.55f;
     ShadowMap map{view, Clamp(sun.shadowResolution, 16, 4096)};
     map.texelSize = 2 * radius / static_cast<float>(map.resolution);
+    map.view.isShadowMap = true;
 
     const Quat toSunSpace = Inverse(LookRotation(sun.GetNode().Forward()));
     Vec3 center = toSunSpace * (view.position + view.rotation * FORWARD * (radius * 0.75f));

@@ -22,6 +22,8 @@ struct View {
     LayerSet layers = LayerSet::All();
     std::array<float, Layers::COUNT> cullDistances{};
     std::array<Plane, 6> planes;  ///< Facing inwards.
+    /// The sun's, for the shadows of what the camera sees; it keeps the camera's position and id.
+    bool isShadowMap = false;
 
     static View Of(const Camera& camera);
     /// One unit for each pixel, from the bottom left.
