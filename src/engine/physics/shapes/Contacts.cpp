@@ -94,8 +94,12 @@ std::optional<Separation> SeparateBySearch(const Piece& a, const Piece& b, Depth
 }
 
 /// The way out through the face of `b` that `a` is most in front of. It is exact when `a` is above that face.
-Separation SeparateByFace(const Piece& a, const Piece& b, bool& isAboveFace) {
-    const Convex::Face* face = Highest(b.convex.faces, [&](const Convex::Face& f) { return b.GapTo(f, a); });
+/// `gaps`, when given, holds `b.GapTo(face, a)` for each face in turn.
+Separation SeparateByFace(const Piece& a, const Piece& b, bool& isAboveFace, const std::vector<float>* gaps) {
+    const auto gapTo = [&](const Convex::Face& f) {
+        return gaps ? (*gaps)[&f - b.convex.faces.data()] : b.GapTo(f, a);
+    };
+    const Convex::Face* face = Highest(b.convex.faces, gapTo);
     if (!face) return {UP, b.Vertex(0), 0};
 
     const Vec3 normal = b.Normal(*face);
@@ -105,35 +109,41 @@ Separation SeparateByFace(const Piece& a, const Piece& b, bool& isAboveFace) {
         const Vec3 from = b.Vertex(face->corners[i]), to = b.Vertex(face->corners[(i + 1) % face->corners.size()]);
         isAboveFace = isAboveFace && Dot(lowest - from, Cross(normal, to - from)) >= 0;
     }
-    const float gap = b.GapTo(*face, a);
+    const float gap = gapTo(*face);
     return {normal, lowest - normal * (a.convex.radius + gap), gap};
 }
 
-Separation Separate(const Piece& a, const Piece& b, Depth depth) {
+Separation Separate(const Piece& a, const Piece& b, Depth depth, const std::vector<float>* gaps = nullptr) {
     // This is the common case, and the search would lose its precision on a face as large as the ground's.
     bool isAboveFace = false;
-    const Separation byFace = SeparateByFace(a, b, isAboveFace);
+    const Separation byFace = SeparateByFace(a, b, isAboveFace, gaps);
     if (isAboveFace && byFace.distance > -CORNER_REACH) return byFace;
     return SeparateBySearch(a, b, depth)
         .value_or(Separation{byFace.normal, byFace.onB, std::min(byFace.distance, 0.f)});
 }
 
-bool StaysInFrontOfAFace(const Piece& a, Vec3 motion, const Piece& b, float reach) {
+/// When it does not, `gaps` is left with `b.GapTo(face, a)` for each face in turn.
+bool StaysInFrontOfAFace(const Piece& a, Vec3 motion, const Piece& b, float reach, std::vector<float>& gaps) {
+    gaps.clear();
     return std::ranges::any_of(b.convex.faces, [&](const Convex::Face& face) {
         const Vec3 normal = b.Normal(face);
         const float plane = Dot(normal, b.Vertex(face.corners[0])) + b.convex.radius;
         const float needed = reach - std::min(Dot(motion, normal), 0.f);
-        return -a.ReachBound(-normal) - plane > needed || b.GapTo(face, a) > needed;
+        if (-a.ReachBound(-normal) - plane > needed) return true;
+        return gaps.emplace_back(b.GapTo(face, a)) > needed;
     });
 }
 
 /// The first moment at which `a` comes within `reach` of `b`. Each round moves it up to the plane that parts them.
 std::optional<Separation> Meet(const Piece& a, Vec3 motion, const Piece& b, float reach, Depth depth) {
-    if (StaysInFrontOfAFace(a, motion, b, reach)) return std::nullopt;
+    thread_local std::vector<float> gaps;
+    if (StaysInFrontOfAFace(a, motion, b, reach, gaps)) return std::nullopt;
 
     float time = 0;
     for (int round = 0; round < 10 && time <= 1; ++round) {
-        Separation separation = Separate(a.Moved(motion * time), b, depth);
+        // Where it has not moved, its gaps to the faces are those just measured.
+        const bool isWhereMeasured = round == 0 && IsFinite(motion);
+        Separation separation = Separate(a.Moved(motion * time), b, depth, isWhereMeasured ? &gaps : nullptr);
         separation.time = time;
         if (separation.distance <= reach) return separation;
 
