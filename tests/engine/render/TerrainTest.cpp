@@ -95,5 +95,30 @@ TEST_F(TerrainTest, ShowsItsLayersHolesAndTrees) {
     EXPECT_TRUE(IsColor(SeenAt({24, -32, 0}), Color::BLACK));
 }
 
+TEST_F(TerrainTest, AFieldLoadedAgainLooksTheSameAndAChangedOneShowsItsChange) {
+    camera.GetNode().SetRotation(FromEuler(90, 0, 0));
+    const auto westOf = [&](std::vector<uint8_t> westWeights) {
+        Terrain& terrain = Node::Create("Terrain").Add<Terrain>();
+        terrain.GetNode().SetPosition({-32, -32, -32});
+        terrain.layers = {{"Red", RED}, {"Green", GREEN}};
+        HeightField& field = *(terrain.field = std::make_shared<HeightField>());
+        field.size = {64, 10, 64};
+        field.heights = Grid<float>(9);
+        field.splats.assign(2, Grid<uint8_t>(2));
+        field.splats[0].values = westWeights;
+        for (size_t i = 0; i < westWeights.size(); ++i) field.splats[1].values[i] = 255 - westWeights[i];
+        const Color west = SeenAt({-24, -32, 0});
+        terrain.GetNode().DestroyNow();
+        return west;
+    };
+    for (const auto& [weights, color] : {std::pair(std::vector<uint8_t>{255, 0, 255, 0}, RED),
+                                         {{0, 255, 0, 255}, GREEN},
+                                         {{0, 255, 0, 255}, GREEN},
+                                         {{255, 0, 255, 0}, RED}}) {
+        const Color west = westOf(weights);
+        EXPECT_GT(color == RED ? west.r : west.g, (color == RED ? west.g : west.r) + 0.2f) << weights[0];
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -1,5 +1,7 @@
 #include "engine/render/terrain/Terrain.h"
 
+#include <string_view>
+
 #include "engine/math/Noise.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/render/terrain/Forest.h"
@@ -39,6 +41,39 @@ Image MakeColorMap(const HeightField& field, const std::vector<TerrainLayer>& la
         }
     }
     return map;
+}
+
+size_t HashBytes(size_t seed, const void* data, size_t size) {
+    const size_t hash = std::hash<std::string_view>()({static_cast<const char*>(data), size});
+    return seed ^ (hash + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
+
+template <class T>
+size_t HashValues(size_t seed, const std::vector<T>& values) {
+    return HashBytes(seed, values.data(), values.size() * sizeof(T));
+}
+
+/// Of everything that the colour map is made from.
+size_t ColorMapKey(const HeightField& field, const std::vector<TerrainLayer>& layers) {
+    size_t key = HashBytes(0, &field.size, sizeof(field.size));
+    for (const Grid<uint8_t>& splat : field.splats)
+        key = HashValues(HashBytes(key, &splat.side, sizeof(int)), splat.values);
+    key = HashValues(HashBytes(key, &field.shading.size, sizeof(Int2)), field.shading.pixels);
+    for (const TerrainLayer& layer : layers) key = HashBytes(key, &layer.color, sizeof(Color));
+    return HashBytes(key, &MIN_COLOR_MAP_SIDE, sizeof(int));
+}
+
+/// A stage that is left and loaded again makes the same map, which takes long enough to notice behind the loading
+/// screen, so the last one is kept.
+const Image& ColorMapOf(const HeightField& field, const std::vector<TerrainLayer>& layers) {
+    static size_t lastKey = 0;
+    static Image last;
+    const size_t key = ColorMapKey(field, layers);
+    if (last.empty() || key != lastKey) {
+        last = MakeColorMap(field, layers);
+        lastKey = key;
+    }
+    return last;
 }
 
 }  // namespace
@@ -102,7 +137,7 @@ void Terrain::Prepare() {
     _nearMaterial = GetMaterial() ? GetMaterial()->Copy() : std::make_shared<Material>();
     _nearMaterial->Set(
         Material::MAIN_TEXTURE,
-        std::make_shared<Texture>(MakeColorMap(*field, layers), Texture::Filter::Mipmaps, Texture::Edge::Clamp));
+        std::make_shared<Texture>(ColorMapOf(*field, layers), Texture::Filter::Mipmaps, Texture::Edge::Clamp));
     _nearMaterial->Set(Material::MAIN_TILING, Vec4(1 / field->size.x, 1 / field->size.z, 0, 0));
     _nearMaterial->Set("_GrainDistance", GRAIN_DISTANCE);
     _farMaterial = _nearMaterial->Copy();
