@@ -43,11 +43,16 @@ std::shared_ptr<Asset> AssetKind::LoadReferenced(const Value& path) const {
     }
 }
 
-std::shared_ptr<Asset> Assets::Require(const std::string& path, const AssetKind& kind) {
-    Store& store = GetStore();
-    for (auto [entry, end] = store.loaded.equal_range(path); entry != end; ++entry) {
+std::shared_ptr<Asset> Assets::Resident(const std::string& path, const AssetKind& kind) {
+    for (auto [entry, end] = GetStore().loaded.equal_range(path); entry != end; ++entry) {
         if (kind.fits(*entry->second)) return entry->second;
     }
+    return nullptr;
+}
+
+std::shared_ptr<Asset> Assets::Require(const std::string& path, const AssetKind& kind) {
+    if (std::shared_ptr<Asset> resident = Resident(path, kind)) return resident;
+    Store& store = GetStore();
     if (!kind.load) return LoadFieldList(path, kind);
 
     const auto [mark, isFirst] = store.inProgress.emplace(path, kind.id.name());

@@ -23,6 +23,8 @@ public:
         return std::static_pointer_cast<T>(Load(path, AssetKind::Of<T>()));
     }
     static std::shared_ptr<Asset> Load(const std::string& path, const AssetKind& kind);
+    /// The one already in memory, or null, and never a load.
+    static std::shared_ptr<Asset> Resident(const std::string& path, const AssetKind& kind);
 
     /// The built-in catalogues/`name`.yaml, kept for as long as the engine runs. Throws `DataError`.
     template <class T>

@@ -52,6 +52,14 @@ ContentHandle Content::Load(const ContentRef& reference, const AssetKind& kind) 
     ContentHandle handle;
     if (reference.empty()) return handle;
     handle._request = std::make_shared<ContentHandle::Request>(reference.path, kind);
+    // What is in memory already costs nothing to hand over, so its caller need not wait a frame for it.
+    if (ContentFiles::Exists(reference.path)) {
+        if (std::shared_ptr<Asset> resident = Assets::Resident(reference.path, kind)) {
+            handle._request->asset = std::move(resident);
+            handle._request->isPending = false;
+            return handle;
+        }
+    }
     Pending().push_back(handle._request);
     return handle;
 }

@@ -51,7 +51,8 @@ public:
     std::shared_ptr<T> Result() const { return std::static_pointer_cast<T>(Untyped()); }
 };
 
-/// The content catalogue: loads by reference that finish at the start of the next frame. A failure is logged.
+/// The content catalogue: loads by reference that finish at the start of the next frame, or at once when the asset is
+/// in memory already. A failure is logged.
 class Content {
 public:
     /// Raised for each reference read from an authored file, for the content check.
