@@ -1,5 +1,6 @@
 #include "tools/playtest/ScreenReading.h"
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -57,6 +58,14 @@ bool HasLeftovers(const std::string& plain) {
     return false;
 }
 
+/// A sign that slides out of its slot is cut by the slot on the way, which is how it is meant to look.
+bool IsUnderWay(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+        if (Tween::IsUnderWay(*at)) return true;
+    }
+    return false;
+}
+
 std::optional<std::string> ProblemOf(const ScreenReading::Text& text) {
     Label& label = *text.label;
     const TextLayout::Placed& placed = label.Placed();
@@ -68,7 +77,7 @@ std::optional<std::string> ProblemOf(const ScreenReading::Text& text) {
     if (label.rich && HasLeftovers(text.plain)) return "shows a tag or a place that was not filled";
     if (std::ranges::any_of(placed.pieces, isMissing)) return "lacks a glyph";
     if (!placed.fits) return "does not fit its box";
-    if (!isWhole && !label.GetNode().InParents<ScrollView>()) return "is cut off";
+    if (!isWhole && !label.GetNode().InParents<ScrollView>() && !IsUnderWay(label.GetNode())) return "is cut off";
     return std::nullopt;
 }
 

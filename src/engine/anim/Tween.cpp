@@ -276,4 +276,8 @@ void Tween::FinishAll(const Observable& target) {
     for (const auto& tween : TweenRunner::Of(target)) TweenRunner::Finish(*tween);
 }
 
+bool Tween::IsUnderWay(const Observable& target) {
+    return std::ranges::any_of(TweenRunner::Of(target), [](const auto& tween) { return tween->plays != FOREVER; });
+}
+
 }  // namespace vantrel

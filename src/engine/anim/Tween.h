@@ -69,6 +69,8 @@ public:
     /// A node's tweens are those of its transform, not those of its components.
     static void StopAll(const Observable& target);
     static void FinishAll(const Observable& target);
+    /// Whether a tween that comes to an end is playing on the target, so that it is on its way between two states.
+    static bool IsUnderWay(const Observable& target);
 
 private:
     static Tween Begin(Observable& target, float seconds);

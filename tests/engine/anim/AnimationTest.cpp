@@ -89,6 +89,16 @@ TEST_F(Animation, StoppingLeavesTheValueAndFinishingEndsThePlay) {
     EXPECT_TRUE(lamp->notes.empty());
 }
 
+TEST_F(Animation, OnlyATweenThatComesToAnEndIsUnderWay) {
+    Tween::Series(*lamp).Then(Tween::Fade(*lamp, 0.25f, 0.2f)).Then(Tween::Fade(*lamp, 1, 0.2f)).Repeat();
+    Tween::Move(*node, RIGHT, 0.5f);
+    game.RunFrames();
+    EXPECT_FALSE(Tween::IsUnderWay(*lamp));
+    EXPECT_TRUE(Tween::IsUnderWay(*node));
+    game.RunFrames(12);
+    EXPECT_FALSE(Tween::IsUnderWay(*node));
+}
+
 TEST_F(Animation, ASeriesEndsWhenOneOfItsCallsDestroysTheTarget) {
     bool wentOn = false;
     Tween::Series(*node).Then([&] { node->DestroyNow(); }).Then(Tween::Move(*node, UP, 0)).Then([&] { wentOn = true; });
