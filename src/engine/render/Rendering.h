@@ -25,6 +25,9 @@ public:
         int shadowDraws = 0;
     };
 
+    /// Raised whenever the screen is about to be drawn, before the cameras. What only places things for the picture
+    /// belongs here, so that a frame that draws nothing does none of it.
+    static inline Event<> onBeforeDraw;
     /// Raised after the cameras whenever the screen is drawn. What is added to the list is drawn over their picture in
     /// that order, in pixels from the bottom left, with no depth test.
     static inline Event<CommandList&> onDrawOverlay;

@@ -62,6 +62,7 @@ std::vector<Ref<Camera>> RenderSystem::CamerasByDepth() const {
 }
 
 void RenderSystem::DrawScreen(std::shared_ptr<RenderTarget> buffer) {
+    Rendering::onBeforeDraw();
     Gpu& gpu = UseGpu();
     gpu.statistics = {};
     _screenBuffer = std::move(buffer);

@@ -74,7 +74,7 @@ TEST_F(DrivenCar, ItsShadowStaysOnTheGroundAndFadesInAJump) {
     } cases[] = {{0, 0.95f, 1}, {0.4f, 0.3f, 0.7f}, {3, 0, 0}};
     for (const auto& [height, least, most] : cases) {
         ground.Place(UP * height, FromEuler(0, 40, height > 0 ? 10 : 0));
-        game.RunFrames();
+        game.RunShownFrame();
         const float strength = shadow->IsEnabled() ? shadow->tint.a : 0;
         EXPECT_TRUE(strength >= least && strength <= most) << strength << " at " << height;
         EXPECT_TRUE(strength == 0 || shadow->WorldBounds().max.y < 0.03f) << height;

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
 
 namespace vantrel {
 
@@ -37,7 +38,11 @@ void CarModelGroundShadow::OnStart() {
     _body = GetNode().InParents<RigidBody>();
 }
 
-void CarModelGroundShadow::OnLateFrame() {
+void CarModelGroundShadow::OnEnable() {
+    Listen(Rendering::onBeforeDraw, &CarModelGroundShadow::LieOnGround);
+}
+
+void CarModelGroundShadow::LieOnGround() {
     if (!_body) return;
 
     const Node& node = GetNode();

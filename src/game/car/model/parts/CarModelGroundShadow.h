@@ -9,7 +9,7 @@ class MeshRenderer;
 class RigidBody;
 
 /// The soft patch of shade under a body or a wheel. It lies on whatever ground is below, and fades as the car leaves
-/// it.
+/// it. Only the picture shows it, so it finds the ground only when the screen is drawn.
 class CarModelGroundShadow : public Component {
 public:
     Ref<MeshRenderer> shadowRenderer;  ///< A child with a plane of one metre square.
@@ -24,7 +24,8 @@ public:
 
 private:
     void OnStart() override;
-    void OnLateFrame() override;
+    void OnEnable() override;
+    void LieOnGround();
     void LieAtRest();
     float RestHeight() const;
 
