@@ -249,6 +249,20 @@ std::vector<Contact> ContactsAt(const Piece& a, const Piece& b, const Separation
     return contacts;
 }
 
+/// Whether a corner of `a` lies within the planes of the faces of `b`, which settles an overlap at once: a piece that
+/// stays inside another, as a car in a sensor beside it, would otherwise be searched anew in every step.
+bool HasCornerInside(const Piece& a, const Piece& b) {
+    // Fewer faces do not enclose anything.
+    if (b.convex.faces.size() < 4) return false;
+    const Pose aInB = b.pose.Inverted() * a.pose;
+    return std::ranges::any_of(a.convex.vertices, [&](Vec3 vertex) {
+        const Vec3 point = aInB * vertex;
+        return std::ranges::all_of(b.convex.faces, [&](const Convex::Face& face) {
+            return Dot(face.normal, point - b.convex.vertices[face.corners[0]]) <= 0;
+        });
+    });
+}
+
 /// Calls `visit(pieceOfA, pieceOfB)` for those that may meet. Positions are relative to a's, which keeps them precise.
 template <class Function>
 void VisitPairs(const PosedShape& a, Vec3 motion, const PosedShape& b, Function visit) {
@@ -299,7 +313,8 @@ bool Overlap(const PosedShape& a, Vec3 motion, const PosedShape& b) {
 
     bool isOverlapping = false;
     VisitPairs(a, motion, b, [&](const Piece& pieceA, const Piece& pieceB) {
-        isOverlapping = isOverlapping || Meet(pieceA, motion, pieceB, 0.001f, Depth::Skip);
+        isOverlapping = isOverlapping || HasCornerInside(pieceA, pieceB) || HasCornerInside(pieceB, pieceA) ||
+                        Meet(pieceA, motion, pieceB, 0.001f, Depth::Skip);
     });
     return isOverlapping;
 }
