@@ -350,6 +350,41 @@ nodes:
     EXPECT_TRUE(IsNear(Physics::Raycast({{-150, 10, 3}, Normalize(Vec3(10, -1, 0))})->point, {-50, 0, 3}, 0.01f));
 }
 
+TEST_F(PhysicsTest, ARayFindsEveryColliderOfItsLayerWhetherItHoldsFewOrMany) {
+    const int car = Layers::Index("Car");
+    for (const int count : {4, 40}) {
+        Node& row = Node::Create("Row");
+        std::vector<Ref<Node>> boxes;
+        for (int i = 0; i < count; ++i) {
+            Node& box = Node::Create(fmt::format("Box {}", i), row);
+            box.SetLayer(car);
+            box.SetPosition({2.f * i, 0.5f, 0});
+            box.Add<BoxCollider>().SetTrigger(i % 2 == 0);
+            boxes.emplace_back(box);
+        }
+        const RayFilter filter{LayerSet::Only(car), Triggers::Include};
+        const Ray along{{-5, 0.5f, 0}, RIGHT};
+        EXPECT_EQ(Physics::RaycastAll(along, 1000, filter).size(), count);
+
+        // Colliders that leave the layer, or the world, leave the others where they were.
+        std::vector<int> expected;
+        for (int i = 0; i < count; ++i) {
+            if (i % 3 != 0) boxes[i]->SetLayer(Layers::Index("Traffic"));
+            if (i % 7 == 3) boxes[i]->Get<BoxCollider>()->SetEnabled(false);
+            if (i % 3 == 0 && i % 7 != 3) expected.push_back(2 * i);
+        }
+        std::vector<int> found;
+        for (const RayHit& hit : Physics::RaycastAll(along, 1000, filter))
+            found.push_back(RoundToInt(hit.point.x + 0.5f));
+        EXPECT_EQ(found, expected) << count;
+        for (const int x : {expected.front(), expected.back(), 2 * count + 10}) {
+            const std::optional<RayHit> below = Physics::Raycast({{static_cast<float>(x), 5, 0}, -UP}, 10, filter);
+            EXPECT_EQ(below.has_value(), x < 2 * count) << count << " at " << x;
+        }
+        row.DestroyNow();
+    }
+}
+
 TEST_F(PhysicsTest, RaysSeeAColliderThatWasJustMovedOrChanged) {
     LoadScene(R"(
 nodes:

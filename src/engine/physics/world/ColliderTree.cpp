@@ -9,6 +9,8 @@ namespace {
 
 /// A moving collider's place in the tree is this much larger than it is, and lasts this many steps ahead.
 constexpr float SLACK = 0.2f, STEPS_AHEAD = 8;
+/// Colliders of a ray's layers that are tested one by one rather than through the tree.
+constexpr size_t FEW_ENOUGH_TO_LIST = 16;
 
 btDbvtVolume VolumeOf(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
@@ -36,9 +38,27 @@ ColliderTree::ColliderTree() {
 
 ColliderTree::~ColliderTree() = default;
 
-void ColliderTree::Half::Count(int layer, int change) {
-    layerCounts[layer] += change;
-    layers = layerCounts[layer] > 0 ? layers | LayerSet::Only(layer) : layers & ~LayerSet::Only(layer);
+void ColliderTree::Half::Join(PlacedCollider& collider) {
+    std::vector<PlacedCollider*>& list = members[collider.leafLayer];
+    collider.memberSlot = list.size();
+    list.push_back(&collider);
+    layers = layers | LayerSet::Only(collider.leafLayer);
+}
+
+void ColliderTree::Half::Leave(PlacedCollider& collider) {
+    std::vector<PlacedCollider*>& list = members[collider.leafLayer];
+    list.back()->memberSlot = collider.memberSlot;
+    list[collider.memberSlot] = list.back();
+    list.pop_back();
+    if (list.empty()) layers = layers & ~LayerSet::Only(collider.leafLayer);
+}
+
+size_t ColliderTree::Half::CountIn(LayerSet wanted) const {
+    size_t count = 0;
+    for (int layer = 0; layer < Layers::COUNT; ++layer) {
+        if (wanted.Contains(layer)) count += members[layer].size();
+    }
+    return count;
 }
 
 void ColliderTree::Place(PlacedCollider& collider) {
@@ -55,14 +75,14 @@ void ColliderTree::Place(PlacedCollider& collider) {
     collider.leaf = half.tree->insert(volume, &collider);
     collider.leafLayer = collider.layer;
     collider.isLeafTrigger = collider.isTrigger;
-    half.Count(collider.layer, 1);
+    half.Join(collider);
     ++half.addedCount;
 }
 
 void ColliderTree::Remove(PlacedCollider& collider) {
     Half& half = _halves[collider.isLeafTrigger];
     half.tree->remove(std::exchange(collider.leaf, nullptr));
-    half.Count(collider.leafLayer, -1);
+    half.Leave(collider);
     collider.tree = nullptr;
 }
 
@@ -89,9 +109,19 @@ void ColliderTree::Find(const Ray& ray, float maxDistance, LayerSet layers, std:
 
     // The box around a short ray, or around an upright one, is as good as the ray.
     const bool isSlim = Length(Flatten(way)) < SHORT_RAY;
+    const auto passes = [&](const btDbvtVolume& volume) { return isSlim ? isNear(volume) : isCrossed(volume); };
     for (const Half& half : _halves) {
-        if ((half.layers & layers) == LayerSet()) continue;
-        if (isSlim) {
+        const LayerSet wanted = half.layers & layers;
+        if (wanted == LayerSet()) continue;
+        if (half.CountIn(wanted) <= FEW_ENOUGH_TO_LIST) {
+            // A leaf's volume lies inside those of the nodes above it, so this finds what the tree would.
+            for (int layer = 0; layer < Layers::COUNT; ++layer) {
+                if (!wanted.Contains(layer)) continue;
+                for (PlacedCollider* collider : half.members[layer]) {
+                    if (passes(collider->leaf->volume)) found.push_back(collider);
+                }
+            }
+        } else if (isSlim) {
             Search(half.tree->m_root, isNear, found);
         } else {
             Search(half.tree->m_root, isCrossed, found);

@@ -31,11 +31,14 @@ private:
     /// Solids and triggers are kept apart, so that a ray for a layer of triggers never walks through the solids.
     struct Half {
         std::unique_ptr<btDbvt> tree;
-        std::array<int, Layers::COUNT> layerCounts{};
+        /// Of each layer. A ray for layers that hold only a few is tested against those, not the tree.
+        std::array<std::vector<PlacedCollider*>, Layers::COUNT> members;
         LayerSet layers;
         int addedCount = 0;
 
-        void Count(int layer, int change);
+        void Join(PlacedCollider& collider);
+        void Leave(PlacedCollider& collider);
+        size_t CountIn(LayerSet wanted) const;
     };
 
     std::array<Half, 2> _halves;

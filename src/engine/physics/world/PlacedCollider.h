@@ -30,6 +30,7 @@ struct PlacedCollider {
     btDbvtNode* leaf = nullptr;
     int leafLayer = 0;  ///< What it was when the leaf was made, like the next.
     bool isLeafTrigger = false;
+    size_t memberSlot = 0;  ///< In the tree's list of the leaf's layer.
     bool isChanged = false;
 
     bool IsSolid() const { return shape && !isTrigger && !isGhost; }
