@@ -184,6 +184,40 @@ TEST_F(Drawing, TheSunThrowsShadowsAwayFromItself) {
     EXPECT_TRUE(IsColor(SeenAt({3, 0, 0}), lit));
 }
 
+TEST_F(Drawing, CastsOnlyTheShadowsThatCanFallInView) {
+    // The light goes down towards +x at 45 degrees, and the camera sees 8 m to each side of the origin.
+    Node::Create("Sun").Add<Sun>().GetNode().SetRotation(FromEuler(45, 90, 0));
+    camera.GetNode().SetPose({0, 8, 0}, FromEuler(90, 0, 0));
+    AddShape("Plane", Material::Named("Matte"), {}, Vec3(30));
+    MeshRenderer& box = AddShape("Box", Material::Named("Matte"), {});
+    const auto shadowTriangles = [&] {
+        SeenAt({});
+        return Rendering::LastStatistics().shadowTriangles;
+    };
+    box.shadows = ShadowCasting::Off;
+    const int ofGround = shadowTriangles();
+    box.shadows = ShadowCasting::On;
+
+    const struct {
+        Vec3 place;
+        bool isCast;
+    } cases[] = {
+        {{2, 1, 0}, true},          // In view.
+        {{-10.5f, 3.5f, 0}, true},  // Out of view, with a shadow that reaches into it.
+        {{13, 1, 0}, false},        // Out of view, with a shadow that falls further out.
+        {{-16, 1, 0}, false},       // Out of view, with a shadow that ends on the ground before the view.
+        {{0, 1, -13}, false},       // Beside the view.
+    };
+    for (const auto& c : cases) {
+        box.GetNode().SetPosition(c.place);
+        EXPECT_EQ(shadowTriangles() > ofGround, c.isCast) << c.place.x << " " << c.place.z;
+    }
+
+    // What is cast still shades the view.
+    box.GetNode().SetPosition({-10.5f, 3.5f, 0});
+    EXPECT_LT(SeenAt({-6, 0, 0}).r, SeenAt({3, 0, 0}).r - 0.2f);
+}
+
 TEST_F(Drawing, LevelsOfDetailCanCastTheirShadowsCoarser) {
     Node::Create("Sun").Add<Sun>().GetNode().SetRotation(FromEuler(45, 90, 0));
     camera.GetNode().SetPose({0, 8, 0}, FromEuler(90, 0, 0));
