@@ -80,6 +80,7 @@ GrassInstance MobileGrassSpawner::MatrixToInstance(const Mat4& matrix) const {
 
 void MobileGrassSpawner::OnEnable() {
     _origin = GetNode().Position();
+    Listen(Rendering::onBeforeDraw, &MobileGrassSpawner::HandOver);
 }
 
 void MobileGrassSpawner::OnDisable() {
@@ -87,8 +88,8 @@ void MobileGrassSpawner::OnDisable() {
     _matrices = nullptr;
 }
 
-void MobileGrassSpawner::OnLateFrame() {
-    if (!grassMesh || !grassMaterial) return;
+void MobileGrassSpawner::HandOver() {
+    if (!grassMesh || !grassMaterial || std::exchange(_handedOverFrame, Time::Frame()) == Time::Frame()) return;
     if (maxCameraDistance > 0) {
         const Ref<Camera> camera = Camera::Main();
         if (!camera || Distance(camera->GetNode().Position(), GetNode().Position()) > maxCameraDistance) return;

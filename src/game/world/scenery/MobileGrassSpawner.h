@@ -41,11 +41,13 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnLateFrame() override;
+    /// Only the picture shows grass, so a frame that is not drawn need not hand it over.
+    void HandOver();
 
     Blades _bakedInstances;
     Vec3 _origin;                                        ///< Where the node was when it was enabled.
     std::shared_ptr<const std::vector<Mat4>> _matrices;  ///< Made when they are first drawn, and never changed.
+    int64_t _handedOverFrame = -1;  ///< The renderers keep what they were given until the frame ends.
 };
 
 DECLARE_CODEC(MobileGrassSpawner::Blades);
