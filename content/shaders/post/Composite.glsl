@@ -1,10 +1,11 @@
-// The camera's picture with its effects. Each keyword costs one more read for every pixel of the screen.
+// The camera's picture with its effects. Each read costs a software rasteriser dearly for every pixel of the screen,
+// so the speed blur brings the glow along when both are on (post/RadialBlur.glsl).
 #include "lib/Blit.glsl"
+#include "lib/Glow.glsl"
 
 #ifndef VERTEX
 uniform sampler2D _RadialBlurTex;
 uniform sampler2D _GlowTex;
-uniform float _RadialBlurPower;
 uniform float _ChromaticAberrationOffset;
 uniform float _GlowIntensity;
 
@@ -22,11 +23,11 @@ void main() {
     color.r = Picture(v_uv - fromMiddle * (dot(fromMiddle, fromMiddle) * 3.0 * _ChromaticAberrationOffset)).r;
 #endif
 #ifdef POSTPRO_RADIAL_BLUR_ENABLED
-    vec4 smeared = texture(_RadialBlurTex, v_uv);
-    color = mix(color, smeared.rgb, smeared.a * _RadialBlurPower);
-#endif
-#ifdef POSTPRO_GLOW_ENABLED
-    color += texture(_GlowTex, v_uv).rgb * _GlowIntensity * (1.0 - 0.6 * color);
+    vec4 effects = texture(_RadialBlurTex, v_uv);
+    color = color * effects.a + effects.rgb;
+#elif defined(POSTPRO_GLOW_ENABLED)
+    vec3 glow = texture(_GlowTex, v_uv).rgb * _GlowIntensity;
+    color = color * GlowKeeps(glow) + glow;
 #endif
     o_color = vec4(color, 1.0);
 }

@@ -125,7 +125,7 @@ TEST_F(Targets, ThePostShadersSpreadGlowOnlyFromWhatIsNotHidden) {
     const auto post = [](const char* name) {
         return std::make_shared<Material>(Shader::Named(std::string("post/") + name));
     };
-    const auto mask = post("GlowMask"), composite = post("Composite");
+    const auto mask = post("GlowMask");
     Image glowing({64, 64}, Color::BLACK), seen = glowing;
     for (const int x : {12, 44}) glowing.Paste(Image({8, 8}, RED), {x, 28});
     seen.Paste(Image({8, 8}, RED), {12, 28});
@@ -140,16 +140,32 @@ TEST_F(Targets, ThePostShadersSpreadGlowOnlyFromWhatIsNotHidden) {
         const std::shared_ptr<RenderTarget> next = RenderTarget::Borrow({{64, 64}});
         Rendering::Blit(std::exchange(glow, next), next, pass);
     }
-    composite->Set("_GlowTex", glow);
-    composite->keywords = {"POSTPRO_GLOW_ENABLED", "POSTPRO_RADIAL_BLUR_ENABLED",
-                           "POSTPRO_CHROMATIC_ABERRATION_ENABLED"};
-    const std::shared_ptr<RenderTarget> result = RenderTarget::Borrow({{64, 64}});
-    Rendering::Blit(picture, result, composite);
 
-    const Image shown = result->ReadPixels();
-    EXPECT_GT(shown.Get(21, 32).r, 0.1f);
-    EXPECT_GT(shown.Get(16, 37).r, 0.1f);
-    EXPECT_TRUE(IsColor(shown.Get(48, 32), Color::BLACK));
+    // The glow alone, and brought along by a speed blur that smears nothing.
+    for (const bool isBlurred : {false, true}) {
+        SCOPED_TRACE(isBlurred ? "with the speed blur" : "alone");
+        const auto composite = post("Composite");
+        composite->Set("_GlowTex", glow);
+        composite->keywords = {"POSTPRO_GLOW_ENABLED", "POSTPRO_CHROMATIC_ABERRATION_ENABLED"};
+        if (isBlurred) {
+            const auto radialBlur = post("RadialBlur");
+            radialBlur->Set("_StepBlur", 0.f);
+            radialBlur->Set("_GlowTex", glow);
+            radialBlur->keywords = {"POSTPRO_GLOW_ENABLED"};
+            const std::shared_ptr<RenderTarget> effects = RenderTarget::Borrow({{64, 64}});
+            Rendering::Blit(picture, effects, radialBlur);
+            composite->Set("_RadialBlurTex", effects);
+            composite->keywords.insert("POSTPRO_RADIAL_BLUR_ENABLED");
+        }
+        const std::shared_ptr<RenderTarget> result = RenderTarget::Borrow({{64, 64}});
+        Rendering::Blit(picture, result, composite);
+
+        const Image shown = result->ReadPixels();
+        EXPECT_TRUE(IsColor(shown.Get(15, 31), RED));
+        EXPECT_GT(shown.Get(21, 32).r, 0.1f);
+        EXPECT_GT(shown.Get(16, 37).r, 0.1f);
+        EXPECT_TRUE(IsColor(shown.Get(48, 32), Color::BLACK));
+    }
 }
 
 TEST_F(Targets, AByteTextureShowsRowsThatChangeAndKeepsItsPixelsWhenItGrows) {

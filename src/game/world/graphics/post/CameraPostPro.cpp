@@ -156,8 +156,9 @@ void CameraPostPro::Composite(const std::shared_ptr<RenderTarget>& color) {
     composite.SetKeyword("POSTPRO_RADIAL_BLUR_ENABLED", hasRadialBlur);
     composite.SetKeyword("POSTPRO_CHROMATIC_ABERRATION_ENABLED", enableChromaticAberration);
     composite.SetKeyword("FULL_SIZE", color->Size() == Application::ScreenSize());
-    composite.Set("_GlowTex", hasGlow ? DrawGlow(color) : nullptr);
-    composite.Set("_RadialBlurTex", hasRadialBlur ? DrawRadialBlur(color) : nullptr);
+    const std::shared_ptr<RenderTarget> glow = hasGlow ? DrawGlow(color) : nullptr;
+    composite.Set("_GlowTex", glow);
+    composite.Set("_RadialBlurTex", hasRadialBlur ? DrawRadialBlur(color, glow) : nullptr);
     composite.Set("_GlowIntensity", glowIntensity);
     composite.Set("_RadialBlurPower", _radialBlurPower);
     composite.Set("_ChromaticAberrationOffset", chromaticAberrationOffset);
@@ -166,6 +167,7 @@ void CameraPostPro::Composite(const std::shared_ptr<RenderTarget>& color) {
     // A target goes back to the pool only when nothing holds it.
     composite.values.Remove("_GlowTex");
     composite.values.Remove("_RadialBlurTex");
+    _resources->radialBlur->values.Remove("_GlowTex");
 }
 
 std::shared_ptr<RenderTarget> CameraPostPro::DrawGlow(const std::shared_ptr<RenderTarget>& color) {
@@ -180,8 +182,14 @@ std::shared_ptr<RenderTarget> CameraPostPro::DrawGlow(const std::shared_ptr<Rend
     return result;
 }
 
-std::shared_ptr<RenderTarget> CameraPostPro::DrawRadialBlur(const std::shared_ptr<RenderTarget>& color) {
+std::shared_ptr<RenderTarget> CameraPostPro::DrawRadialBlur(const std::shared_ptr<RenderTarget>& color,
+                                                            const std::shared_ptr<RenderTarget>& glow) {
     Material& material = *_resources->radialBlur;
+    // The composite then reads the glow from this pass's result, and not on its own over the whole screen.
+    material.SetKeyword("POSTPRO_GLOW_ENABLED", glow != nullptr);
+    material.Set("_GlowTex", glow);
+    material.Set("_GlowIntensity", glowIntensity);
+    material.Set("_RadialBlurPower", _radialBlurPower);
     material.Set("_StepBlur", radialBlurStep);
     material.Set("_MinDistanceBlur", radialBlurMinDistance);
     material.Set("_MaxDistanceBlur", radialBlurMaxDistance);

@@ -83,7 +83,9 @@ private:
     void OnAfterDrawing();
     void Composite(const std::shared_ptr<RenderTarget>& color);
     std::shared_ptr<RenderTarget> DrawGlow(const std::shared_ptr<RenderTarget>& color);
-    std::shared_ptr<RenderTarget> DrawRadialBlur(const std::shared_ptr<RenderTarget>& color);
+    /// With the glow, when there is one, added to it.
+    std::shared_ptr<RenderTarget> DrawRadialBlur(const std::shared_ptr<RenderTarget>& color,
+                                                 const std::shared_ptr<RenderTarget>& glow);
     void StoreBackground(const std::shared_ptr<RenderTarget>& color);
     void Blur(std::shared_ptr<Texture> source, const std::shared_ptr<RenderTarget>& result, float radius,
               float multiplier, const char* label);
