@@ -222,11 +222,17 @@ void Widget::RebuildLayout() {
 }
 
 void Widget::Solve() {
-    // While it counts as queued, the resizing that follows does not queue it again.
+    // While it counts as queued, the resizing that follows does not queue it again. Whatever a label or layout throws
+    // on the way, it must not stay so: nothing could queue it after that, and it would never be arranged again.
     _isLayoutQueued = true;
-    for (const Dimension dimension : DIMENSIONS) {
-        if (Fits(dimension)) Resize(dimension, Preferred(dimension));
-        Solve(dimension);
+    try {
+        for (const Dimension dimension : DIMENSIONS) {
+            if (Fits(dimension)) Resize(dimension, Preferred(dimension));
+            Solve(dimension);
+        }
+    } catch (...) {
+        _isLayoutQueued = false;
+        throw;
     }
     _isLayoutQueued = false;
 }

@@ -70,5 +70,33 @@ TEST_F(WidgetPlacement, AColumnGrowsWithAWrappedLabelAtOnceWhenAsked) {
     EXPECT_EQ(The<Widget>("Column").Height(), 210);
 }
 
+/// Content whose size cannot be had while `isBroken` is on.
+class FailingMeasure : public Component, public Measurable {
+public:
+    bool isBroken = true;
+
+    float Measure(Dimension) override {
+        if (isBroken) throw std::runtime_error("the size cannot be had");
+        return 60;
+    }
+};
+
+REGISTER_TYPE(FailingMeasure);
+
+TEST_F(WidgetPlacement, ARowIsArrangedAgainAfterItsContentFailedToMeasure) {
+    Show(R"([{name: Row, Widget: {anchor: BottomLeft, size: [0, 100], fit: Width}, RowLayout: {spacing: 10}, children: [
+      {name: Odd, Widget: {fit: Width}}, {name: Even, Widget: {size: [200, 0]}}]}])");
+    game.ExpectError("the size cannot be had");
+    FailingMeasure& odd = The<Widget>("Odd").GetNode().Add<FailingMeasure>();
+    The<Widget>("Odd").InvalidateLayout();
+    game.RunFrames();
+
+    odd.isBroken = false;
+    The<Widget>("Even").SetWidth(300);
+    game.RunFrames();
+    EXPECT_TRUE(IsAt("Even", {70, 0, 370, 100}));
+    EXPECT_EQ(The<Widget>("Row").Width(), 370);
+}
+
 }  // namespace
 }  // namespace vantrel
