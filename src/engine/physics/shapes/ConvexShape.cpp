@@ -13,9 +13,17 @@ void ConvexShape::VisitPieces(const Bounds& region, const PieceVisitor& visit) c
 }
 
 std::optional<RayHit> ConvexShape::RaycastLocal(const Ray& ray, float maxDistance) const {
+    // A piece is only hit within its bounds, which are quicker to miss than its faces. The margin leaves rounding to
+    // the piece's own test.
+    constexpr float MARGIN = 0.05f;
     std::optional<RayHit> nearest;
     for (const Convex& piece : _pieces) {
-        if (auto hit = piece.Raycast(ray, nearest ? nearest->distance : maxDistance)) nearest = std::move(hit);
+        const float within = nearest ? nearest->distance : maxDistance;
+        if (_pieces.size() > 1) {
+            const std::optional<float> entry = piece.bounds.Grown(MARGIN).Intersect(ray);
+            if (!entry || *entry > within + MARGIN) continue;
+        }
+        if (auto hit = piece.Raycast(ray, within)) nearest = std::move(hit);
     }
     return nearest;
 }
