@@ -9,8 +9,6 @@
 #include "tools/bench/GraphicsLevels.h"
 #include "tools/bench/TownRace.h"
 #include "tools/command/Command.h"
-#include "tools/playtest/Verb.h"
-#include "tools/playtest/driving/Autopilot.h"
 #include "tools/playtest/driving/MissionDriver.h"
 
 namespace vantrel {
@@ -113,16 +111,7 @@ public:
     int Run() override {
         GameDriver game({.size = _size, .seed = _seed});
         TownRace::LaunchAsNewPlayer(game);
-        for (std::string_view line : {"tap garage.drive", "wait-loaded", "expect-mission lakeside_free_roam"})
-            Verb::RunLine(game, line);
-        // Round the town race's course, whose roads have traffic.
-        std::vector<Vec3> places = {CarPhysics::player->GetNode().Position()};
-        for (const Vec3& place : MissionDriver::Find("lakeside_harbour_sprint")->config.race.checkpoints)
-            places.push_back(place);
-        Autopilot::Engage(places);
-        // Drawn, so that what is made at first draw is made before the frames are timed, as behind the loading screen.
-        ShownFrames shown(game);
-        for (long frame = std::lround(2 / game.GetOptions().frameDuration); frame > 0; --frame) shown.Run();
+        TownRace::Roam(game);
 
         CarTravel travel({CarPhysics::player});
         double trafficSum = 0;

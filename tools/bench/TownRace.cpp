@@ -62,6 +62,16 @@ void Start(GameDriver& game, const std::shared_ptr<MissionData>& race) {
     }
 }
 
+void Roam(GameDriver& game) {
+    for (std::string_view line : {"tap garage.drive", "wait-loaded", "expect-mission lakeside_free_roam"})
+        Verb::RunLine(game, line);
+    std::vector<Vec3> places = {CarPhysics::player->GetNode().Position()};
+    for (const Vec3& place : MissionDriver::Find(IDENT)->config.race.checkpoints) places.push_back(place);
+    Autopilot::Engage(places);
+    ShownFrames shown(game);
+    for (long frame = std::lround(2 / game.GetOptions().frameDuration); frame > 0; --frame) shown.Run();
+}
+
 }  // namespace TownRace
 
 CarTravel::CarTravel(std::vector<Ref<CarPhysics>> cars) : _cars(std::move(cars)), _metres(_cars.size()) {

@@ -23,6 +23,9 @@ std::shared_ptr<MissionData> WithOpponents(int count);
 /// Loads the race, hands the player's car to the autopilot and draws every frame of the intro and the countdown, as the
 /// game shows them, so that what is made at first draw is made before the race starts.
 void Start(GameDriver& game, const std::shared_ptr<MissionData>& race);
+/// Drives from the garage into the stage's free roam, hands the player's car to the autopilot round the race's course,
+/// whose roads have traffic, and draws the first two seconds, as behind the loading screen.
+void Roam(GameDriver& game);
 
 }  // namespace TownRace
 
