@@ -36,7 +36,7 @@ bool Renderer::IsVisible() const {
 
 bool Renderer::IsSeenFrom(const View& view) const {
     const int layer = GetNode().Layer();
-    if (!view.layers.Contains(layer)) return false;
+    if (!view.layers.Contains(layer) || (shadows == ShadowCasting::Only && !view.isShadowMap)) return false;
     for (const Membership& membership : _detailLevels) {
         const int level = membership.group ? membership.group->LevelFor(view) : -1;
         if (level < 0 || !(membership.levels >> level & 1)) return false;

@@ -12,7 +12,9 @@ class DetailLevels;
 class DrawList;
 struct View;
 
-enum class ShadowCasting { Off, On, TwoSided };
+/// `Only` casts into the sun's map from both faces and is never seen otherwise: a cheaper stand-in for renderers that
+/// cast none.
+enum class ShadowCasting { Off, On, TwoSided, Only };
 
 /// Base of every component that is drawn in the scene. A subclass that overrides `OnEnable` or `OnDisable` calls these.
 class Renderer : public Component {

@@ -178,6 +178,13 @@ TEST_F(Drawing, TheSunThrowsShadowsAwayFromItself) {
     box.shadows = ShadowCasting::Off;
     EXPECT_TRUE(IsColor(SeenAt({3, 0, 0}), lit));
 
+    // A stand-in throws the same shadow and is not seen itself: the ground under it shows, not its red top.
+    box.shadows = ShadowCasting::Only;
+    box.tint = RED;
+    EXPECT_TRUE(IsColor(SeenAt({3, 0, 0}), shaded));
+    EXPECT_TRUE(IsColor(SeenAt({0, 0, 0}), lit));
+    EXPECT_FALSE(box.IsVisible());
+
     // The ground lies 8 m from the camera, beyond the reach of the shadows.
     box.shadows = ShadowCasting::On;
     Sun::Current()->shadowDistance = 4;

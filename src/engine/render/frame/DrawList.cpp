@@ -33,7 +33,8 @@ std::span<DrawItem> DrawList::Add(const Renderer& renderer, const Mesh& mesh, co
                          .tint = renderer.tint,
                          .bounds = bounds,
                          .receivesShadows = renderer.receivesShadows,
-                         .isTwoSided = isForShadows && renderer.shadows == ShadowCasting::TwoSided});
+                         .isTwoSided = isForShadows && (renderer.shadows == ShadowCasting::TwoSided ||
+                                                        renderer.shadows == ShadowCasting::Only)});
     }
     return std::span(items).subspan(first);
 }

@@ -2,10 +2,12 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/scene/Template.h"
 #include "game/car/model/CarScreenshot.h"
+#include "game/car/model/optimizer/CarModelOptimizer.h"
 #include "tests/game/car/model/ShownCar.h"
 #include "tools/playtest/Pictures.h"
 
@@ -47,6 +49,37 @@ TEST_F(CarPictures, AnOptimisedCarLooksTheSameFromAfarAndCostsFarLess) {
     camera.GetNode().SetPosition(camera.GetNode().Position() * 2.f);
     TakePicture(game);
     EXPECT_LT(Rendering::LastStatistics().triangles, fullCost.triangles / 5);
+}
+
+TEST_F(CarPictures, ThePlayersCarThrowsTheSameShadowFromStandInsForFarLess) {
+    Build();
+    MeshRenderer& floor = Node::Create("Floor").Add<MeshRenderer>();
+    floor.mesh = Assets::Require<Mesh>("shapes/Plane");
+    floor.SetMaterial(Material::Named("Matte"));
+    floor.GetNode().SetLocalScale(Vec3(60));
+    floor.shadows = ShadowCasting::Off;
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.GetNode().SetPose({0, 9, -4}, FromEuler(65, 0, 0));
+    const Image full = TakePicture(game);
+    const Rendering::Statistics fullCost = Rendering::LastStatistics();
+
+    // As a mission optimises the player's car.
+    CarModelOptimizer& optimizer = *Model().GetNode().InChildren<CarModelOptimizer>();
+    optimizer.SafeColliders();
+    optimizer.CombineMeshes();
+    game.RunFrames(2);
+    const Image light = TakePicture(game);
+    EXPECT_LT(Rendering::LastStatistics().shadowTriangles, fullCost.shadowTriangles / 5);
+    EXPECT_EQ(Rendering::LastStatistics().triangles, fullCost.triangles);
+
+    const Pixel ground = full.pixels[0];
+    int shaded = 0, changed = 0;
+    for (size_t i = 0; i < full.pixels.size(); ++i) {
+        shaded += full.pixels[i].ToColor().ToVector().g < ground.ToColor().ToVector().g * 0.8f;
+        changed += Distance(full.pixels[i].ToColor().ToVector(), light.pixels[i].ToColor().ToVector()) > 0.1f;
+    }
+    EXPECT_GT(shaded, 3000);
+    EXPECT_LT(changed, shaded / 20);
 }
 
 TEST_F(CarPictures, TheWholeCarIsStoredAgainstNothingAndReadBack) {

@@ -23,11 +23,15 @@ public:
     /// Inactive in the template, and in the order of `CarModel::GetWheels`.
     std::array<Ref<CarWheelImpostor>, 4> alloyWheelImpostors;
     Ref<Node> wheelLOD0;  ///< A plain drum along x, inactive.
+    /// About as many as the body's stand-in in the sun's map has, made when the meshes are combined.
+    int shadowTriangles = 1000;
 
     void Describe(Fields& fields) override;
 
     /// Flattens the underside of the body's colliders, so that it does not catch on kerbs.
     void SafeColliders();
+    /// Also hands the shadows of the body, its bolt-ons and its wheels to simplified stand-ins: the sun's map could not
+    /// tell them from the parts themselves, which are the most that its pass draws.
     void CombineMeshes();
     void CreateLODs();
     /// Pulls in the vertices that simplifying has left outside the original's bounds.
@@ -43,11 +47,15 @@ private:
     void OnCreate() override;
     void SetupHierarchy();
     Ref<DetailGenerator> AddGeneratorTo(Node& node) const;
+    void CastShadowsOfStandIns();
+    /// Switches off the shadows of the parts, which may have gained renderers since.
+    void LeaveShadowsToStandIns() const;
     Routine CastTwoSidedShadows();
 
     Ref<CarModel> _model;
     Ref<DetailGenerator> _lodHeadlightsOff, _lodHeadlightsOn;
     bool _hierarchySetup = false;
+    bool _hasShadowStandIns = false;
 };
 
 }  // namespace vantrel
