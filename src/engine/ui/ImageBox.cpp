@@ -8,6 +8,16 @@ REGISTER_TYPE(ImageBox);
 
 namespace {
 
+/// How far, in pixels, a round corner may stray inside its curve. Its edge is smoothed over a pixel, which hides that,
+/// and every piece that it is made of costs a software rasteriser more triangles.
+constexpr float CURVE_TOLERANCE = 0.3f;
+
+/// Of a quarter of a circle with that radius in pixels.
+int PiecesOfQuarter(float radius) {
+    if (radius <= CURVE_TOLERANCE) return 1;
+    return CeilToInt(PI / 4 / std::acos(1 - CURVE_TOLERANCE / radius));
+}
+
 /// Degrees clockwise from the top.
 Vec2 ClockDirection(float degrees) {
     return {std::sin(degrees * DEG_TO_RAD), std::cos(degrees * DEG_TO_RAD)};
@@ -15,7 +25,7 @@ Vec2 ClockDirection(float degrees) {
 
 }  // namespace
 
-std::vector<Vec2> ImageLook::Outline(const Rect& rect) const {
+std::vector<Vec2> ImageLook::Outline(const Rect& rect, float pixelSize) const {
     const Vec2 half = glm::max(rect.Size() - Vec2(std::abs(slant) * rect.Height(), 0), 0.f) / 2.f;
     const float largest = std::min(half.x, half.y);
     const Vec2 sides[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
@@ -23,7 +33,7 @@ std::vector<Vec2> ImageLook::Outline(const Rect& rect) const {
     std::vector<Vec2> outline;
     for (int corner = 3; corner >= 0; --corner) {
         const float reach = std::min(std::max(radius[corner], cut[corner]), largest);
-        const int pieces = reach <= 0 ? 0 : cut[corner] > 0 ? 1 : CeilToInt(std::sqrt(reach) * 1.2f) + 1;
+        const int pieces = reach <= 0 ? 0 : cut[corner] > 0 ? 1 : PiecesOfQuarter(reach / std::max(pixelSize, 1e-4f));
         for (int i = 0; i <= pieces; ++i) {
             const float share = pieces == 0 ? 0 : static_cast<float>(i) / static_cast<float>(pieces);
             Vec2 point =
@@ -96,7 +106,7 @@ Rect ImageBox::ShownRect() const {
 
 void ImageBox::PaintShape(Painter& painter, const Rect& rect, const Rect& gradientRect) const {
     const Brush brush = Brush::Over(gradientRect, color.WithAlpha(1), gradient, sideways);
-    const std::vector<Vec2> outline = Outline(rect);
+    const std::vector<Vec2> outline = Outline(rect, painter.PixelSize());
     if (glow > 0) painter.Glow(outline, glow, glowColor);
 
     painter.SetPicture(sprite ? sprite->texture : nullptr, rect, uv);

@@ -30,8 +30,8 @@ struct ImageLook {
     float fillAmount = 1;
     Vec2 arc{0, 360};  ///< Of a round fill: its start and its sweep, in degrees clockwise from the top.
 
-    /// The shape in that rectangle, anticlockwise.
-    std::vector<Vec2> Outline(const Rect& rect) const;
+    /// The shape in that rectangle, anticlockwise, with round corners as fine as a pixel of that size needs.
+    std::vector<Vec2> Outline(const Rect& rect, float pixelSize) const;
 
     bool operator==(const ImageLook&) const = default;
 };

@@ -7,9 +7,9 @@ namespace vantrel {
 
 REGISTER_TYPE(Mask);
 
-std::vector<Vec2> Mask::Outline() const {
+std::vector<Vec2> Mask::Outline(float pixelSize) const {
     const Ref<ImageBox> image = Get<ImageBox>();
-    return (image ? static_cast<const ImageLook&>(*image) : ImageLook()).Outline(Get<Widget>()->LocalRect());
+    return (image ? static_cast<const ImageLook&>(*image) : ImageLook()).Outline(Get<Widget>()->LocalRect(), pixelSize);
 }
 
 void Mask::OnEnable() {

@@ -150,7 +150,7 @@ Composition::Effect Composition::EffectOf(const Scope& scope) const {
     if (scope.mask) {
         const Mat4 matrix = MatrixOf(scope.mask->GetNode());
         const float handedness = Sign(matrix[0].x * matrix[1].y - matrix[0].y * matrix[1].x);
-        const std::vector<Vec2> outline = scope.mask->Outline();
+        const std::vector<Vec2> outline = scope.mask->Outline(PixelSize());
         if (outline.size() < 3) effect.alpha = 0;
         for (size_t i = 0; i < outline.size(); ++i) {
             const Vec2 from = TransformPoint(matrix, Vec3(outline[i], 0));
@@ -163,7 +163,7 @@ Composition::Effect Composition::EffectOf(const Scope& scope) const {
 }
 
 bool Composition::UpdateEntries() {
-    const float pixelSize = _isOnScreen ? 1 / Canvas::ScreenScale() : 1;
+    const float pixelSize = PixelSize();
     bool hasChanged = false;
     for (Entry& entry : _entries) {
         Graphic& graphic = *entry.graphic;
@@ -176,6 +176,10 @@ bool Composition::UpdateEntries() {
         hasChanged |= std::exchange(entry.state, state) != state;
     }
     return hasChanged;
+}
+
+float Composition::PixelSize() const {
+    return _isOnScreen ? 1 / Canvas::ScreenScale() : 1;
 }
 
 Mat4 Composition::MatrixOf(const Node& node) const {

@@ -77,6 +77,8 @@ private:
     void Gather(const Node& node, int scope);
     int OpenScope(Scope scope);
     Effect EffectOf(const Scope& scope) const;
+    /// In the canvas's units.
+    float PixelSize() const;
     Mat4 MatrixOf(const Node& node) const;
     void Append(const Entry& entry);
     void AppendPlaced(const Painting& placed);

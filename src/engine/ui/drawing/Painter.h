@@ -41,6 +41,9 @@ public:
     Painter(Painting& painting, float pixelSize, bool isTurned)
         : _painting(painting), _pixel(pixelSize), _isTurned(isTurned) {}
 
+    /// In the units that it paints in.
+    float PixelSize() const { return _pixel; }
+
     /// The shapes that follow show this picture, with the part `uv` laid over `rect`; null goes back to plain colour.
     void SetPicture(std::shared_ptr<Texture> picture, const Rect& rect = {}, const Rect& uv = {{0, 0}, {1, 1}});
 
