@@ -1,5 +1,7 @@
 #include "engine/physics/world/ColliderTree.h"
 
+#include <bit>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/shapes/BulletMath.h"
@@ -21,6 +23,11 @@ struct Overlapping {
 
     bool operator()(const btDbvtVolume& volume) const { return Intersect(volume, region); }
 };
+
+template <class Function>
+void ForEachLayer(LayerSet layers, Function function) {
+    for (uint32_t bits = layers.bits; bits != 0; bits &= bits - 1) function(std::countr_zero(bits));
+}
 
 template <class Test>
 void Search(const btDbvtNode* node, const Test& passes, std::vector<PlacedCollider*>& found) {
@@ -55,9 +62,7 @@ void ColliderTree::Half::Leave(PlacedCollider& collider) {
 
 size_t ColliderTree::Half::CountIn(LayerSet wanted) const {
     size_t count = 0;
-    for (int layer = 0; layer < Layers::COUNT; ++layer) {
-        if (wanted.Contains(layer)) count += members[layer].size();
-    }
+    ForEachLayer(wanted, [&](int layer) { count += members[layer].size(); });
     return count;
 }
 
@@ -115,12 +120,11 @@ void ColliderTree::Find(const Ray& ray, float maxDistance, LayerSet layers, std:
         if (wanted == LayerSet()) continue;
         if (half.CountIn(wanted) <= FEW_ENOUGH_TO_LIST) {
             // A leaf's volume lies inside those of the nodes above it, so this finds what the tree would.
-            for (int layer = 0; layer < Layers::COUNT; ++layer) {
-                if (!wanted.Contains(layer)) continue;
+            ForEachLayer(wanted, [&](int layer) {
                 for (PlacedCollider* collider : half.members[layer]) {
                     if (passes(collider->leaf->volume)) found.push_back(collider);
                 }
-            }
+            });
         } else if (isSlim) {
             Search(half.tree->m_root, isNear, found);
         } else {
