@@ -54,24 +54,30 @@ void AppendLittleEndian(std::string& bytes, int64_t value, int size) {
     for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
 }
 
+void ReportSilence(const std::string& path, const DataError& error) {
+    static std::set<std::string> reported;
+    if (reported.insert(path).second) Log::Error("The sound {} stays silent: {}", path, error.what());
+}
+
 }  // namespace
 
+// Only the header is kept: the sound device holds the samples of whatever plays, and a copy of the file beside them
+// would double that.
 std::shared_ptr<Sound> Sound::Load(const std::string& path) {
     auto sound = std::make_shared<Sound>();
     try {
-        sound->_file = ContentFiles::Read(path);
-        sound->ReadHeader();
+        sound->ReadHeader(ContentFiles::Read(path));
+        sound->_path = path;
     } catch (const DataError& error) {
-        static std::set<std::string> reported;
-        if (reported.insert(path).second) Log::Error("The sound {} stays silent: {}", path, error.what());
+        ReportSilence(path, error);
     }
     return sound;
 }
 
-void Sound::ReadHeader() {
+void Sound::ReadHeader(std::string_view file) {
     constexpr int64_t MAX_FRAMES = 48000 * 60 * 30;
 
-    const Decoder decoder(_file);
+    const Decoder decoder(file);
     if (!decoder.IsOpen()) throw DataError("it is not a sound file");
     const SF_INFO& info = decoder.Info();
     if (info.channels > 2) throw DataError("it has more than two channels");
@@ -83,7 +89,13 @@ void Sound::ReadHeader() {
 
 std::vector<int16_t> Sound::Decode() const {
     std::vector<int16_t> samples(static_cast<size_t>(_frames * _channels));
-    if (Decoder decoder(_file); decoder.IsOpen()) decoder.Read(samples);
+    if (_path.empty() || samples.empty()) return samples;
+    try {
+        const std::string file = ContentFiles::Read(_path);
+        if (Decoder decoder(file); decoder.IsOpen()) decoder.Read(samples);
+    } catch (const DataError& error) {
+        ReportSilence(_path, error);
+    }
     return samples;
 }
 

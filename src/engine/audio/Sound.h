@@ -20,13 +20,14 @@ public:
     int SampleRate() const { return _sampleRate; }
     double Seconds() const { return static_cast<double>(_frames) / _sampleRate; }
 
-    /// Interleaved. It is done anew each time, and not at all for a sound that is never heard.
+    /// Interleaved. It is done anew each time, from the file, and not at all for a sound that is never heard. A file
+    /// that can no longer be read gives silence of the same length.
     std::vector<int16_t> Decode() const;
 
 private:
-    void ReadHeader();
+    void ReadHeader(std::string_view file);
 
-    std::string _file;
+    std::string _path;
     int _channels = 1;
     int _sampleRate = 44100;
     int64_t _frames = 0;

@@ -31,6 +31,24 @@ TEST_F(Drawing, ShowsXToTheRightAndYUpwardsInSceneAndTexture) {
     EXPECT_TRUE(IsNear(camera.RayThroughScreen({51.2f, 32}).direction, Normalize(AHEAD_RIGHT)));
 }
 
+TEST_F(Drawing, ATextureFromAFileIsReadFromItAgainWhenTheDeviceNeedsItAgain) {
+    Image texels({2, 2}, BLUE);
+    WriteContent("textures/Blue.png", texels.EncodePng());
+    const std::shared_ptr<Texture> texture = Assets::Load<Texture>("textures/Blue.png");
+    AddQuad(Color::WHITE, AHEAD).GetMaterial()->Set(Material::MAIN_TEXTURE, texture);
+    EXPECT_EQ(texture->Size(), Int2(2, 2));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), BLUE));
+
+    // The device's copy is the only one in memory now.
+    texture->MarkChanged();
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), BLUE));
+
+    game.ExpectError("textures/Blue.png");
+    WriteContent("textures/Blue.png", "\x89PNG and no more");
+    texture->MarkChanged();
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), MAGENTA));
+}
+
 TEST_F(Drawing, ShowsOnlyFrontsEvenWhenMirrored) {
     // The other copy shares the mesh and the material, so the two must not be drawn as instances of one draw.
     MeshRenderer& quad = AddQuad(RED, AHEAD);

@@ -16,6 +16,11 @@ std::shared_ptr<Texture> Placeholder() {
     return std::make_shared<Texture>(std::move(checks), Texture::Filter::Nearest);
 }
 
+Image ReadPicture(const std::string& path) {
+    const std::string bytes = ModelFile::IsPartOfOne(path) ? ModelFile::PictureAt(path) : ContentFiles::Read(path);
+    return Image::Decode(bytes, path);
+}
+
 }  // namespace
 
 Texture::Texture(Image pixels, Filter sampling, Edge beyond)
@@ -23,13 +28,27 @@ Texture::Texture(Image pixels, Filter sampling, Edge beyond)
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     try {
-        const std::string bytes = ModelFile::IsPartOfOne(path) ? ModelFile::PictureAt(path) : ContentFiles::Read(path);
-        return std::make_shared<Texture>(Image::Decode(bytes, path), Filter::Mipmaps,
-                                         path.ends_with("#clamp") ? Edge::Clamp : Edge::Repeat);
+        return std::make_shared<FileTexture>(path, ReadPicture(path),
+                                             path.ends_with("#clamp") ? Edge::Clamp : Edge::Repeat);
     } catch (const DataError& error) {
         Log::Error("Cannot load the texture {}: {}", path, error.what());
         return Placeholder();
     }
+}
+
+FileTexture::FileTexture(std::string path, Image pixels, Edge beyond)
+    : Texture({}, Filter::Mipmaps, beyond), _path(std::move(path)), _size(pixels.size), _pixels(std::move(pixels)) {}
+
+Image FileTexture::TakePixels() const {
+    if (!_pixels.empty()) return std::exchange(_pixels, {});
+    try {
+        Image pixels = ReadPicture(_path);
+        if (pixels.size == _size) return pixels;
+        Log::Error("The texture {} has changed its size since it was loaded", _path);
+    } catch (const DataError& error) {
+        Log::Error("Cannot load the texture {} again: {}", _path, error.what());
+    }
+    return Image(_size, Color{1, 0, 1});
 }
 
 ByteTexture::ByteTexture(Int2 size) : Texture({}, Filter::Linear, Edge::Clamp) {

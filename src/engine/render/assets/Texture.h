@@ -27,8 +27,8 @@ public:
     Texture() = default;
     explicit Texture(Image pixels, Filter sampling = Filter::Mipmaps, Edge beyond = Edge::Repeat);
 
-    /// A PNG or JPEG file. A path may end in "#clamp". What cannot be loaded is logged and becomes a loud check
-    /// pattern.
+    /// A PNG or JPEG file, as a `FileTexture`. A path may end in "#clamp". What cannot be loaded is logged and becomes
+    /// a loud check pattern.
     static std::shared_ptr<Texture> Load(const std::string& path);
 
     virtual Int2 Size() const { return image.size; }
@@ -36,6 +36,22 @@ public:
     void MarkChanged() { ++gpu.version; }
 
     GpuSlot gpu;
+};
+
+/// A picture from a file, whose only copy in memory is the device's: the file still has the pixels, and they are read
+/// from it again when the device needs them again.
+class FileTexture : public Texture {
+public:
+    FileTexture(std::string path, Image pixels, Edge beyond);
+
+    Int2 Size() const override { return _size; }
+    /// For the device. The first call hands over what `Load` read, and lets go of it; later ones read the file again.
+    Image TakePixels() const;
+
+private:
+    std::string _path;
+    Int2 _size;
+    mutable Image _pixels;
 };
 
 /// One byte for each pixel, which shaders read in the red channel. It suits an atlas that fills up bit by bit.

@@ -147,6 +147,9 @@ void GpuTexture::Refresh(const Texture& texture) {
     } else if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) {
         if (!framebuffer) CreatePlanes(target->GetLayout());
         if (target->GetLayout().planes == RenderTarget::Planes::Depth) return;
+    } else if (const auto* file = dynamic_cast<const FileTexture*>(&texture)) {
+        const Image pixels = file->TakePixels();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.image.pixels.data());
