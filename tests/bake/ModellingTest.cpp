@@ -130,5 +130,31 @@ TEST(Modelling, ADesignDarkensWhatItsOtherNodesCover) {
     EXPECT_NEAR(table.children[0].mesh->LocalBounds().min.x, -1.5f, 0.01f);
 }
 
+TEST(Modelling, AFarLevelOfDetailLeavesOutTheSmallPieces) {
+    const ModelNode shed = Read<ModelDesign>(R"(
+        name: Shed
+        detailLevels: [{screenHeight: 0.06}, {smallestPiece: 0.1}]
+        extras: {MeshRenderer: {shadows: "Off"}}
+        parts:
+          - {type: BoxPart, size: [10, 4, 6], position: [0, 2, 0]}
+          - {type: BoxPart, size: [0.8, 0.8, 0.1], position: [-3, 2.5, -3.05], repeat: {count: 3, step: [3, 0, 0]}}
+          - {type: BoxPart, material: Metal, size: [0.3, 0.3, 0.3], position: [0, 4.15, 0]}
+    )")
+                               .Build();
+
+    ASSERT_EQ(shed.children.size(), 1u);
+    const ModelNode& far = shed.children[0];
+    EXPECT_EQ(far.mesh->TriangleCount(), 12u);  // The body alone; the windows and the vent are gone.
+    EXPECT_EQ(shed.mesh->TriangleCount(), 12u * 5);
+    EXPECT_EQ(far.materials, shed.materials);
+    EXPECT_EQ(far.extras.At("MeshRenderer").At("shadows").AsText(), "Off");
+
+    const Value& levels = shed.extras.At("DetailLevels").At("levels");
+    ASSERT_EQ(levels.AsList().size(), 2u);
+    EXPECT_EQ(levels.AsList()[0].At("renderers").AsList()[0].AsText(), ".");
+    EXPECT_EQ(levels.AsList()[1].At("renderers").AsList()[0].AsText(), far.name);
+    EXPECT_FLOAT_EQ(static_cast<float>(levels.AsList()[0].At("screenHeight").AsNumber()), 0.06f);
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -30,10 +30,78 @@ ModelNode BuildNode(const ModelDesign& design, const Mat4& parentToModel, const 
     return node;
 }
 
+/// The triangles of what hangs together, by the places of their corners, form a piece.
+Mesh WithoutSmallPieces(const Mesh& mesh, float smallestShare) {
+    std::map<std::tuple<float, float, float>, uint32_t> placeIds;
+    std::vector<uint32_t> placeOf(mesh.positions.size());
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vec3 place = glm::round(mesh.positions[i] * 1e4f);
+        placeOf[i] = placeIds.try_emplace({place.x, place.y, place.z}, placeIds.size()).first->second;
+    }
+    std::vector<uint32_t> pieceOf(placeIds.size());
+    std::iota(pieceOf.begin(), pieceOf.end(), 0);
+    const auto find = [&](uint32_t place) {
+        while (pieceOf[place] != place) place = pieceOf[place] = pieceOf[pieceOf[place]];
+        return place;
+    };
+    for (const Mesh::Indices& part : mesh.parts) {
+        for (size_t i = 0; i + 2 < part.size(); i += 3) {
+            for (const size_t corner : {i + 1, i + 2}) pieceOf[find(placeOf[part[corner]])] = find(placeOf[part[i]]);
+        }
+    }
+    std::map<uint32_t, Bounds> pieces;
+    for (size_t i = 0; i < mesh.positions.size(); ++i) pieces[find(placeOf[i])].Include(mesh.positions[i]);
+
+    const Vec3 size = mesh.LocalBounds().Size();
+    const float smallest = std::max({size.x, size.y, size.z}) * smallestShare;
+    Mesh kept = mesh;
+    for (Mesh::Indices& part : kept.parts) {
+        Mesh::Indices large;
+        for (size_t i = 0; i + 2 < part.size(); i += 3) {
+            const Vec3 extent = pieces[find(placeOf[part[i]])].Size();
+            if (std::max({extent.x, extent.y, extent.z}) >= smallest) large.insert(large.end(), &part[i], &part[i] + 3);
+        }
+        part = std::move(large);
+    }
+    kept.RemoveUnusedVertices();
+    return kept;
+}
+
+/// Its children stay at every level.
+void AddDetailLevels(ModelNode& root, const std::vector<ModelDesign::DetailLevel>& levels) {
+    if (levels.empty() || !root.mesh) return;
+    const Value* renderer = root.extras.Find("MeshRenderer");
+    Value shown = Value::List();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const ModelDesign::DetailLevel& level = levels[i];
+        std::string name = ".";
+        if (level.smallestPiece > 0) {
+            ModelNode copy{.name = fmt::format("{} detail {}", root.name, i),
+                           .mesh = std::make_shared<Mesh>(WithoutSmallPieces(*root.mesh, level.smallestPiece)),
+                           .materials = root.materials};
+            if (renderer) copy.extras.Set("MeshRenderer", *renderer);
+            name = copy.name;
+            root.children.push_back(std::move(copy));
+        }
+        Value& entry = shown.Append(Value::Map());
+        entry.Set("screenHeight", level.screenHeight);
+        entry.Set("renderers", Value::List({name}));
+    }
+    Value& group = root.extras.Set("DetailLevels", Value::Map());
+    group.Set("levels", shown);
+}
+
 }  // namespace
 
+void ModelDesign::DetailLevel::Describe(Fields& fields) {
+    fields("screenHeight", screenHeight);
+    fields("smallestPiece", smallestPiece);
+}
+
 ModelNode ModelDesign::Build() const {
-    return BuildNode(*this, {}, RayCaster(DrawnShape(*this)), occlusion);
+    ModelNode root = BuildNode(*this, {}, RayCaster(DrawnShape(*this)), occlusion);
+    AddDetailLevels(root, detailLevels);
+    return root;
 }
 
 void ModelDesign::Describe(Fields& fields) {
@@ -46,6 +114,7 @@ void ModelDesign::Describe(Fields& fields) {
     fields("extras", extras);
     fields("children", children);
     fields("occlusion", occlusion);
+    fields("detailLevels", detailLevels);
 }
 
 }  // namespace vantrel
