@@ -24,6 +24,23 @@ void SetSampling(const Texture& texture) {
     }
 }
 
+/// Copies the values of `SIZE` bytes each in `from` to every `stride` bytes of `to`.
+template <size_t SIZE>
+void Spread(std::span<const std::byte> from, std::byte* to, size_t stride) {
+    for (size_t i = 0; i < from.size() / SIZE; ++i) std::memcpy(to + i * stride, from.data() + i * SIZE, SIZE);
+}
+
+/// The same for values of `size` bytes, with the common sizes copied as whole values.
+void Spread(std::span<const std::byte> from, size_t size, std::byte* to, size_t stride) {
+    switch (size) {
+        case sizeof(Vec2): Spread<sizeof(Vec2)>(from, to, stride); break;
+        case sizeof(Vec3): Spread<sizeof(Vec3)>(from, to, stride); break;
+        case sizeof(Vec4): Spread<sizeof(Vec4)>(from, to, stride); break;
+        default:
+            for (size_t i = 0; i < from.size() / size; ++i) std::memcpy(to + i * stride, from.data() + i * size, size);
+    }
+}
+
 GLint IntegerState(GLenum name) {
     GLint value = 0;
     glGetIntegerv(name, &value);
@@ -94,13 +111,11 @@ void GpuMesh::Upload(const Mesh& mesh) {
         sizes[attribute] = lists[attribute].size() / vertexCount;
         stride += sizes[attribute];
     }
-    std::vector<std::byte> vertices(stride * mesh.positions.size());
-    for (size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
-        for (GLuint attribute = POSITION; attribute <= EXTRA; ++attribute) {
-            const std::span<const std::byte> value =
-                lists[attribute].subspan(vertex * sizes[attribute], sizes[attribute]);
-            std::ranges::copy(value, vertices.begin() + static_cast<ptrdiff_t>(vertex * stride + offsets[attribute]));
-        }
+    const size_t vertexBytes = stride * mesh.positions.size();
+    const auto vertices = std::make_unique_for_overwrite<std::byte[]>(vertexBytes);
+    for (GLuint attribute = POSITION; attribute <= EXTRA; ++attribute) {
+        if (sizes[attribute] > 0)
+            Spread(lists[attribute], sizes[attribute], vertices.get() + offsets[attribute], stride);
     }
 
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
@@ -113,14 +128,23 @@ void GpuMesh::Upload(const Mesh& mesh) {
         glVertexAttribPointer(attribute, static_cast<GLint>(sizes[attribute] / sizeof(float)), GL_FLOAT, GL_FALSE,
                               static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offsets[attribute]));
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices.get(), GL_STATIC_DRAW);
 
-    Mesh::Indices indices;
+    size_t indexCount = 0;
     for (const Mesh::Indices& part : mesh.parts) {
-        parts.push_back({indices.size() * sizeof(uint32_t), static_cast<GLsizei>(part.size())});
-        indices.insert(indices.end(), part.begin(), part.end());
+        parts.push_back({indexCount * sizeof(uint32_t), static_cast<GLsizei>(part.size())});
+        indexCount += part.size();
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+    // A mesh of one part, as most are, is sent as it is.
+    std::unique_ptr<uint32_t[]> joined;
+    const uint32_t* indices = mesh.parts.size() == 1 ? mesh.parts[0].data() : nullptr;
+    if (!indices) {
+        joined = std::make_unique_for_overwrite<uint32_t[]>(indexCount);
+        for (size_t i = 0; i < mesh.parts.size(); ++i)
+            std::ranges::copy(mesh.parts[i], joined.get() + parts[i].offset / sizeof(uint32_t));
+        indices = joined.get();
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices,
                  GL_STATIC_DRAW);
 }
 
