@@ -12,6 +12,15 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, const 
     return nearest;
 }
 
+std::vector<std::optional<RayHit>> Physics::Raycast(std::span<const Ray> rays, float maxDistance,
+                                                    const RayFilter& filter) {
+    std::vector<std::optional<RayHit>> nearest(rays.size());
+    PhysicsWorld::Current().CastRays(rays, maxDistance, filter, [&](size_t ray, const RayHit& hit) {
+        if (!nearest[ray] || hit.distance < nearest[ray]->distance) nearest[ray] = hit;
+    });
+    return nearest;
+}
+
 std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, const RayFilter& filter) {
     std::vector<RayHit> hits;
     PhysicsWorld::Current().CastRay(ray, maxDistance, filter, [&](const RayHit& hit) { hits.push_back(hit); });

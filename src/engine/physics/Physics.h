@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -43,6 +44,10 @@ public:
     ///     Physics::Raycast({top, -UP}, 20, {LayerSet::Of({"Road"})});
     static std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = ANY_DISTANCE,
                                          const RayFilter& filter = {});
+    /// The nearest hit of each ray, as the call above finds it. Rays that pass near one another, as a fan does, share
+    /// the search for what they may hit.
+    static std::vector<std::optional<RayHit>> Raycast(std::span<const Ray> rays, float maxDistance = ANY_DISTANCE,
+                                                      const RayFilter& filter = {});
     /// One hit for each collider, nearest first.
     static std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = ANY_DISTANCE,
                                           const RayFilter& filter = {});

@@ -385,6 +385,34 @@ TEST_F(PhysicsTest, ARayFindsEveryColliderOfItsLayerWhetherItHoldsFewOrMany) {
     }
 }
 
+TEST_F(PhysicsTest, RaysCastTogetherHitWhatEachHitsAlone) {
+    AddGround(Ground::Triangles);
+    LoadScene(R"(
+nodes:
+  - {name: Wall, position: [0, 1, 6], BoxCollider: {size: [4, 2, 0.2]}}
+  - {name: Post, position: [1.5, 1, 3], SphereCollider: {radius: 0.3}}
+  - {name: Zone, position: [0, 1, 2], BoxCollider: {size: 1, isTrigger: true}})");
+    std::vector<Ray> fan;
+    for (const float x : {-3.f, -1.5f, 0.f, 1.5f, 3.f}) fan.push_back({{0, 1, 0}, Normalize(Vec3(x, -0.3f, 6))});
+    fan.push_back({{0, 1, 0}, UP});
+    fan.push_back({{0, 1, 0}, -UP});
+    for (const RayFilter& filter : {RayFilter{}, RayFilter{.triggers = Triggers::Include}}) {
+        const std::vector<std::optional<RayHit>> together = Physics::Raycast(fan, 8, filter);
+        ASSERT_EQ(together.size(), fan.size());
+        for (size_t i = 0; i < fan.size(); ++i) {
+            const std::optional<RayHit> alone = Physics::Raycast(fan[i], 8, filter);
+            ASSERT_EQ(together[i].has_value(), alone.has_value()) << i;
+            if (alone) EXPECT_EQ(together[i]->collider, alone->collider) << i;
+            if (alone) EXPECT_FLOAT_EQ(together[i]->distance, alone->distance) << i;
+        }
+    }
+    EXPECT_EQ(Physics::Raycast(fan, 8)[2]->collider->GetNode().Name(), "Wall");
+    EXPECT_EQ(Physics::Raycast(fan, 8, {.triggers = Triggers::Include})[2]->collider->GetNode().Name(), "Zone");
+    EXPECT_EQ(Physics::Raycast(fan, 8)[4]->collider->GetNode().Name(), "Post");
+    EXPECT_FALSE(Physics::Raycast(fan, 8)[5]);
+    EXPECT_EQ(Physics::Raycast(fan, 8)[6]->collider->GetNode().Name(), "Ground");
+}
+
 TEST_F(PhysicsTest, RaysSeeAColliderThatWasJustMovedOrChanged) {
     LoadScene(R"(
 nodes:

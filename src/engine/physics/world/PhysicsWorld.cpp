@@ -130,27 +130,74 @@ void PhysicsWorld::MarkMoved(PlacedCollider& collider, Vec3 motion) {
     collider.movedStep = _step;
 }
 
-void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, const RayFilter& filter,
-                           const std::function<void(const RayHit&)>& onHit) {
-    if (!(maxDistance > 0) || !(LengthSquared(ray.direction) > 0) || !IsFinite(ray.origin)) return;
-    ApplyChanges();
-    if (!_defaultRayLayers) _defaultRayLayers = ~LayerSet::Of({"IgnoreRays"});
-    const LayerSet layers = filter.layers.value_or(*_defaultRayLayers);
+namespace {
 
-    _found.clear();
-    _scenery.Find(ray, maxDistance, layers, _found);
-    _attached.Find(ray, maxDistance, layers, _found);
+bool CanHit(const Ray& ray, float maxDistance) {
+    return maxDistance > 0 && LengthSquared(ray.direction) > 0 && IsFinite(ray.origin);
+}
+
+}  // namespace
+
+LayerSet PhysicsWorld::RayLayers(const RayFilter& filter) {
+    if (!_defaultRayLayers) _defaultRayLayers = ~LayerSet::Of({"IgnoreRays"});
+    return filter.layers.value_or(*_defaultRayLayers);
+}
+
+void PhysicsWorld::KeepFiltered(LayerSet layers, const RayFilter& filter) {
     std::erase_if(_found, [&](const PlacedCollider* collider) {
         return !layers.Contains(collider->layer) || collider->isGhost ||
                (collider->isTrigger && filter.triggers == Triggers::Skip) ||
                (collider->body && collider->body == filter.ignoredBody);
     });
     std::ranges::sort(_found, {}, &PlacedCollider::id);
+}
+
+void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, const RayFilter& filter,
+                           const std::function<void(const RayHit&)>& onHit) {
+    if (!CanHit(ray, maxDistance)) return;
+    ApplyChanges();
+    const LayerSet layers = RayLayers(filter);
+
+    _found.clear();
+    _scenery.Find(ray, maxDistance, layers, _found);
+    _attached.Find(ray, maxDistance, layers, _found);
+    KeepFiltered(layers, filter);
 
     for (PlacedCollider* collider : _found) {
         if (std::optional<RayHit> hit = collider->shape->Raycast(collider->pose, ray, maxDistance)) {
             hit->collider = collider->collider;
             onHit(*hit);
+        }
+    }
+}
+
+void PhysicsWorld::CastRays(std::span<const Ray> rays, float maxDistance, const RayFilter& filter,
+                            const std::function<void(size_t ray, const RayHit&)>& onHit) {
+    // What a ray hits lies within the bounds of its way, and so within these.
+    constexpr float LONGEST_RAY = 1e6f, MARGIN = 0.01f;
+    Bounds region;
+    for (const Ray& ray : rays) {
+        if (CanHit(ray, maxDistance))
+            region.Include(Swept({ray.origin, ray.origin}, ray.direction * std::min(maxDistance, LONGEST_RAY)));
+    }
+    if (region.IsEmpty()) return;
+    ApplyChanges();
+    const LayerSet layers = RayLayers(filter);
+
+    _found.clear();
+    _scenery.Find(region.Grown(MARGIN), _found);
+    _attached.Find(region.Grown(MARGIN), _found);
+    KeepFiltered(layers, filter);
+
+    // A handler may cast rays of its own.
+    const std::vector<PlacedCollider*> candidates = _found;
+    for (size_t i = 0; i < rays.size(); ++i) {
+        if (!CanHit(rays[i], maxDistance)) continue;
+        for (PlacedCollider* collider : candidates) {
+            if (std::optional<RayHit> hit = collider->shape->Raycast(collider->pose, rays[i], maxDistance)) {
+                hit->collider = collider->collider;
+                onHit(i, *hit);
+            }
         }
     }
 }

@@ -39,6 +39,9 @@ public:
     /// In the order in which the colliders were enabled.
     void CastRay(const Ray& ray, float maxDistance, const RayFilter& filter,
                  const std::function<void(const RayHit&)>& onHit);
+    /// The same for each ray, with one search for the colliders near any of them.
+    void CastRays(std::span<const Ray> rays, float maxDistance, const RayFilter& filter,
+                  const std::function<void(size_t ray, const RayHit&)>& onHit);
     void StepByHand();
 
 private:
@@ -47,6 +50,9 @@ private:
     void AfterPhysics() override;
 
     void ApplyNotedChanges();
+    LayerSet RayLayers(const RayFilter& filter);
+    /// Leaves those that the filter passes, in the order of enabling.
+    void KeepFiltered(LayerSet layers, const RayFilter& filter);
     void Refresh(PlacedCollider& collider);
     void Attach(PlacedCollider& collider, RigidBody* body);
     void Place(PlacedCollider& collider, const Pose& pose);
