@@ -64,13 +64,13 @@ size_t ColorMapKey(const HeightField& field, const std::vector<TerrainLayer>& la
 }
 
 /// A stage that is left and loaded again makes the same map, which takes long enough to notice behind the loading
-/// screen, so the last one is kept.
-const Image& ColorMapOf(const HeightField& field, const std::vector<TerrainLayer>& layers) {
+/// screen, so the last one is kept, with the device's copy of it.
+std::shared_ptr<Texture> ColorMapOf(const HeightField& field, const std::vector<TerrainLayer>& layers) {
     static size_t lastKey = 0;
-    static Image last;
+    static std::shared_ptr<Texture> last;
     const size_t key = ColorMapKey(field, layers);
-    if (last.empty() || key != lastKey) {
-        last = MakeColorMap(field, layers);
+    if (!last || key != lastKey) {
+        last = std::make_shared<Texture>(MakeColorMap(field, layers), Texture::Filter::Mipmaps, Texture::Edge::Clamp);
         lastKey = key;
     }
     return last;
@@ -135,9 +135,7 @@ void Terrain::Prepare() {
     _forest = std::make_unique<Forest>(*field, treeKinds);
 
     _nearMaterial = GetMaterial() ? GetMaterial()->Copy() : std::make_shared<Material>();
-    _nearMaterial->Set(
-        Material::MAIN_TEXTURE,
-        std::make_shared<Texture>(ColorMapOf(*field, layers), Texture::Filter::Mipmaps, Texture::Edge::Clamp));
+    _nearMaterial->Set(Material::MAIN_TEXTURE, ColorMapOf(*field, layers));
     _nearMaterial->Set(Material::MAIN_TILING, Vec4(1 / field->size.x, 1 / field->size.z, 0, 0));
     _nearMaterial->Set("_GrainDistance", GRAIN_DISTANCE);
     _farMaterial = _nearMaterial->Copy();
