@@ -11,15 +11,19 @@ constexpr int PATIENCE = 1000;
 /// by its vertices.
 constexpr float NEAR_SHARE = 0.35f;
 
-/// Repeats the edge from `from` to `to`, which has the outside on its left, lower down.
-void AddSkirt(Mesh& mesh, uint32_t from, uint32_t to, float depth) {
-    const auto below = static_cast<uint32_t>(mesh.positions.size());
+constexpr uint32_t NO_VERTEX = std::numeric_limits<uint32_t>::max();
+
+/// Repeats the edge from `from` to `to`, which has the outside on its left, lower down. `below` holds the vertex under
+/// each, once it has one, which the next stretch of the skirt shares.
+void AddSkirt(Mesh& mesh, std::vector<uint32_t>& below, uint32_t from, uint32_t to, float depth) {
     for (const uint32_t top : {from, to}) {
+        if (below[top] != NO_VERTEX) continue;
+        below[top] = static_cast<uint32_t>(mesh.positions.size());
         mesh.positions.push_back(mesh.positions[top] - UP * depth);
         mesh.normals.push_back(mesh.normals[top]);
         mesh.colors.push_back(mesh.colors[top]);
     }
-    mesh.AppendTriangles(0, {from, below, to, to, below, below + 1});
+    mesh.AppendTriangles(0, {from, below[from], to, to, below[from], below[to]});
 }
 
 }  // namespace
@@ -115,15 +119,16 @@ std::shared_ptr<Mesh> TerrainPatches::MakeMesh(const Patch& patch) const {
     for (int z = 0; z <= CELLS; ++z) {
         for (int x = 0; x <= CELLS; ++x) AddVertex(*mesh, patch, {x, z});
     }
+    std::vector<uint32_t> below(mesh->positions.size(), NO_VERTEX);
     for (int z = 0; z < CELLS; ++z) {
         for (int x = 0; x < CELLS; ++x) {
             if (patch.holes.At(x, z)) continue;
             const uint32_t near = z * (CELLS + 1) + x, right = near + 1, ahead = near + CELLS + 1, far = ahead + 1;
             mesh->AppendTriangles(0, {near, ahead, right, right, ahead, far});
-            if (x == 0) AddSkirt(*mesh, near, ahead, patch.skirtDepth);
-            if (z == CELLS - 1) AddSkirt(*mesh, ahead, far, patch.skirtDepth);
-            if (x == CELLS - 1) AddSkirt(*mesh, far, right, patch.skirtDepth);
-            if (z == 0) AddSkirt(*mesh, right, near, patch.skirtDepth);
+            if (x == 0) AddSkirt(*mesh, below, near, ahead, patch.skirtDepth);
+            if (z == CELLS - 1) AddSkirt(*mesh, below, ahead, far, patch.skirtDepth);
+            if (x == CELLS - 1) AddSkirt(*mesh, below, far, right, patch.skirtDepth);
+            if (z == 0) AddSkirt(*mesh, below, right, near, patch.skirtDepth);
         }
     }
     return mesh;
