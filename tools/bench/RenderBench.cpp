@@ -47,6 +47,7 @@ public:
         glowCamera.clearing = Camera::Clearing::Color;
         glowCamera.target = RenderTarget::Borrow({camera.PixelSize() / 4, RenderTarget::Planes::ColorAndDepth});
         _mask->Set("_GlowTex", glowCamera.target);
+        _radialBlur->keywords = {"POSTPRO_GLOW_ENABLED"};
         _composite->keywords = {"POSTPRO_RADIAL_BLUR_ENABLED", "POSTPRO_CHROMATIC_ABERRATION_ENABLED",
                                 "POSTPRO_GLOW_ENABLED"};
         camera.target = RenderTarget::Borrow({camera.PixelSize(), RenderTarget::Planes::ColorAndDepth});
@@ -61,7 +62,10 @@ private:
             Rendering::Blit(std::move(source), result, std::move(material));
             return result;
         };
-        _composite->Set("_GlowTex", filtered(filtered(filtered(color, _mask, 4), _blurH, 4), _blurV, 4));
+        const std::shared_ptr<RenderTarget> glow = filtered(filtered(filtered(color, _mask, 4), _blurH, 4), _blurV, 4);
+        // The speed blur brings the glow to the composite, as in a race.
+        _radialBlur->Set("_GlowTex", glow);
+        _composite->Set("_GlowTex", glow);
         _composite->Set("_RadialBlurTex", filtered(color, _radialBlur, 3));
         Rendering::Blit(color, nullptr, _composite);
     }
