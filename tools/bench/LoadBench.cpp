@@ -38,24 +38,26 @@ double SecondsSinceProcessStart() {
            static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// Seconds on the wall, and beside them, under the key with "_cpu" for "_s", those of the main thread's work, which
-/// hold on a busy machine too.
-void Print(Figures& figures, const std::string& key, double wall, double work, std::optional<double> mark) {
+/// Seconds on the wall, and beside them, under the key with "_cpu" and "_all_cpu" for "_s", those of the main thread's
+/// work and of all threads' work, the rasteriser's included, which hold on a busy machine too.
+void Print(Figures& figures, const std::string& key, double wall, const Cost& work, std::optional<double> mark) {
     if (mark) {
         figures.AtMost(key, wall, *mark, 2);
     } else {
         figures.Print(key, wall, 2);
     }
-    figures.Print(key.substr(0, key.size() - 2) + "_cpu_s", work, 2);
+    const std::string stem = key.substr(0, key.size() - 2);
+    figures.Print(stem + "_cpu_s", work.y, 2);
+    figures.Print(stem + "_all_cpu_s", work.z, 2);
 }
 
 void PrintSince(Figures& figures, const std::string& key, const Cost& start, std::optional<double> mark) {
     const Cost spent = (CostSoFar() - start) / 1e3;
-    Print(figures, key, spent.x, spent.y, mark);
+    Print(figures, key, spent.x, spent, mark);
 }
 
 void PrintSinceStart(Figures& figures, const std::string& key, std::optional<double> mark) {
-    Print(figures, key, SecondsSinceProcessStart(), CostSoFar().y / 1e3, mark);
+    Print(figures, key, SecondsSinceProcessStart(), CostSoFar() / 1e3, mark);
 }
 
 bool IsLoading() {

@@ -37,6 +37,10 @@ void Rendering::DrawInstances(std::shared_ptr<const Mesh> mesh, std::shared_ptr<
                                                        layer);
 }
 
+void Rendering::CoverScreen() {
+    System::Get<RenderSystem>().isScreenCovered = true;
+}
+
 Image Rendering::CaptureScreen() {
     return System::Get<RenderSystem>().CaptureScreen();
 }

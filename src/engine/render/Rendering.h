@@ -51,6 +51,10 @@ public:
     static void DrawInstances(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
                               std::span<const Mat4> matrices, std::shared_ptr<const void> owner, int layer = 0);
 
+    /// For this frame only: something opaque, such as a loading screen, covers the whole screen. Nothing is then drawn
+    /// beneath the overlay, apart from what cameras' command lists draw elsewhere, and `onBeforeDraw` is not raised.
+    static void CoverScreen();
+
     /// Draws the screen as it is now, with the overlay, and returns it instead of showing it.
     static Image CaptureScreen();
     /// Of the last time that the screen was drawn.

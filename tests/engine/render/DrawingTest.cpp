@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "engine/render/CommandList.h"
 #include "engine/render/DetailLevels.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Rendering.h"
@@ -47,6 +48,21 @@ TEST_F(Drawing, ATextureFromAFileIsReadFromItAgainWhenTheDeviceNeedsItAgain) {
     WriteContent("textures/Blue.png", "\x89PNG and no more");
     texture->MarkChanged();
     EXPECT_TRUE(IsColor(SeenAt(AHEAD), MAGENTA));
+}
+
+TEST_F(Drawing, ACoveredScreenShowsNothingBeneathTheOverlayButListsStillDrawElsewhere) {
+    AddQuad(RED, AHEAD);
+    const auto elsewhere = std::make_shared<RenderTarget>(RenderTarget::Layout{});
+    auto list = std::make_shared<CommandList>();
+    list->SetTarget(elsewhere);
+    list->Clear(GREEN);
+    camera.AddCommands(Camera::Stage::AfterScene, list);
+
+    Rendering::CoverScreen();
+    EXPECT_TRUE(IsColor(Rendering::CaptureScreen().Get(32, 32), Color::BLACK));
+    EXPECT_TRUE(IsColor(elsewhere->ReadPixels().Get(0, 0), GREEN));
+    // For one frame only.
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), RED));
 }
 
 TEST_F(Drawing, ShowsOnlyFrontsEvenWhenMirrored) {

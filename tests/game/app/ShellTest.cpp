@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixSnapshot.h"
+#include "engine/render/frame/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/controls/Button.h"
@@ -123,7 +124,13 @@ TEST_F(Shell, TheLoadingScreenStandsStillWithoutGameTimeAndCleansUpOnceBeforeThe
     EXPECT_EQ(cleanings, 0);
 
     Time::SetScale(1);
+    // Opaque once it has faded in, so that what lies beneath it is not drawn.
+    game.RunFor(0.3);
+    EXPECT_FALSE(System::Get<RenderSystem>().isScreenCovered);
+    game.RunFor(0.4);
+    EXPECT_TRUE(System::Get<RenderSystem>().isScreenCovered);
     ASSERT_TRUE(game.RunUntil([&] { return !loader.IsBusy(); }, 10));
+    EXPECT_FALSE(System::Get<RenderSystem>().isScreenCovered);
     EXPECT_EQ(cleanings, 1);
     EXPECT_TRUE(Scenes::Named("Extra") && SceneLoader::IsMainMenuSceneLoaded());
     EXPECT_FALSE(loader.ContainsSceneToLoad("Ext"));

@@ -18,6 +18,7 @@ RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::BeginFrame() {
+    isScreenCovered = false;
     renderers.ForgetInstances();
     for (PooledTarget& pooled : _pool) {
         if (pooled.target.use_count() > 1) pooled.lastUsedFrame = Time::Frame();
@@ -62,7 +63,7 @@ std::vector<Ref<Camera>> RenderSystem::CamerasByDepth() const {
 }
 
 void RenderSystem::DrawScreen(std::shared_ptr<RenderTarget> buffer) {
-    Rendering::onBeforeDraw();
+    if (!isScreenCovered) Rendering::onBeforeDraw();
     Gpu& gpu = UseGpu();
     gpu.statistics = {};
     _screenBuffer = std::move(buffer);
@@ -71,7 +72,8 @@ void RenderSystem::DrawScreen(std::shared_ptr<RenderTarget> buffer) {
     _isScreenUntouched = true;
     _hadCameraOnScreen = false;
     for (const Ref<Camera>& camera : CamerasByDepth()) {
-        if (camera && camera->IsRunning()) RunGuarded(camera.Get(), [&] { DrawCamera(*camera); });
+        if (!camera || !camera->IsRunning()) continue;
+        RunGuarded(camera.Get(), [&] { isScreenCovered ? KeepCommandResults(*camera) : DrawCamera(*camera); });
     }
     CommandList overlay;
     Rendering::onDrawOverlay(overlay);

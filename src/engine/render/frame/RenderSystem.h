@@ -25,6 +25,7 @@ public:
 
     ShaderValues globals;
     int antiAliasing = 0;
+    bool isScreenCovered = false;  ///< Until the next frame begins.
     StockAssets stock;
     /// Seeds the effects, so that they leave the game's own generator alone.
     uint64_t effectCount = 0;

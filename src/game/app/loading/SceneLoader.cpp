@@ -5,6 +5,7 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/FadeGroup.h"
 #include "game/common/Singleton.h"
@@ -59,6 +60,11 @@ void SceneLoader::OnEnable() {
 
 void SceneLoader::OnDisable() {
     for (const Ref<Node>& panel : {root, splash, missionInfo}) panel->SetActive(false);
+}
+
+// Both panels are opaque from edge to edge, so what lies beneath one that has faded in need not be drawn.
+void SceneLoader::OnLateFrame() {
+    if (root->IsActiveSelf() && _canvasGroup->alpha >= 1) Rendering::CoverScreen();
 }
 
 void SceneLoader::LoadScenes(std::vector<SceneLoaderEntry> scenes, int activeSceneIndex, bool autoFadeOut,

@@ -59,6 +59,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateFrame() override;
 
     Routine Load();
     void ShowPanel();
