@@ -1,5 +1,7 @@
 #include "engine/render/frame/DrawList.h"
 
+#include <unordered_map>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/assets/Mesh.h"
 
@@ -55,8 +57,29 @@ size_t DrawList::Sort() {
         float nearest;
     };
 
+    /// What opaque items must share to be drawn together.
+    struct Kind {
+        const Mesh* mesh;
+        const Material* material;
+        int part;
+        bool receivesShadows, isMirroring;
+
+        bool operator==(const Kind&) const = default;
+    };
+    struct KindHash {
+        size_t operator()(const Kind& kind) const {
+            const auto mix = [](size_t seed, size_t value) {
+                return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6));
+            };
+            size_t hash = mix(std::hash<const void*>()(kind.mesh), std::hash<const void*>()(kind.material));
+            return mix(hash, static_cast<size_t>(kind.part) << 2 | kind.receivesShadows << 1 | kind.isMirroring);
+        }
+    };
+
     const Vec3 forward = _view.rotation * FORWARD;
-    std::map<std::tuple<const Mesh*, int, const Material*, bool, bool>, Group> groups;
+    // Groups are numbered as they are first met, so the order of the table does not matter.
+    std::unordered_map<Kind, Group, KindHash> groups;
+    groups.reserve(items.size());
     std::vector<Key> keys;
     std::vector<const Group*> groupOf(items.size());
     keys.reserve(items.size());
@@ -70,7 +93,7 @@ size_t DrawList::Sort() {
             keys.push_back({true, state.order, -distance, 0, 0, i});
             continue;
         }
-        const std::tuple kind{item.mesh, item.part, item.material, item.receivesShadows, IsMirroring(item.matrix)};
+        const Kind kind{item.mesh, item.material, item.part, item.receivesShadows, IsMirroring(item.matrix)};
         Group& group = groups.try_emplace(kind, Group{groups.size(), distance}).first->second;
         group.nearest = std::min(group.nearest, distance);
         groupOf[i] = &group;
