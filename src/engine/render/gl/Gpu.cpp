@@ -132,6 +132,7 @@ void Gpu::SendFrame(const Pass& pass, Int2 targetSize) {
 }
 
 void Gpu::DrawItems(const Job& job, std::span<const DrawItem> items) {
+    _last = {};
     for (size_t next = 0; next < items.size();) {
         const DrawItem& first = items[next++];
         _instances.clear();
@@ -153,9 +154,20 @@ void Gpu::DrawInstances(const Job& job, const DrawItem& item) {
 
     const Shader* shader = job.replacementShader ? job.replacementShader : item.material->shader.get();
     if (!shader) shader = &_missingShader;
-    Program& program = _store.In<GpuShader>(shader->gpu).WithMacros(*shader, MacrosFor(job, item));
-    glUseProgram(program.name);
-    SendValues(program, {item.overrides, &item.material->values, &job.globals, &shader->values});
+    // Nothing that a program is chosen by or fed from changes while one job is drawn, so a draw like the one before
+    // uses what that one set.
+    const Source source{shader, item.material, item.overrides, item.receivesShadows, _instances.size() > 1};
+    if (!_last.program || !(source == _last.source)) {
+        Program& program = _store.In<GpuShader>(shader->gpu).WithMacros(*shader, MacrosFor(job, item));
+        if (&program != _last.program) glUseProgram(program.name);
+        if (&program != _last.program || item.material != _last.source.material ||
+            item.overrides != _last.source.overrides) {
+            SendValues(program, {item.overrides, &item.material->values, &job.globals, &shader->values});
+        }
+        _last.program = &program;
+        _last.source = source;
+    }
+    Program& program = *_last.program;
     SetState(job, item);
 
     const GpuMesh::Part& part = mesh.parts[item.part];
@@ -220,18 +232,24 @@ void Gpu::SendValues(Program& program, std::initializer_list<const ShaderValues*
 
 void Gpu::SetState(const Job& job, const DrawItem& item) {
     const DrawState state = item.material->State();
-    SetBlend(state.blend);
-
-    Switch(GL_CULL_FACE, state.sides != Sides::Both && !item.isTwoSided);
-    glCullFace(state.sides == Sides::Back ? GL_FRONT : GL_BACK);
-    glFrontFace(IsMirroring(item.matrix) ? GL_CCW : GL_CW);
-
-    Switch(GL_DEPTH_TEST, job.pass.usesDepth && state.testsDepth);
-    glDepthMask(state.blend == Blend::Opaque);
     // Casters are pushed away from the sun so that they do not shade themselves.
-    const float bias = job.isShadowMap ? -1.5f : state.depthBias;
-    Switch(GL_POLYGON_OFFSET_FILL, bias != 0);
-    glPolygonOffset(-bias, -2 * bias);
+    const DeviceState wanted{.blend = state.blend,
+                             .culls = state.sides != Sides::Both && !item.isTwoSided,
+                             .cullsFronts = state.sides == Sides::Back,
+                             .isMirrored = IsMirroring(item.matrix),
+                             .testsDepth = job.pass.usesDepth && state.testsDepth,
+                             .bias = job.isShadowMap ? -1.5f : state.depthBias};
+    if (_last.state && *_last.state == wanted) return;
+    _last.state = wanted;
+
+    SetBlend(wanted.blend);
+    Switch(GL_CULL_FACE, wanted.culls);
+    glCullFace(wanted.cullsFronts ? GL_FRONT : GL_BACK);
+    glFrontFace(wanted.isMirrored ? GL_CCW : GL_CW);
+    Switch(GL_DEPTH_TEST, wanted.testsDepth);
+    glDepthMask(wanted.blend == Blend::Opaque);
+    Switch(GL_POLYGON_OFFSET_FILL, wanted.bias != 0);
+    glPolygonOffset(-wanted.bias, -2 * wanted.bias);
 }
 
 GpuTexture& Gpu::Refreshed(const Texture& texture) {

@@ -35,6 +35,31 @@ private:
         bool isShadowMap = false;
     };
 
+    /// What a program is chosen by and fed from.
+    struct Source {
+        const Shader* shader = nullptr;
+        const Material* material = nullptr;
+        const ShaderValues* overrides = nullptr;
+        bool receivesShadows = false;
+        bool isInstanced = false;
+
+        bool operator==(const Source&) const = default;
+    };
+    /// What the device is set to draw with, beside the program.
+    struct DeviceState {
+        Blend blend;
+        bool culls, cullsFronts, isMirrored, testsDepth;
+        float bias;
+
+        bool operator==(const DeviceState&) const = default;
+    };
+    /// What the last draw of a job left set.
+    struct LastDraw {
+        Source source;
+        Program* program = nullptr;
+        std::optional<DeviceState> state;
+    };
+
     void DrawShadowMap(const Pass& pass, const ShaderValues& globals);
     void RefreshReflections(const SceneLight& light);
 
@@ -62,6 +87,7 @@ private:
     std::optional<SceneLight> _reflectedLight;
     const GpuTexture* _unresolved = nullptr;
 
+    LastDraw _last;
     std::vector<InstanceData> _instances;
     std::string _macros;
     const bool _isSoftware = IsSoftwareRasteriser();
