@@ -26,6 +26,7 @@ REGISTER_TYPE(TrafficVehicle);
 void TrafficVehicle::Describe(Fields& fields) {
     fields("undercarriage", undercarriage, Required);
     fields("paint", paint, Required);
+    fields("distantPaint", distantPaint);
     fields("colors", colors, Required);
     fields("wheels", wheels);
     fields("wheelRadius", wheelRadius);
@@ -49,6 +50,7 @@ void TrafficVehicle::SetOff(TrafficFlow& flow, int lane, float distance) {
                         .halfSize = HalfSize(),
                         .haste = haste * random.Between(1 - HASTE_SPREAD, 1)});
     paint->tint = colors[random.Integer(0, static_cast<int>(colors.size()))];
+    if (distantPaint) distantPaint->tint = paint->tint;
     undercarriage->SetEnabled(false);
 
     const LanePoint point = flow.Ahead(*_driver, 0);

@@ -23,7 +23,8 @@ public:
     /// driving.
     Ref<BoxCollider> undercarriage;
     Ref<MeshRenderer> paint;
-    std::vector<Color> colors;  ///< It takes one of them each time it sets off.
+    Ref<MeshRenderer> distantPaint;  ///< Of its coarser level, if it has one, which takes the same colour.
+    std::vector<Color> colors;       ///< It takes one of them each time it sets off.
     std::vector<Ref<Node>> wheels;
     float wheelRadius = 0.33f;
     float haste = 1;  ///< Its share of the speed that a lane allows, give or take.

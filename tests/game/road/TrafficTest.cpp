@@ -1,5 +1,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DetailLevels.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/driving/CarPhysics.h"
 #include "game/driving/collisions/CarNearMiss.h"
@@ -112,6 +114,21 @@ TEST_F(RoadTraffic, BrakesForThePlayerAndThenDrivesOn) {
     game.RunFor(5);
     EXPECT_GT(vehicle.GetNode().Position().z, 120);
     EXPECT_FALSE(vehicle.Lights().brakeGlare->IsActive());
+}
+
+TEST_F(RoadTraffic, IsPaintedAlikeInItsCoarserBodyFromAfar) {
+    for (int time = 0; time < 3; ++time) {
+        TrafficVehicle& vehicle = SendOneVehicle();
+        ASSERT_TRUE(vehicle.distantPaint);
+        EXPECT_EQ(vehicle.distantPaint->tint, vehicle.paint->tint);
+        EXPECT_NE(vehicle.paint->tint, Color::WHITE);
+
+        const std::vector<DetailLevels::Level>& levels = vehicle.Get<DetailLevels>()->Levels();
+        ASSERT_EQ(levels.size(), 2u);
+        EXPECT_THAT(levels[0].renderers, testing::Contains(vehicle.paint));
+        EXPECT_THAT(levels[1].renderers, testing::Contains(vehicle.distantPaint));
+        EXPECT_LT(vehicle.distantPaint->mesh->TriangleCount() * 2, vehicle.paint->mesh->TriangleCount());
+    }
 }
 
 TEST_F(RoadTraffic, ShrugsOffANudgeButStopsWithHazardLightsAfterAHardHit) {

@@ -13,6 +13,8 @@ namespace {
 constexpr float CREASE = 42;
 /// Metres.
 constexpr float GROUND_CLEARANCE = 0.3f, TYRE_INSET = 0.012f;
+/// The share of the screen's height down to which the body is shown in full: about 40 m off.
+constexpr float NEAR_SCREEN_HEIGHT = 0.1f;
 /// Of the area of each lamp, at its outer end.
 constexpr float BLINKER_SHARE = 0.4f;
 
@@ -67,8 +69,9 @@ ModelNode Lamps(std::string name, const char* material, const Shape& shape) {
 
 }  // namespace
 
-/// Makes models/traffic/vehicles/NAME.glb: a body of about a thousand triangles with its lamps, wheels and colliders,
-/// for templates/traffic/Vehicle.yaml. All vehicles share their wheels, so that those are drawn together.
+/// Makes models/traffic/vehicles/NAME.glb: a body of about a thousand triangles, and a coarser one for afar, with its
+/// lamps, wheels and colliders, for templates/traffic/Vehicle.yaml. All vehicles share their wheels, so that those are
+/// drawn together.
 class TrafficVehicleRecipe : public Recipe {
 public:
     void Describe(Fields& fields) override {
@@ -76,6 +79,7 @@ public:
         fields("car", _car);
         fields("body", _design);
         fields("triangles", _triangles);
+        fields("distantTriangles", _distantTriangles);
         fields("parts", _parts);
         fields("plateHeight", _plateHeight);
     }
@@ -87,11 +91,16 @@ public:
         for (const auto& [slot, shape] : BuildParts(_parts, Slot::TRIM)) slots[slot].Append(shape);
         const Shape whole = Merge(slots);
 
+        ShapesByMaterial distant = BuildShell(BodyForm(_design), BodyQuality::Simple, _distantTriangles);
+        for (auto& [slot, shape] : distant) shape.SmoothNormals(CREASE);
+
         ModelNode root{.name = _name};
-        AddBody(root, slots, whole);
+        AddBody(root, slots, whole, "");
+        AddBody(root, distant, whole, " far");
         AddLamps(root, slots[Slot::HEAD_LENS], slots[Slot::TAIL_LENS]);
         AddWheels(root);
         AddColliders(root, whole.GetBounds());
+        AddDetailLevels(root);
         oven.Write(fmt::format("models/traffic/vehicles/{}.glb", _name), WriteGlb(root));
     }
 
@@ -105,7 +114,8 @@ private:
         ReadValue(_design, design);
     }
 
-    void AddBody(ModelNode& root, ShapesByMaterial& slots, const Shape& whole) const {
+    /// As "Paint" and "Body", followed by `suffix`.
+    void AddBody(ModelNode& root, ShapesByMaterial& slots, const Shape& whole, std::string_view suffix) const {
         const RayCaster surface(whole);
         Shape paint = slots[Slot::PAINT], rest = slots[Slot::GLASS].Tint({0.08f, 0.11f, 0.15f});
         paint.Append(slots[Slot::PAINT2]).Append(slots[Slot::HOOD]);
@@ -123,8 +133,19 @@ private:
         }
 
         // A sharp reflection would show every facet.
-        root.children.push_back(ToNode("Paint", {{"car/Matte", paint}}));
-        root.children.push_back(ToNode("Body", {{"traffic/Body", rest}}));
+        root.children.push_back(ToNode(fmt::format("Paint{}", suffix), {{"car/Matte", paint}}));
+        root.children.push_back(ToNode(fmt::format("Body{}", suffix), {{"traffic/Body", rest}}));
+    }
+
+    /// The body from near by, and its coarser copy further off. The lamps and the wheels are shown at every distance.
+    static void AddDetailLevels(ModelNode& root) {
+        Value levels;
+        for (const auto& [screenHeight, suffix] : {std::pair(NEAR_SCREEN_HEIGHT, ""), {0.f, " far"}}) {
+            Value& level = levels.Append({});
+            level.Set("screenHeight", screenHeight);
+            level.Set("renderers", Value::List({fmt::format("Paint{}", suffix), fmt::format("Body{}", suffix)}));
+        }
+        root.extras.Set("DetailLevels", Value::Map()).Set("levels", levels);
     }
 
     static void AddLamps(ModelNode& root, const Shape& head, const Shape& tail) {
@@ -185,7 +206,8 @@ private:
     std::string _car;  ///< The path of a car's recipe, in place of a `body`.
     BodyDesign _design;
     int _triangles = 760;
-    ModelParts _parts;  ///< Their materials are slots.
+    int _distantTriangles = 180;  ///< Of the shell that is shown from afar.
+    ModelParts _parts;            ///< Their materials are slots.
     float _plateHeight = 0.7f;
 };
 
