@@ -101,7 +101,9 @@ void TrafficVehicle::LeaveFlow() {
 }
 
 void TrafficVehicle::OnFrame() {
-    if (!_driver || _driver->speed == 0 || !paint->IsVisible()) return;
+    // From afar only the coarser body is shown, and the wheels still are.
+    const bool isSeen = paint->IsVisible() || (distantPaint && distantPaint->IsVisible());
+    if (!_driver || _driver->speed == 0 || !isSeen) return;
     _wheelAngle = Wrap(_wheelAngle + _driver->speed / wheelRadius * RAD_TO_DEG * Time::Delta(), 360);
     const Quat roll = AroundAxis(RIGHT, _wheelAngle);
     for (const Ref<Node>& wheel : wheels) wheel->SetLocalRotation(roll);

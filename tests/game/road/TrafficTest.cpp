@@ -131,6 +131,22 @@ TEST_F(RoadTraffic, IsPaintedAlikeInItsCoarserBodyFromAfar) {
     }
 }
 
+TEST_F(RoadTraffic, TurnsItsWheelsWhileItCanBeSeenNearOrFar) {
+    Node& eye = Node::Create("Camera");
+    Camera& camera = eye.Add<Camera>();
+    camera.isMain = true;
+    TrafficVehicle& vehicle = SendOneVehicle();
+    game.RunFor(1);
+    for (const float metres : {10.f, 120.f}) {
+        eye.SetPosition(vehicle.GetNode().Position() + Vec3(-metres, 1, 0));
+        eye.SetRotation(LookRotation(RIGHT));
+        game.RunFrames();
+        const Quat before = vehicle.wheels[0]->LocalRotation();
+        game.RunFrames(5);
+        EXPECT_GT(Angle(before, vehicle.wheels[0]->LocalRotation()), 1) << metres << " m off";
+    }
+}
+
 TEST_F(RoadTraffic, ShrugsOffANudgeButStopsWithHazardLightsAfterAHardHit) {
     CarPhysics& player = AddPlayer({-50, 0, 0});
     for (const auto& [speed, stops] : {std::pair(20.f, false), {38.f, true}}) {
