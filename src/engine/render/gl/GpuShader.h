@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Counted.h"
@@ -38,7 +39,8 @@ public:
 private:
     Program Build(const Shader& shader, const std::string& definitions);
 
-    std::map<std::string, Program*> _byMacros;
+    /// Looked up for many draws of each frame, and never gone through in order.
+    std::unordered_map<std::string, Program*> _byMacros;
     /// By the macros that the source mentions, so that the others cost no compiling.
     std::map<std::string, Program> _programs;
     bool _hasReportedFailure = false;
