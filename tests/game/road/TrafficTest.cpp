@@ -131,6 +131,20 @@ TEST_F(RoadTraffic, IsPaintedAlikeInItsCoarserBodyFromAfar) {
     }
 }
 
+TEST_F(RoadTraffic, KeepsItsShapeInItsCoarserBodyFromAfar) {
+    for (const char* name : {"Estate", "Hatchback", "Lorry", "Pickup", "Saloon", "Taxi", "Van"}) {
+        const Node& vehicle = Place(fmt::format("templates/traffic/{}.yaml", name), {});
+        const std::vector<DetailLevels::Level>& levels = vehicle.Get<DetailLevels>()->Levels();
+        ASSERT_EQ(levels.size(), 2u) << name;
+        Bounds shown[2];
+        for (int level = 0; level < 2; ++level) {
+            for (const auto& renderer : levels[level].renderers) shown[level].Include(renderer->WorldBounds());
+        }
+        EXPECT_LT(Distance(shown[0].min, shown[1].min), 0.15f) << name;
+        EXPECT_LT(Distance(shown[0].max, shown[1].max), 0.15f) << name;
+    }
+}
+
 TEST_F(RoadTraffic, TurnsItsWheelsWhileItCanBeSeenNearOrFar) {
     Node& eye = Node::Create("Camera");
     Camera& camera = eye.Add<Camera>();

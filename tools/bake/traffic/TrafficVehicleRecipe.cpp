@@ -88,11 +88,14 @@ public:
         if (!_car.empty()) ReadCar(oven.ReadYaml(_car));
         ShapesByMaterial slots = BuildShell(BodyForm(_design), BodyQuality::Simple, _triangles);
         for (auto& [slot, shape] : slots) shape.SmoothNormals(CREASE);
-        for (const auto& [slot, shape] : BuildParts(_parts, Slot::TRIM)) slots[slot].Append(shape);
-        const Shape whole = Merge(slots);
-
         ShapesByMaterial distant = BuildShell(BodyForm(_design), BodyQuality::Simple, _distantTriangles);
         for (auto& [slot, shape] : distant) shape.SmoothNormals(CREASE);
+        // The parts belong to the coarser body too: a lorry's box or a van's roof is most of what is seen of it.
+        for (const auto& [slot, shape] : BuildParts(_parts, Slot::TRIM)) {
+            slots[slot].Append(shape);
+            distant[slot].Append(shape);
+        }
+        const Shape whole = Merge(slots);
 
         ModelNode root{.name = _name};
         AddBody(root, slots, whole, "");
