@@ -15,6 +15,8 @@ struct Store {
     std::multimap<std::string, std::shared_ptr<Asset>> loaded;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> catalogues;
     std::set<std::string> reportedFailures;
+    /// Files that were missing when they were named, whose stand-ins are in memory.
+    std::set<std::string, std::less<>> standIns;
     std::set<std::pair<std::string, std::string>> inProgress;
     std::vector<std::shared_ptr<Asset>> survivors;
 };
@@ -29,6 +31,10 @@ Store& GetStore() {
 
 std::shared_ptr<Asset> AssetKind::LoadReferenced(const Value& path) const {
     if (path.AsText().empty()) return nullptr;
+    // Most references are to what is in memory already, and asking the file system would cost more than all the rest.
+    // The stand-in of a missing file is not taken so, as each file that names it is told.
+    std::shared_ptr<Asset> resident = Assets::Resident(path.AsText(), *this);
+    if (resident && !GetStore().standIns.contains(path.AsText())) return resident;
     if (ContentFiles::Exists(path.AsText())) return Assets::Require(path.AsText(), *this);
 
     // A class with a stand-in lets the game go on, but the mistake is in the file that names it.
@@ -36,7 +42,10 @@ std::shared_ptr<Asset> AssetKind::LoadReferenced(const Value& path) const {
     try {
         std::shared_ptr<Asset> standIn = Assets::Require(path.AsText(), *this);
         // A name without an ending, such as that of a unit shape, is not meant to be a file.
-        if (path.AsText().find('.') != std::string::npos) Log::Warning("{}", problem);
+        if (path.AsText().find('.') != std::string::npos) {
+            Log::Warning("{}", problem);
+            GetStore().standIns.insert(path.AsText());
+        }
         return standIn;
     } catch (const DataError&) {
         throw DataError(problem);
@@ -126,6 +135,7 @@ void Assets::ReleaseAll() {
     Store& store = GetStore();
     store.catalogues.clear();
     store.reportedFailures.clear();
+    store.standIns.clear();
     ReleaseUnused();
     for (auto& [path, asset] : std::exchange(store.loaded, {})) store.survivors.push_back(std::move(asset));
 }

@@ -93,6 +93,17 @@ TEST_F(Templates, TheContentCheckFindsEveryMistakeAndIdleComponents) {
     EXPECT_THAT(check.UnusedComponents(), testing::Not(testing::Contains("BusyProbe")));
 }
 
+TEST_F(Templates, AMissingFileIsReportedInEachFileThatNamesIt) {
+    for (const char* scene : {"scenes/One.yaml", "scenes/Two.yaml"})
+        WriteContent(scene, "nodes:\n- MeshRenderer: {mesh: models/Missing.glb#Body}");
+    game.MountPacks();
+    ContentCheck check;
+    EXPECT_THAT(check.Run(), testing::IsSupersetOf({
+                                 testing::StartsWith("scenes/One.yaml:2: no file 'models/Missing.glb#Body'"),
+                                 testing::StartsWith("scenes/Two.yaml:2: no file 'models/Missing.glb#Body'"),
+                             }));
+}
+
 TEST_F(Templates, ContentHandlesFinishLaterAndHoldTheAssetUntilAllAreReleased) {
     Assets::ReleaseUnused();
     const int before = Assets::LoadedCount();
