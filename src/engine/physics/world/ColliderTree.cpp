@@ -29,11 +29,30 @@ void ForEachLayer(LayerSet layers, Function function) {
     for (uint32_t bits = layers.bits; bits != 0; bits &= bits - 1) function(std::countr_zero(bits));
 }
 
+/// Finds the leaves in the order of a walk that goes down each node's first child before its second.
 template <class Test>
 void Search(const btDbvtNode* node, const Test& passes, std::vector<PlacedCollider*>& found) {
-    for (; node && passes(node->volume); node = node->childs[1]) {
-        if (node->isleaf()) return found.push_back(static_cast<PlacedCollider*>(node->data));
-        Search(node->childs[0], passes, found);
+    // The second children still to visit, nearest last. A tree deeper than this is walked further down by recursion.
+    constexpr int DEEPEST = 64;
+    std::array<const btDbvtNode*, DEEPEST> later;
+    int laterCount = 0;
+    while (true) {
+        if (node && passes(node->volume)) {
+            if (!node->isleaf()) {
+                if (laterCount == DEEPEST) {
+                    Search(node->childs[0], passes, found);
+                } else {
+                    later[laterCount++] = node->childs[1];
+                    node = node->childs[0];
+                    continue;
+                }
+                node = node->childs[1];
+                continue;
+            }
+            found.push_back(static_cast<PlacedCollider*>(node->data));
+        }
+        if (laterCount == 0) return;
+        node = later[--laterCount];
     }
 }
 
