@@ -350,6 +350,30 @@ nodes:
     EXPECT_TRUE(IsNear(Physics::Raycast({{-150, 10, 3}, Normalize(Vec3(10, -1, 0))})->point, {-50, 0, 3}, 0.01f));
 }
 
+TEST_F(PhysicsTest, ARayAtTheEdgeOfAMeshHitsAsItsTreeRoundsIt) {
+    LoadScene(R"(
+nodes:
+  - {name: Deck, scale: [8, 1, 3], MeshCollider: {mesh: shapes/Plane}}
+  - {name: Hill, position: [30, 0, 0], scale: 6, MeshCollider: {mesh: shapes/Sphere}})");
+    const Vec3 tilted = Normalize(Vec3(-0.000878499006f, -0.999964654f, 0.00835861452f));
+    const struct {
+        Vec3 origin, direction;
+        float length;
+        bool hits;
+    } rays[] = {
+        {{3.9f, 0.1f, -1.38865101f}, tilted, 0.2f, true},
+        // Over the edge by less than neighbouring triangles overlap, and outside the box that the tree keeps.
+        {{4.00076056f, 0.100000024f, -1.38865101f}, tilted, 0.200007081f, false},
+        {{4.1f, 0.1f, 0}, -UP, 0.2f, false},
+        {{30, 10, 0}, -UP, 20, true},
+        {{20, 1, 0.5f}, Normalize(Vec3(1, 0.1f, 0.05f)), 20, true},
+    };
+    for (const auto& ray : rays) {
+        EXPECT_EQ(Physics::Raycast({ray.origin, ray.direction}, ray.length).has_value(), ray.hits) << ray.origin.x;
+    }
+    EXPECT_NEAR(Physics::Raycast({{30, 10, 0}, -UP}, 20)->point.y, 3, 0.05f);
+}
+
 TEST_F(PhysicsTest, ARayFindsEveryColliderOfItsLayerWhetherItHoldsFewOrMany) {
     const int car = Layers::Index("Car");
     for (const int count : {4, 40}) {

@@ -19,6 +19,7 @@ public:
     void VisitPieces(const Bounds& region, const PieceVisitor& visit) const override;
 
 private:
+    class RayTree;
     struct Triangles;
 
     std::optional<RayHit> RaycastLocal(const Ray& ray, float maxDistance) const override;
