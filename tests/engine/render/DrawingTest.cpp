@@ -4,6 +4,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/StaticBatch.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/scene/Template.h"
 #include "tests/engine/render/RenderTest.h"
 #include "tools/playtest/Pictures.h"
@@ -63,6 +64,23 @@ TEST_F(Drawing, ACoveredScreenShowsNothingBeneathTheOverlayButListsStillDrawElse
     EXPECT_TRUE(IsColor(elsewhere->ReadPixels().Get(0, 0), GREEN));
     // For one frame only.
     EXPECT_TRUE(IsColor(SeenAt(AHEAD), RED));
+}
+
+TEST_F(Drawing, AProgramThatHasNotDrawnForAWhileIsDeletedAndCompiledAgainWhenWanted) {
+    MeshRenderer& quad = AddQuad(RED, AHEAD);
+    AddShape("Sphere", std::make_shared<Material>(Shader::Named("Unlit")), AHEAD_LEFT, Vec3(1));
+    TakePicture(game);
+    const int drawing = Program::LiveCount();
+
+    quad.SetEnabled(false);
+    for (uint64_t round = 0; round < Gpu::PROGRAM_PATIENCE_ROUNDS + Gpu::PROGRAM_CHECK_ROUNDS; ++round) {
+        game.RunShownFrame();
+    }
+    EXPECT_LT(Program::LiveCount(), drawing);
+
+    quad.SetEnabled(true);
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), RED));
+    EXPECT_EQ(Program::LiveCount(), drawing);
 }
 
 TEST_F(Drawing, ShowsOnlyFrontsEvenWhenMirrored) {

@@ -158,7 +158,7 @@ void Gpu::DrawInstances(const Job& job, const DrawItem& item) {
     // uses what that one set.
     const Source source{shader, item.material, item.overrides, item.receivesShadows, _instances.size() > 1};
     if (!_last.program || !(source == _last.source)) {
-        Program& program = _store.In<GpuShader>(shader->gpu).WithMacros(*shader, MacrosFor(job, item));
+        Program& program = _store.In<GpuShader>(shader->gpu).WithMacros(*shader, MacrosFor(job, item), _round);
         if (&program != _last.program) glUseProgram(program.name);
         if (&program != _last.program || item.material != _last.source.material ||
             item.overrides != _last.source.overrides) {
@@ -283,6 +283,10 @@ void Gpu::CopyToWindow(const RenderTarget& target) {
 void Gpu::FreeUnused() {
     ResolveLastTarget();
     _store.DeleteUnused();
+    // The driver holds a great deal for each program, and compiles one again quickly from its own cache.
+    if (++_round % PROGRAM_CHECK_ROUNDS == 0 && _round > PROGRAM_PATIENCE_ROUNDS) {
+        _store.ForEach<GpuShader>([&](GpuShader& shader) { shader.DeleteIdle(_round - PROGRAM_PATIENCE_ROUNDS); });
+    }
 }
 
 }  // namespace vantrel

@@ -24,7 +24,12 @@ public:
     /// As they are stored, premultiplied.
     Image ReadPixels(const RenderTarget& target);
     void CopyToWindow(const RenderTarget& target);
+    /// Deletes the device's copies of what is gone, and the programs that have not drawn for a while. It ends a round
+    /// of drawing, of which there is about one for each frame that is shown.
     void FreeUnused();
+
+    /// Rounds after which a program that has not drawn is deleted, and how often that is looked for.
+    static constexpr uint64_t PROGRAM_PATIENCE_ROUNDS = 600, PROGRAM_CHECK_ROUNDS = 60;
 
 private:
     /// What holds for all the draws into one target.
@@ -79,6 +84,7 @@ private:
 
     StockAssets& _stock;
     GpuStore _store;
+    uint64_t _round = 0;
     GLuint _frameUniforms = 0, _instanceBuffer = 0;
     const Texture _white{Image({1, 1}, Color::WHITE), Texture::Filter::Nearest};
     const Shader _missingShader;

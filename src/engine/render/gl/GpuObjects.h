@@ -40,6 +40,13 @@ public:
 
     void DeleteUnused();
 
+    template <class T, class Function>
+    void ForEach(Function function) {
+        for (const std::shared_ptr<GpuObject>& object : _objects) {
+            if (auto* typed = dynamic_cast<T*>(object.get())) function(*typed);
+        }
+    }
+
 private:
     std::vector<std::shared_ptr<GpuObject>> _objects;
 };

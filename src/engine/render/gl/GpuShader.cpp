@@ -88,9 +88,12 @@ void ListUniforms(Program& program) {
 
 }  // namespace
 
-Program& GpuShader::WithMacros(const Shader& shader, const std::string& macros) {
+Program& GpuShader::WithMacros(const Shader& shader, const std::string& macros, uint64_t round) {
     Program*& program = _byMacros[macros];
-    if (program) return *program;
+    if (program) {
+        program->lastRound = round;
+        return *program;
+    }
 
     std::set<std::string> mentioned;
     for (const std::string& macro : Strings::Split(macros, ' ')) {
@@ -103,7 +106,17 @@ Program& GpuShader::WithMacros(const Shader& shader, const std::string& macros) 
 
     const auto [entry, isNew] = _programs.try_emplace(definitions);
     if (isNew) entry->second = Build(shader, definitions);
+    entry->second.lastRound = round;
     return *(program = &entry->second);
+}
+
+void GpuShader::DeleteIdle(uint64_t round) {
+    std::erase_if(_byMacros, [&](const auto& entry) { return entry.second->lastRound < round; });
+    std::erase_if(_programs, [&](const auto& entry) {
+        if (entry.second.lastRound >= round) return false;
+        glDeleteProgram(entry.second.name);
+        return true;
+    });
 }
 
 Program GpuShader::Build(const Shader& shader, const std::string& definitions) {

@@ -27,13 +27,17 @@ struct Program : Counted<Program> {
     GLuint name = 0;
     GLint instanceLocation = -1;
     std::vector<Uniform> uniforms;  ///< Those that materials set.
+    uint64_t lastRound = 0;         ///< Of the device's rounds of drawing, the last that it drew in.
 };
 
 /// The programs of one shader, each compiled when it is first drawn with.
 class GpuShader : public GpuObject, public Counted<GpuShader> {
 public:
     /// `macros` are names, each followed by a space. A program that does not compile is logged and drawn in magenta.
-    Program& WithMacros(const Shader& shader, const std::string& macros);
+    /// It is marked as drawing in `round`.
+    Program& WithMacros(const Shader& shader, const std::string& macros, uint64_t round);
+    /// Deletes the programs that last drew before `round`. They are compiled again when they are wanted.
+    void DeleteIdle(uint64_t round);
     void Delete() override;
 
 private:
