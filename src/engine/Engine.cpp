@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
@@ -74,7 +75,9 @@ void Engine::Run() {
     double frameEnd = clock.Seconds();
     while (!Application::IsQuitting()) {
         RunFrame(true);
-        const int rate = Application::targetFrameRate;
+        // Under a screen that covers everything nothing is seen to move, so such frames, as a loading screen's, do
+        // not wait for the frame rate.
+        const int rate = Rendering::IsScreenCovered() ? 0 : Application::targetFrameRate;
         frameEnd += _isInBackground ? BACKGROUND_FRAME_SECONDS : rate > 0 ? 1.0 / rate : 0;
         const double now = clock.Seconds();
         if (frameEnd > now) clock.Sleep(frameEnd - now);

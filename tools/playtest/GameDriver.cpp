@@ -9,6 +9,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 
 namespace vantrel {
@@ -148,9 +149,14 @@ void GameDriver::Stop() {
 
 void GameDriver::RunFrame(bool isShown) {
     if (!_engine) throw PlayError("the game has been stopped");
-    // On the wall clock a frame keeps to the rate that the game asks for, as in the player's program.
-    const int rate = Application::targetFrameRate;
-    _clock->Sleep(!_options.isRealTime ? _options.frameDuration : rate > 0 ? 1.0 / rate : 0);
+    // On the wall clock a frame keeps to the rate that the game asks for, as in the player's program, which does not
+    // wait for it under a screen that covers everything.
+    if (!_options.isRealTime) {
+        _clock->Sleep(_options.frameDuration);
+    } else {
+        const int rate = Rendering::IsScreenCovered() ? 0 : Application::targetFrameRate;
+        _clock->Sleep(rate > 0 ? 1.0 / rate : 0);
+    }
     _engine->RunFrame(isShown);
 }
 

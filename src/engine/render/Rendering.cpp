@@ -41,6 +41,10 @@ void Rendering::CoverScreen() {
     System::Get<RenderSystem>().isScreenCovered = true;
 }
 
+bool Rendering::IsScreenCovered() {
+    return System::Get<RenderSystem>().isScreenCovered;
+}
+
 Image Rendering::CaptureScreen() {
     return System::Get<RenderSystem>().CaptureScreen();
 }

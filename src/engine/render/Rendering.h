@@ -54,6 +54,8 @@ public:
     /// For this frame only: something opaque, such as a loading screen, covers the whole screen. Nothing is then drawn
     /// beneath the overlay, apart from what cameras' command lists draw elsewhere, and `onBeforeDraw` is not raised.
     static void CoverScreen();
+    /// Whether something covers the screen in this frame, which is until the next one begins.
+    static bool IsScreenCovered();
 
     /// Draws the screen as it is now, with the overlay, and returns it instead of showing it.
     static Image CaptureScreen();
