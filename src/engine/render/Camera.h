@@ -29,8 +29,6 @@ struct CameraSettings {
     LayerSet layers = LayerSet::All();
     /// Metres beyond which the renderers of each layer are left out; 0 for no limit.
     std::array<float, Layers::COUNT> cullDistances{};
-    /// A factor on the distances down to which each level of detail, and each patch of the ground, is shown.
-    float detailDistance = 1;
     Clearing clearing = Clearing::Sky;
     Color background = Color::BLACK;
     bool drawsShadows = true;

@@ -17,7 +17,6 @@ void LayerCulling::Apply() {
     const float factor = distanceMultiplier * qualityMultiplier;
     camera.cullDistances.fill(defaultDistance * factor);
     for (const auto& [layer, distance] : distances) camera.cullDistances.at(Layers::Index(layer)) = distance * factor;
-    camera.detailDistance = factor;
 }
 
 }  // namespace vantrel

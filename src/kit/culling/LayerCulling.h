@@ -4,8 +4,7 @@
 
 namespace vantrel {
 
-/// Gives the camera beside it a distance for each layer beyond which nothing of that layer is drawn, and scales by the
-/// same factor the distances at which levels of detail give way to coarser ones.
+/// Gives the camera beside it a distance for each layer beyond which nothing of that layer is drawn.
 class LayerCulling : public Component {
 public:
     /// Metres, or 0 for no limit. `distances` goes by the layers' names, and the others get the default.

@@ -210,16 +210,9 @@ TEST_F(Drawing, PicksTheLevelOfDetailBySizeOnScreen) {
     MeshRenderer& fine = AddQuad(RED, AHEAD);
     MeshRenderer& coarse = AddQuad(GREEN, AHEAD);
     fine.GetNode().Add<DetailLevels>().SetLevels({{0.3f, {fine}}, {0.1f, {coarse}}});
-    // At half the camera's detail distance each level gives way at half the distance.
-    const struct {
-        float detailDistance, distance;
-        Color seen;
-    } cases[] = {{1, 3, RED},       {1, 4, GREEN},       {1, 9, GREEN},          {1, 11, Color::BLACK},
-                 {0.5f, 1.5f, RED}, {0.5f, 2.5f, GREEN}, {0.5f, 6, Color::BLACK}};
-    for (const auto& c : cases) {
-        camera.detailDistance = c.detailDistance;
-        camera.GetNode().SetPosition(AHEAD - FORWARD * c.distance);
-        EXPECT_TRUE(IsColor(SeenAt(AHEAD), c.seen)) << c.detailDistance << " " << c.distance;
+    for (const auto& [distance, color] : {std::pair(3.f, RED), {4.f, GREEN}, {9.f, GREEN}, {11.f, Color::BLACK}}) {
+        camera.GetNode().SetPosition(AHEAD - FORWARD * distance);
+        EXPECT_TRUE(IsColor(SeenAt(AHEAD), color)) << distance;
     }
 }
 

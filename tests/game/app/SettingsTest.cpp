@@ -134,7 +134,6 @@ TEST_F(SettingsScreen, EveryChoiceTakesEffectAgainAfterARestart) {
     EXPECT_EQ(post->enableLensFlare, !first.graphicsLensFlare);
     EXPECT_EQ(Sun::Current()->castsShadows, !first.graphicsGlow);
     EXPECT_FLOAT_EQ(Camera::Main()->Get<LayerCulling>()->qualityMultiplier, 1.5f);
-    EXPECT_FLOAT_EQ(Camera::Main()->detailDistance, 1.5f);
     EXPECT_TRUE(Scenes::Find<InputControllerManager>()->controllerGyroscope->IsActiveSelf());
 
     // A cloud sync restarts the game, which the pause menu does not offer.

@@ -23,7 +23,6 @@ View View::Of(const Camera& camera) {
     view.farClip = camera.farClip;
     view.layers = camera.layers;
     view.cullDistances = camera.cullDistances;
-    view.detailDistance = camera.detailDistance;
     view.SetViewProjection(projection * camera.ViewMatrix());
     return view;
 }

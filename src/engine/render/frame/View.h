@@ -21,7 +21,6 @@ struct View {
     float farClip = 1;
     LayerSet layers = LayerSet::All();
     std::array<float, Layers::COUNT> cullDistances{};
-    float detailDistance = 1;     ///< As the camera's.
     std::array<Plane, 6> planes;  ///< Facing inwards.
     /// The sun's, for the shadows of what the camera sees; it keeps the camera's position and id.
     bool isShadowMap = false;
@@ -38,8 +37,6 @@ struct View {
     bool Sees(const Bounds& bounds, int layer) const;
     /// The share of the view's height that something `size` metres tall takes up at `center`.
     float ScreenHeight(Vec3 center, float size) const;
-    /// The same, by which levels of detail are chosen: as if it stood `detailDistance` times as far.
-    float DetailHeight(Vec3 center, float size) const { return ScreenHeight(center, size) * detailDistance; }
 };
 
 }  // namespace vantrel

@@ -71,7 +71,7 @@ void Forest::CollectTree(DrawList& list, const Tree& tree, Vec3 origin, float ma
     if (!IsWithin(view, bounds, maxDistance)) return;
 
     const Kind& kind = _kinds[tree.kind];
-    const int level = kind.detailLevels ? kind.detailLevels->LevelAt(view.DetailHeight(bounds.Center(), tree.size)) : 0;
+    const int level = kind.detailLevels ? kind.detailLevels->LevelAt(view.ScreenHeight(bounds.Center(), tree.size)) : 0;
     for (const Piece& piece : kind.pieces) {
         const bool isShown = piece.levels == 0 || (level >= 0 && (piece.levels >> level & 1));
         if (!isShown || !view.Sees(bounds, piece.renderer->GetNode().Layer())) continue;

@@ -85,9 +85,8 @@ void TerrainPatches::Select(Patch& patch, const Selection& selection) {
     patch.lastVisit = _visit;
 
     const Vec3 nearest = bounds.ClosestPoint(view.position);
-    const float nearWithin = bounds.Size().x * NEAR_SHARE * view.detailDistance;
-    const bool isTooCoarse = view.DetailHeight(nearest, patch.error) > selection.tolerance ||
-                             (!view.isOrthographic && Distance(nearest, view.position) < nearWithin);
+    const bool isTooCoarse = view.ScreenHeight(nearest, patch.error) > selection.tolerance ||
+                             (!view.isOrthographic && Distance(nearest, view.position) < bounds.Size().x * NEAR_SHARE);
     if (patch.step > 1 && isTooCoarse) {
         if (patch.children.empty()) Split(patch);
         for (Patch& child : patch.children) Select(child, selection);
