@@ -86,6 +86,31 @@ double ResidentMebibytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double RisePerSample(std::span<const double> samples) {
+    const auto count = static_cast<double>(samples.size());
+    double meanIndex = 0, meanValue = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        meanIndex += static_cast<double>(i) / count;
+        meanValue += samples[i] / count;
+    }
+    double covariance = 0, variance = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        covariance += (static_cast<double>(i) - meanIndex) * (samples[i] - meanValue);
+        variance += (static_cast<double>(i) - meanIndex) * (static_cast<double>(i) - meanIndex);
+    }
+    return variance > 0 ? covariance / variance : 0;
+}
+
+bool RisesBy(std::span<const double> samples, double share) {
+    if (samples.size() < 2) return false;
+    const double slope = RisePerSample(samples);
+    const double meanIndex = static_cast<double>(samples.size() - 1) / 2;
+    double meanValue = 0;
+    for (const double sample : samples) meanValue += sample / static_cast<double>(samples.size());
+    const double start = meanValue - slope * meanIndex;
+    return slope * static_cast<double>(samples.size() - 1) > share * start;
+}
+
 double PeakResidentMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,14 @@ private:
 /// Prints what shows that the bench did not measure what it says, the game's unexpected errors among it, and gives the
 /// exit status: a failure when there is any.
 int VerifyMeasured(const GameDriver& game, std::vector<std::string> faults);
+
+/// The rise per sample of the straight line that fits samples taken one after another best, so that one noisy sample
+/// weighs little.
+double RisePerSample(std::span<const double> samples);
+/// Whether the samples rise, along that line, by more than `share` of the line's first value. What a process holds
+/// swings from one moment to the next with what happens to be in flight, so that its first and last samples alone
+/// can show a rise where there is none, and hide a steady one.
+bool RisesBy(std::span<const double> samples, double share);
 
 /// The most memory that the process has ever held, in mebibytes.
 double PeakResidentMebibytes();

@@ -13,6 +13,7 @@
 #include "engine/render/gl/GpuObjects.h"
 #include "engine/render/gl/GpuShader.h"
 #include "engine/scene/Node.h"
+#include "tools/bench/Figures.h"
 #include "tools/command/Command.h"
 #include "tools/playtest/GameDriver.h"
 #include "tools/playtest/InterfaceDriver.h"
@@ -72,7 +73,7 @@ struct Counter {
     Kind kind;
 };
 
-/// A memory figure is flat when it rises by less than this share of its value.
+/// A memory figure is flat when the line that fits its rounds best rises by less than this share of its value.
 constexpr double MEMORY_TOLERANCE = 0.02;
 
 const Counter COUNTERS[] = {
@@ -111,20 +112,11 @@ Sample Read() {
     return sample;
 }
 
-/// Of the line that fits the samples best, so that one noisy round weighs little.
-double RisePerRound(const std::vector<Sample>& samples, size_t counter) {
-    const auto count = static_cast<double>(samples.size());
-    double meanRound = 0, meanValue = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        meanRound += static_cast<double>(i) / count;
-        meanValue += static_cast<double>(samples[i][counter]) / count;
-    }
-    double covariance = 0, variance = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        covariance += (static_cast<double>(i) - meanRound) * (static_cast<double>(samples[i][counter]) - meanValue);
-        variance += (static_cast<double>(i) - meanRound) * (static_cast<double>(i) - meanRound);
-    }
-    return variance > 0 ? covariance / variance : 0;
+/// One counter's figures, round after round.
+std::vector<double> Column(const std::vector<Sample>& samples, size_t counter) {
+    std::vector<double> column;
+    for (const Sample& sample : samples) column.push_back(static_cast<double>(sample[counter]));
+    return column;
 }
 
 class RoundsBench : public Command {
@@ -192,8 +184,7 @@ private:
                 leaks.emplace_back(counter.name);
             } else if (counter.kind == Counter::Kind::Cache && rise > 0) {
                 word = "fills";
-            } else if (counter.kind == Counter::Kind::Memory &&
-                       static_cast<double>(rise) > MEMORY_TOLERANCE * static_cast<double>(first[i])) {
+            } else if (counter.kind == Counter::Kind::Memory && RisesBy(Column(samples, i), MEMORY_TOLERANCE)) {
                 word = "rises";
                 rises.emplace_back(counter.name);
             }
@@ -201,7 +192,7 @@ private:
         }
         for (size_t i = 0; i < last.size(); ++i) {
             if (COUNTERS[i].kind == Counter::Kind::Memory) {
-                fmt::print("{}_per_round: {:.0f}\n", COUNTERS[i].name, RisePerRound(samples, i));
+                fmt::print("{}_per_round: {:.0f}\n", COUNTERS[i].name, RisePerSample(Column(samples, i)));
             }
         }
         fmt::print("verdict: {}; {}\n",
