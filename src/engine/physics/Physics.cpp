@@ -12,6 +12,15 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, const 
     return nearest;
 }
 
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, const RayFilter& filter,
+                                       RayNeighbourhood& nearby) {
+    std::optional<RayHit> nearest;
+    PhysicsWorld::Current().CastRay(ray, maxDistance, filter, nearby, [&](const RayHit& hit) {
+        if (!nearest || hit.distance < nearest->distance) nearest = hit;
+    });
+    return nearest;
+}
+
 std::vector<std::optional<RayHit>> Physics::Raycast(std::span<const Ray> rays, float maxDistance,
                                                     const RayFilter& filter) {
     std::vector<std::optional<RayHit>> nearest(rays.size());

@@ -7,12 +7,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Shapes.h"
+#include "engine/physics/shapes/KeptBox.h"
 #include "engine/scene/Layers.h"
 
 namespace vantrel {
 
 class Collider;
 class RigidBody;
+struct PlacedCollider;
 
 struct RayHit {
     Vec3 point;
@@ -30,6 +32,21 @@ struct RayFilter {
     const RigidBody* ignoredBody = nullptr;
 };
 
+/// Kept by a caller whose ray moves only a little from one cast to the next, such as a wheel's, so that the scenery
+/// around the ray, and the parts of each piece of it, are searched for again only once the ray leaves the box that they
+/// were found in, or the scenery changes. The hits are the same as without it.
+class RayNeighbourhood {
+private:
+    friend class PhysicsWorld;
+
+    KeptBox _kept;
+    int64_t _stamp = 0;
+    LayerSet _layers;
+    Triggers _triggers = Triggers::Skip;
+    std::vector<PlacedCollider*> _scenery;  ///< That the filter passes, in the order of enabling.
+    std::vector<NearbyParts> _parts;        ///< Of each of those.
+};
+
 /// The physical world of all loaded scenes. docs/physics.md has its rules.
 class Physics {
 public:
@@ -44,6 +61,9 @@ public:
     ///     Physics::Raycast({top, -UP}, 20, {LayerSet::Of({"Road"})});
     static std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = ANY_DISTANCE,
                                          const RayFilter& filter = {});
+    /// The same, for a ray that stays near where it was the last time that it was cast with `nearby`.
+    static std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, const RayFilter& filter,
+                                         RayNeighbourhood& nearby);
     /// The nearest hit of each ray, as the call above finds it. Rays that pass near one another, as a fan does, share
     /// the search for what they may hit.
     static std::vector<std::optional<RayHit>> Raycast(std::span<const Ray> rays, float maxDistance = ANY_DISTANCE,

@@ -53,7 +53,8 @@ void Vehicle::Step() {
 
     VehicleInputs effective = EffectiveInputs();
     Chassis chassis = MakeChassis();
-    for (size_t i = 0; i < wheels.size(); ++i) chassis.corners[i] = FindGround(*wheels[i], chassis);
+    for (size_t i = 0; i < wheels.size(); ++i)
+        chassis.corners[i] = FindGround(*wheels[i], chassis, _groundNearWheels[i]);
     chassis.MeasureGround();
 
     if (!_body->IsKinematic()) {
@@ -119,7 +120,7 @@ Chassis Vehicle::MakeChassis() {
     return chassis;
 }
 
-WheelCorner Vehicle::FindGround(SprungWheel& wheel, const Chassis& chassis) const {
+WheelCorner Vehicle::FindGround(SprungWheel& wheel, const Chassis& chassis, RayNeighbourhood& nearby) const {
     const Vec3 top = chassis.pose * (MountOf(wheel) + wheel.Center() + UP * wheel.bumpTravel);
     WheelCorner corner{.wheel = &wheel, .arm = top - chassis.up * (wheel.Radius() + wheel.bumpTravel) - chassis.center};
     corner.normal = chassis.up;
@@ -130,7 +131,8 @@ WheelCorner Vehicle::FindGround(SprungWheel& wheel, const Chassis& chassis) cons
     const Ray ray{top + chassis.up * wheel.Radius(), -chassis.up};
     const float reach = 2 * wheel.Radius() + wheel.suspensionDistance + fall;
     const std::optional<RayHit> hit =
-        wheel.IsRunning() ? Physics::Raycast(ray, reach, {groundLayers, Triggers::Skip, _body.Get()}) : std::nullopt;
+        wheel.IsRunning() ? Physics::Raycast(ray, reach, {groundLayers, Triggers::Skip, _body.Get()}, nearby)
+                          : std::nullopt;
 
     WheelState& state = wheel._state;
     if (hit && Dot(hit->normal, chassis.up) > MIN_GROUND_ALIGNMENT) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 #include "kit/vehicle/SprungWheel.h"
@@ -47,13 +48,14 @@ private:
     VehicleInputs EffectiveInputs() const;
     Vec3 MountOf(const SprungWheel& wheel) const;
     Chassis MakeChassis();
-    WheelCorner FindGround(SprungWheel& wheel, const Chassis& chassis) const;
+    WheelCorner FindGround(SprungWheel& wheel, const Chassis& chassis, RayNeighbourhood& nearby) const;
     float SteerAngle(const Chassis& chassis, float steering) const;
     void TurnWheel(SprungWheel& wheel, const WheelCorner& corner, const VehicleInputs& effective) const;
 
     Ref<RigidBody> _body;
     Subscription _stepping;
     SlideAssist _slideAssist;
+    std::array<RayNeighbourhood, 4> _groundNearWheels;
     float _speed = 0;
     bool _isTractionControlActing = false;
     bool _isBrakeAssistActing = false;

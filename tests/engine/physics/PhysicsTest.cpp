@@ -437,6 +437,53 @@ nodes:
     EXPECT_EQ(Physics::Raycast(fan, 8)[6]->collider->GetNode().Name(), "Ground");
 }
 
+TEST_F(PhysicsTest, ARayThatKeepsWhatIsNearItHitsWhatItWouldHitAlone) {
+    AddGround(Ground::Triangles);
+    LoadScene(R"(
+nodes:
+  - {name: Hill, position: [6, -4, 20], scale: 6, MeshCollider: {mesh: shapes/Sphere}}
+  - {name: Kerb, position: [-2, 0.1, 12], BoxCollider: {size: [4, 0.2, 20]}}
+  - {name: Step, position: [-2, 0.1, 30], BoxCollider: {size: [1, 0.2, 4]}}
+  - name: Crate
+    position: [-2, 0.1, 30]
+    RigidBody: {isKinematic: true}
+    BoxCollider: {size: [1, 0.2, 4]})");
+    Node& ramp = AddGround(Ground::Terrain);
+    ramp.SetPosition({-200, -5.2f, 40});
+
+    RayNeighbourhood nearby;
+    Vec3 place{-4, 1.2f, 0};
+    for (int step = 0; step < 600; ++step) {
+        // Weaving to and fro at changing speeds, with a jump back now and then.
+        const float speed = 0.05f + 0.6f * Saturate(step / 300.f);
+        place += Vec3(std::sin(step * 0.05f) * 0.3f, 0, speed);
+        if (step == 200 || step == 450) place.z = 5;
+        // Scenery that comes, changes or goes right under the ray.
+        if (step % 50 == 10) Named("Kerb").SetPosition(place - Vec3(0, 1, 0));
+        if (step % 50 == 20) Named("Kerb").SetLayer(Layers::Index("Car"));
+        if (step % 50 == 30) Named("Kerb").Get<BoxCollider>()->SetEnabled(false);
+        if (step % 50 == 40) Named("Kerb").Get<BoxCollider>()->SetEnabled(true);
+        if (step % 50 == 45) Named("Kerb").SetLayer(Layers::Index("Default"));
+        if (step == 260) Named("Step").SetLayer(Layers::Index("Car"));
+        if (step == 300) Named("Step").SetLayer(Layers::Index("Default"));
+        if (step == 380) Named("Hill").Get<MeshCollider>()->SetEnabled(false);
+
+        const Ray ray{place, Normalize(Vec3(0.02f, -1, 0.01f))};
+        const RayFilter filter{step % 6 < 3 ? ~LayerSet::Only(Layers::Index("Car")) : LayerSet::All()};
+        const std::optional<RayHit> alone = Physics::Raycast(ray, 2.5f, filter);
+        const std::optional<RayHit> kept = Physics::Raycast(ray, 2.5f, filter, nearby);
+        ASSERT_EQ(kept.has_value(), alone.has_value()) << step;
+        if (!alone) continue;
+        EXPECT_EQ(kept->collider, alone->collider) << step;
+        EXPECT_EQ(kept->distance, alone->distance) << step;
+        EXPECT_EQ(kept->point, alone->point) << step;
+        EXPECT_EQ(kept->normal, alone->normal) << step;
+    }
+    // Where the scenery's step and the crate's top meet, the first enabled wins either way.
+    const Ray onBoth{{-2, 1, 30}, -UP};
+    EXPECT_EQ(Physics::Raycast(onBoth, 2, {}, nearby)->collider->GetNode().Name(), "Step");
+}
+
 TEST_F(PhysicsTest, RaysSeeAColliderThatWasJustMovedOrChanged) {
     LoadScene(R"(
 nodes:

@@ -3,6 +3,19 @@
 namespace vantrel {
 
 std::optional<RayHit> CollisionShape::Raycast(const Pose& pose, const Ray& ray, float maxDistance) const {
+    return RaycastWith(pose, ray, maxDistance,
+                       [&](const Ray& local, float length) { return RaycastLocal(local, length); });
+}
+
+std::optional<RayHit> CollisionShape::Raycast(const Pose& pose, const Ray& ray, float maxDistance,
+                                              NearbyParts& nearby) const {
+    return RaycastWith(pose, ray, maxDistance,
+                       [&](const Ray& local, float length) { return RaycastLocalNear(local, length, nearby); });
+}
+
+template <class Cast>
+std::optional<RayHit> CollisionShape::RaycastWith(const Pose& pose, const Ray& ray, float maxDistance,
+                                                  Cast cast) const {
     Ray local{pose.ToLocal(ray.origin), Inverse(pose.rotation) * ray.direction};
 
     // Starting close by keeps the precision when the ray comes from far away.
@@ -17,7 +30,7 @@ std::optional<RayHit> CollisionShape::Raycast(const Pose& pose, const Ray& ray, 
         if (local.direction[axis] != 0) length = std::min(length, (side - local.origin[axis]) / local.direction[axis]);
     }
 
-    const std::optional<RayHit> hit = RaycastLocal(local, length);
+    const std::optional<RayHit> hit = cast(local, length);
     if (!hit) return std::nullopt;
     return RayHit{pose * hit->point, pose.rotation * hit->normal, *skipped + hit->distance};
 }

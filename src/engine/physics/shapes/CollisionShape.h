@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/physics/shapes/Convex.h"
+#include "engine/physics/shapes/KeptBox.h"
 
 namespace vantrel {
 
@@ -23,6 +24,8 @@ public:
 
     /// The ray and the hit are in the world, where the shape has `pose`.
     std::optional<RayHit> Raycast(const Pose& pose, const Ray& ray, float maxDistance) const;
+    /// The same, keeping in `nearby` what lies near the ray for the next cast. The hit is the same as without it.
+    std::optional<RayHit> Raycast(const Pose& pose, const Ray& ray, float maxDistance, NearbyParts& nearby) const;
 
 protected:
     /// Makes `nearest` the ray's hit on the triangle if that is nearer than `maxDistance` and than what it holds.
@@ -34,6 +37,13 @@ protected:
 private:
     /// The ray starts and ends near the bounds.
     virtual std::optional<RayHit> RaycastLocal(const Ray& ray, float maxDistance) const = 0;
+    /// Shapes that are quicker to search near where the ray was before override this.
+    virtual std::optional<RayHit> RaycastLocalNear(const Ray& ray, float maxDistance, NearbyParts&) const {
+        return RaycastLocal(ray, maxDistance);
+    }
+
+    template <class Cast>
+    std::optional<RayHit> RaycastWith(const Pose& pose, const Ray& ray, float maxDistance, Cast cast) const;
 };
 
 }  // namespace vantrel

@@ -99,8 +99,10 @@ public:
         Build(0, static_cast<int>(_triangles.size()));
     }
 
-    /// `from` and `to` are unscaled; the triangles are tested on the ray after being scaled.
-    Answer Raycast(const Ray& ray, float maxDistance, Vec3 scale, Vec3 from, Vec3 to) const {
+    /// `from` and `to` are unscaled; the triangles are tested on the ray after being scaled. With `nearby`, only the
+    /// leaves that lie near the ray are walked, which finds the same: the answer does not depend on the order of the
+    /// leaves, and a leaf that the ray crosses lies in every node above it, and near the ray.
+    Answer Raycast(const Ray& ray, float maxDistance, Vec3 scale, Vec3 from, Vec3 to, NearbyParts* nearby) const {
         if (_nodes.empty()) return {.isDoubtful = true};
         Walk walk{.ray = ray, .maxDistance = maxDistance, .scale = scale, .from = from, .way = to - from};
         constexpr float HUGE_SHARE = 1e30f;
@@ -110,6 +112,10 @@ public:
         }
         _bvh->quantizeWithClamp(walk.low, ToBullet(glm::min(from, to)), 0);
         _bvh->quantizeWithClamp(walk.high, ToBullet(glm::max(from, to)), 1);
+        if (nearby) {
+            WalkNear(walk, *nearby);
+            return {walk.nearest, walk.nearest && walk.nearestDoubt <= walk.nearest->distance};
+        }
         std::array<int, 64> later;
         int laterCount = 0;
         for (int index = 0;;) {
@@ -193,6 +199,30 @@ private:
         const Vec3 a = (bounds.min - walk.from) * walk.inverseWay, b = (bounds.max - walk.from) * walk.inverseWay;
         const Vec3 enter = glm::min(a, b), leave = glm::max(a, b);
         return std::max({enter.x, enter.y, enter.z, 0.f}) <= std::min({leave.x, leave.y, leave.z, 1.f});
+    }
+
+    void WalkNear(Walk& walk, NearbyParts& nearby) const {
+        // Far more than rounding can take a crossed box away from the ray.
+        constexpr float REACH = 0.25f, NEAR = 0.05f, ROUNDING = 1e-4f;
+        Bounds way{glm::min(walk.from, walk.from + walk.way), glm::max(walk.from, walk.from + walk.way)};
+        const Vec3 farthest = glm::max(glm::abs(way.min), glm::abs(way.max));
+        way = way.Grown(NEAR + ROUNDING * std::max({farthest.x, farthest.y, farthest.z}));
+        if (!nearby.kept.Keeps(way, REACH)) {
+            nearby.parts.clear();
+            Collect(0, nearby.kept.box, nearby.parts);
+        }
+        for (const int index : nearby.parts) {
+            if (IsCrossed(_nodes[index].bounds, walk)) TestLeaf(_nodes[index], walk);
+        }
+    }
+
+    /// The leaves whose boxes overlap the region.
+    void Collect(int index, const Bounds& region, std::vector<int>& leaves) const {
+        const Node& node = _nodes[index];
+        if (!node.bounds.Overlaps(region)) return;
+        if (node.count > 0) return leaves.push_back(index);
+        Collect(index + 1, region, leaves);
+        Collect(node.second, region, leaves);
     }
 
     void Visit(int index, Walk& walk) const {
@@ -297,9 +327,17 @@ void MeshShape::VisitPieces(const Bounds& region, const PieceVisitor& visit) con
 }
 
 std::optional<RayHit> MeshShape::RaycastLocal(const Ray& ray, float maxDistance) const {
+    return RaycastLocal(ray, maxDistance, nullptr);
+}
+
+std::optional<RayHit> MeshShape::RaycastLocalNear(const Ray& ray, float maxDistance, NearbyParts& nearby) const {
+    return RaycastLocal(ray, maxDistance, &nearby);
+}
+
+std::optional<RayHit> MeshShape::RaycastLocal(const Ray& ray, float maxDistance, NearbyParts* nearby) const {
     if (maxDistance <= 0) return std::nullopt;
     const Vec3 from = ray.origin / _scale, to = ray.At(maxDistance) / _scale;
-    RayTree::Answer answer = _triangles->rays.Raycast(ray, maxDistance, _scale, from, to);
+    RayTree::Answer answer = _triangles->rays.Raycast(ray, maxDistance, _scale, from, to, nearby);
     if (!answer.isDoubtful) return answer.hit;
 
     std::optional<RayHit> nearest;

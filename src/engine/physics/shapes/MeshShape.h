@@ -23,6 +23,8 @@ private:
     struct Triangles;
 
     std::optional<RayHit> RaycastLocal(const Ray& ray, float maxDistance) const override;
+    std::optional<RayHit> RaycastLocalNear(const Ray& ray, float maxDistance, NearbyParts& nearby) const override;
+    std::optional<RayHit> RaycastLocal(const Ray& ray, float maxDistance, NearbyParts* nearby) const;
 
     std::shared_ptr<Triangles> _triangles;
     Vec3 _scale;

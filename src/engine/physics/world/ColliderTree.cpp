@@ -14,6 +14,12 @@ constexpr float SLACK = 0.2f, STEPS_AHEAD = 8;
 /// Colliders of a ray's layers that are tested one by one rather than through the tree.
 constexpr size_t FEW_ENOUGH_TO_LIST = 16;
 
+/// Stamps of the trees' changes; none is given twice.
+int64_t lastStamp = 0;
+
+/// Rays search a box around their way that is larger by this.
+constexpr float RAY_MARGIN = 0.01f;
+
 btDbvtVolume VolumeOf(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
 }
@@ -58,7 +64,7 @@ void Search(const btDbvtNode* node, const Test& passes, std::vector<PlacedCollid
 
 }  // namespace
 
-ColliderTree::ColliderTree() {
+ColliderTree::ColliderTree() : _stamp(++lastStamp) {
     for (Half& half : _halves) half.tree = std::make_unique<btDbvt>();
 }
 
@@ -89,6 +95,7 @@ void ColliderTree::Place(PlacedCollider& collider) {
     if (collider.leaf && (collider.leafLayer != collider.layer || collider.isLeafTrigger != collider.isTrigger))
         Remove(collider);
 
+    _stamp = ++lastStamp;
     Half& half = _halves[collider.isTrigger];
     btDbvtVolume volume = VolumeOf(collider.bounds);
     if (collider.leaf) {
@@ -104,6 +111,7 @@ void ColliderTree::Place(PlacedCollider& collider) {
 }
 
 void ColliderTree::Remove(PlacedCollider& collider) {
+    _stamp = ++lastStamp;
     Half& half = _halves[collider.isLeafTrigger];
     half.tree->remove(std::exchange(collider.leaf, nullptr));
     half.Leave(collider);
@@ -115,6 +123,7 @@ void ColliderTree::Rebalance() {
         if (half.addedCount < 64 + half.tree->m_leaves / 4) continue;
         half.addedCount = 0;
         half.tree->optimizeTopDown(8);
+        _stamp = ++lastStamp;
     }
 }
 
@@ -122,19 +131,31 @@ void ColliderTree::Find(const Bounds& region, std::vector<PlacedCollider*>& foun
     for (const Half& half : _halves) Search(half.tree->m_root, Overlapping{VolumeOf(region)}, found);
 }
 
-void ColliderTree::Find(const Ray& ray, float maxDistance, LayerSet layers, std::vector<PlacedCollider*>& found) const {
-    constexpr float SHORT_RAY = 4, LONGEST_RAY = 1e6f, MARGIN = 0.01f;
+std::optional<Bounds> ColliderTree::SlimRegion(const Ray& ray, float maxDistance) {
+    constexpr float SHORT_RAY = 4, LONGEST_RAY = 1e6f;
     const Vec3 way = ray.direction * std::min(maxDistance, LONGEST_RAY);
-    const Overlapping isNear{VolumeOf(Swept({ray.origin, ray.origin}, way).Grown(MARGIN))};
+    if (Length(Flatten(way)) >= SHORT_RAY) return std::nullopt;
+    return Swept({ray.origin, ray.origin}, way).Grown(RAY_MARGIN);
+}
+
+bool ColliderTree::IsFoundIn(const PlacedCollider& collider, const Bounds& region) {
+    return Intersect(collider.leaf->volume, VolumeOf(region));
+}
+
+void ColliderTree::Find(const Ray& ray, float maxDistance, LayerSet layers, bool withTriggers,
+                        std::vector<PlacedCollider*>& found) const {
+    constexpr float LONGEST_RAY = 1e6f;
+    const Vec3 way = ray.direction * std::min(maxDistance, LONGEST_RAY);
+    const Overlapping isNear{VolumeOf(Swept({ray.origin, ray.origin}, way).Grown(RAY_MARGIN))};
     const auto isCrossed = [&](const btDbvtVolume& volume) {
         return isNear(volume) &&
-               Bounds{FromBullet(volume.Mins()), FromBullet(volume.Maxs())}.Grown(MARGIN).Intersect(ray);
+               Bounds{FromBullet(volume.Mins()), FromBullet(volume.Maxs())}.Grown(RAY_MARGIN).Intersect(ray);
     };
 
     // The box around a short ray, or around an upright one, is as good as the ray.
-    const bool isSlim = Length(Flatten(way)) < SHORT_RAY;
+    const bool isSlim = SlimRegion(ray, maxDistance).has_value();
     const auto passes = [&](const btDbvtVolume& volume) { return isSlim ? isNear(volume) : isCrossed(volume); };
-    for (const Half& half : _halves) {
+    for (const Half& half : std::span(_halves).first(withTriggers ? 2 : 1)) {
         const LayerSet wanted = half.layers & layers;
         if (wanted == LayerSet()) continue;
         if (half.CountIn(wanted) <= FEW_ENOUGH_TO_LIST) {

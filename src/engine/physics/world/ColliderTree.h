@@ -24,8 +24,18 @@ public:
     void Rebalance();
 
     void Find(const Bounds& region, std::vector<PlacedCollider*>& found) const;
-    /// It may find colliders of other layers too.
-    void Find(const Ray& ray, float maxDistance, LayerSet layers, std::vector<PlacedCollider*>& found) const;
+    /// It may find colliders of other layers too, and triggers only if `withTriggers`.
+    void Find(const Ray& ray, float maxDistance, LayerSet layers, bool withTriggers,
+              std::vector<PlacedCollider*>& found) const;
+
+    /// The box in which the search for a ray looks, if the ray is short or upright enough for that box to be as good
+    /// as the ray.
+    static std::optional<Bounds> SlimRegion(const Ray& ray, float maxDistance);
+    /// Whether the search for a slim ray in `region` finds this collider of the tree, which it does wherever the
+    /// collider lies inside the tree.
+    static bool IsFoundIn(const PlacedCollider& collider, const Bounds& region);
+    /// Differs after every change to the tree, from those of all other trees.
+    int64_t Stamp() const { return _stamp; }
 
 private:
     /// Solids and triggers are kept apart, so that a ray for a layer of triggers never walks through the solids.
@@ -42,6 +52,7 @@ private:
     };
 
     std::array<Half, 2> _halves;
+    int64_t _stamp = 0;
 };
 
 }  // namespace vantrel

@@ -158,11 +158,68 @@ void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, const RayFilter& f
     ApplyChanges();
     const LayerSet layers = RayLayers(filter);
 
+    const bool withTriggers = filter.triggers == Triggers::Include;
     _found.clear();
-    _scenery.Find(ray, maxDistance, layers, _found);
-    _attached.Find(ray, maxDistance, layers, _found);
+    _scenery.Find(ray, maxDistance, layers, withTriggers, _found);
+    _attached.Find(ray, maxDistance, layers, withTriggers, _found);
     KeepFiltered(layers, filter);
+    CastAtFound(ray, maxDistance, onHit);
+}
 
+void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, const RayFilter& filter, RayNeighbourhood& nearby,
+                           const std::function<void(const RayHit&)>& onHit) {
+    // The box in which the scenery is kept reaches this much farther than the ray on every side.
+    constexpr float REACH = 0.5f;
+    const std::optional<Bounds> region = ColliderTree::SlimRegion(ray, maxDistance);
+    if (!CanHit(ray, maxDistance) || !region) return CastRay(ray, maxDistance, filter, onHit);
+    ApplyChanges();
+    const LayerSet layers = RayLayers(filter);
+
+    const bool isSame =
+        nearby._stamp == _scenery.Stamp() && nearby._layers == layers && nearby._triggers == filter.triggers;
+    if (!nearby._kept.Keeps(*region, REACH) || !isSame) {
+        if (!isSame) nearby._scenery.clear();
+        _found.clear();
+        _scenery.Find(nearby._kept.box, _found);
+        KeepFiltered(layers, {.triggers = filter.triggers});
+        // The parts of a collider that is kept are still near the ray.
+        std::vector<NearbyParts> parts(_found.size());
+        for (size_t i = 0, old = 0; i < _found.size(); ++i) {
+            while (old < nearby._scenery.size() && nearby._scenery[old]->id < _found[i]->id) ++old;
+            if (old < nearby._scenery.size() && nearby._scenery[old] == _found[i])
+                parts[i] = std::move(nearby._parts[old]);
+        }
+        nearby._scenery = _found;
+        nearby._parts = std::move(parts);
+        nearby._stamp = _scenery.Stamp();
+        nearby._layers = layers;
+        nearby._triggers = filter.triggers;
+    }
+
+    // Whatever the search for the ray finds in the scenery lies in the kept box, and so among the kept colliders.
+    _found.clear();
+    _attached.Find(ray, maxDistance, layers, filter.triggers == Triggers::Include, _found);
+    KeepFiltered(layers, filter);
+    size_t next = 0;
+    const auto castAt = [&](PlacedCollider& collider, NearbyParts* parts) {
+        std::optional<RayHit> hit = parts ? collider.shape->Raycast(collider.pose, ray, maxDistance, *parts)
+                                          : collider.shape->Raycast(collider.pose, ray, maxDistance);
+        if (!hit) return;
+        hit->collider = collider.collider;
+        onHit(*hit);
+    };
+    // In the order of enabling, as the bodies' colliders are too.
+    const std::vector<PlacedCollider*>& attached = _found;
+    for (size_t i = 0; i < nearby._scenery.size(); ++i) {
+        PlacedCollider& collider = *nearby._scenery[i];
+        if (!ColliderTree::IsFoundIn(collider, *region)) continue;
+        for (; next < attached.size() && attached[next]->id < collider.id; ++next) castAt(*attached[next], nullptr);
+        castAt(collider, &nearby._parts[i]);
+    }
+    for (; next < attached.size(); ++next) castAt(*attached[next], nullptr);
+}
+
+void PhysicsWorld::CastAtFound(const Ray& ray, float maxDistance, const std::function<void(const RayHit&)>& onHit) {
     for (PlacedCollider* collider : _found) {
         if (std::optional<RayHit> hit = collider->shape->Raycast(collider->pose, ray, maxDistance)) {
             hit->collider = collider->collider;

@@ -39,6 +39,9 @@ public:
     /// In the order in which the colliders were enabled.
     void CastRay(const Ray& ray, float maxDistance, const RayFilter& filter,
                  const std::function<void(const RayHit&)>& onHit);
+    /// The same, with the scenery that lies near the ray kept in `nearby` from one cast to the next.
+    void CastRay(const Ray& ray, float maxDistance, const RayFilter& filter, RayNeighbourhood& nearby,
+                 const std::function<void(const RayHit&)>& onHit);
     /// The same for each ray, with one search for the colliders near any of them.
     void CastRays(std::span<const Ray> rays, float maxDistance, const RayFilter& filter,
                   const std::function<void(size_t ray, const RayHit&)>& onHit);
@@ -53,6 +56,7 @@ private:
     LayerSet RayLayers(const RayFilter& filter);
     /// Leaves those that the filter passes, in the order of enabling.
     void KeepFiltered(LayerSet layers, const RayFilter& filter);
+    void CastAtFound(const Ray& ray, float maxDistance, const std::function<void(const RayHit&)>& onHit);
     void Refresh(PlacedCollider& collider);
     void Attach(PlacedCollider& collider, RigidBody* body);
     void Place(PlacedCollider& collider, const Pose& pose);
