@@ -50,6 +50,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Set by a subclass whose `IsSeenFrom` can be true for a view that leaves out the node's layer.
+    bool _isSeenOffItsLayer = false;
+
 private:
     friend class DetailLevels;
     friend class RendererSet;

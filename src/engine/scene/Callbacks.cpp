@@ -2,9 +2,22 @@
 
 namespace vantrel {
 
+namespace {
+
+uint32_t Bit(Callback callback) {
+    return 1u << static_cast<int>(callback);
+}
+
+}  // namespace
+
+// A type only ever learns that it does not use a callback, so a node's bits stay true for what its components may use
+// as long as a new component adds its own.
 bool Callbacks::IsWanted(const Node& node, Callback callback) {
-    return std::ranges::any_of(node._components,
-                               [callback](const auto& component) { return component->Uses(callback); });
+    if (!(node._usedCallbacks & Bit(callback))) return false;
+    if (std::ranges::any_of(node._components, [callback](const auto& component) { return component->Uses(callback); }))
+        return true;
+    node._usedCallbacks &= ~Bit(callback);
+    return false;
 }
 
 template <class Function>
@@ -48,10 +61,13 @@ void Callbacks::Send(Node& node, Callback callback, bool flag) {
 }
 
 void Callbacks::NoteChange(Node& node, Callback callback) {
-    if (!node.IsActive()) return;
+    if (!node.IsActive() || !(node._usedCallbacks & Bit(callback))) return;
+    bool isUsed = false;
     for (size_t i = 0; i < node._components.size(); ++i) {
         Component& user = *node._components[i];
-        if (!user._isRunning || !user.Uses(callback)) continue;
+        if (!user.Uses(callback)) continue;
+        isUsed = true;
+        if (!user._isRunning) continue;
         RunGuarded(&user, [&] {
             if (callback == Callback::Moved) user.OnMoved();
             if (callback == Callback::ParentChanged) user.OnParentChanged();
@@ -59,6 +75,7 @@ void Callbacks::NoteChange(Node& node, Callback callback) {
             if (callback == Callback::LayerChanged) user.OnLayerChanged();
         });
     }
+    if (!isUsed) node._usedCallbacks &= ~Bit(callback);
 }
 
 }  // namespace vantrel

@@ -259,6 +259,7 @@ Component& Node::AddDormant(Type& type) {
     Component& component = *_components.emplace_back(static_cast<Component*>(object.release()));
     component._node = this;
     component._type = &type;
+    _usedCallbacks |= ~type.unusedCallbacks;
     return component;
 }
 

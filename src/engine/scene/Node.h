@@ -220,6 +220,8 @@ private:
     Node* _parent = nullptr;
     List _children;
     std::vector<std::unique_ptr<Component>> _components;
+    /// A bit for each callback that a component may use. It is kept by `Callbacks`, and may hold a few more.
+    mutable uint32_t _usedCallbacks = 0;
 
     Vec3 _localPosition;
     Quat _localRotation;

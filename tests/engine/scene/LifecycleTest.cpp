@@ -241,6 +241,23 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPose) {
     EXPECT_THROW(At("Parent").SetParent(At("Loose")), std::logic_error);
 }
 
+TEST_F(Lifecycle, AComponentAddedToANodeThatMovedUnheardStillHearsItMove) {
+    LoadScene("nodes: [{name: Parent, Probe: , children: [{name: Child, Probe: }]}]");
+    // A move is told once the world pose has been read since the last one.
+    const auto move = [](float x) {
+        At("Child").Position();
+        At("Parent").SetPosition({x, 0, 0});
+    };
+    move(1);
+    At("Child").Add<MoveProbe>();
+    Probe::TakeDiary();
+    move(2);
+    EXPECT_EQ(Probe::TakeDiary(), "Child.Moved");
+    At("Child").Get<MoveProbe>()->DestroyNow();
+    move(3);
+    EXPECT_EQ(Probe::TakeDiary(), "Child.Disable Child.Destroy");
+}
+
 /// Does something drastic to a random node from inside every callback, and counts what it has heard.
 class Vandal : public Component {
 public:

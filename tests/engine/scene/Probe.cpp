@@ -6,6 +6,7 @@ namespace vantrel {
 
 REGISTER_TYPE(Probe);
 REGISTER_TYPE(BusyProbe);
+REGISTER_TYPE(MoveProbe);
 REGISTER_TYPE(NeedyProbe);
 
 std::string Probe::TakeDiary() {

@@ -45,6 +45,11 @@ class BusyProbe : public Probe {
     void OnLateFrame() override { Note("Late"); }
 };
 
+/// Also notes each time its node moves.
+class MoveProbe : public Probe {
+    void OnMoved() override { Note("Moved"); }
+};
+
 class NeedyProbe : public Component {
 public:
     Ref<Node> needed;

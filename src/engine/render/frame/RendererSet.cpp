@@ -1,5 +1,7 @@
 #include "engine/render/frame/RendererSet.h"
 
+#include <bit>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/assets/Mesh.h"
@@ -101,12 +103,34 @@ void RendererSet::ReportVisibility(const std::vector<Ref<Camera>>& cameras) {
     if (_watched.empty()) return;
 
     std::vector<View> views;
+    views.reserve(cameras.size());
     for (const Ref<Camera>& camera : cameras) views.push_back(View::Of(*camera));
 
+    // A renderer is seen only by the views that hold its layer, so the others are not asked.
+    constexpr size_t MOST_VIEWS = 64;
+    const bool isMasked = views.size() <= MOST_VIEWS;
+    const uint64_t allViews = isMasked && views.size() < MOST_VIEWS ? (uint64_t(1) << views.size()) - 1 : ~uint64_t();
+    std::array<uint64_t, Layers::COUNT> viewsOfLayer{};
+    for (size_t i = 0; isMasked && i < views.size(); ++i) {
+        for (int layer = 0; layer < Layers::COUNT; ++layer) {
+            if (views[i].layers.Contains(layer)) viewsOfLayer[layer] |= uint64_t(1) << i;
+        }
+    }
+    const auto isSeen = [&](const Renderer& renderer) {
+        if (!isMasked) return std::ranges::any_of(views, [&](const View& view) { return renderer.IsSeenFrom(view); });
+        uint64_t asked = renderer._isSeenOffItsLayer ? allViews : viewsOfLayer[renderer.GetNode().Layer() & 31];
+        for (; asked != 0; asked &= asked - 1) {
+            if (renderer.IsSeenFrom(views[std::countr_zero(asked)])) return true;
+        }
+        return false;
+    };
+
+    // Nothing below can destroy a renderer before the callbacks are sent.
     std::vector<Ref<Renderer>> changed;
-    for (const Ref<Renderer>& renderer : _watched) {
-        const bool isVisible = std::ranges::any_of(views, [&](const View& view) { return renderer->IsSeenFrom(view); });
-        if (std::exchange(renderer->_wasVisible, isVisible) != isVisible) changed.push_back(renderer);
+    for (const Ref<Renderer>& watched : _watched) {
+        Renderer& renderer = *watched;
+        const bool isVisible = isSeen(renderer);
+        if (std::exchange(renderer._wasVisible, isVisible) != isVisible) changed.push_back(watched);
     }
     for (const Ref<Renderer>& renderer : changed) {
         if (!renderer) continue;

@@ -86,7 +86,10 @@ void TerrainLayer::Describe(Fields& fields) {
     fields("grain", grain);
 }
 
-Terrain::Terrain() = default;
+Terrain::Terrain() {
+    // Its trees are drawn on the layers of their own nodes.
+    _isSeenOffItsLayer = true;
+}
 Terrain::~Terrain() = default;
 
 float Terrain::HeightAt(Vec3 point) const {
