@@ -39,7 +39,10 @@ Audio::Audio()
           if (event.kind == WindowEvent::Kind::EnteredForeground) _device->SetSuspended(false);
       })) {}
 
-Audio::~Audio() = default;
+Audio::~Audio() {
+    // The sources may outlive the mixer.
+    for (Voice& voice : _voices) Forget(voice);
+}
 
 void Audio::FadeTo(const MixSnapshot& snapshot, float seconds) {
     for (const auto& [group, level] : snapshot.levels) {
@@ -75,7 +78,7 @@ void Audio::AfterLateFrame() {
     const Ref<Camera> camera = _device ? Camera::Main() : nullptr;
     const Ref<Node> ears = camera ? &camera->GetNode() : nullptr;
     for (Voice& voice : _voices) {
-        if (!Advance(voice, ears)) voice.source = nullptr;
+        if (!Advance(voice, ears)) Forget(voice);
     }
     std::erase_if(_voices, [](const Voice& voice) { return !voice.source; });
 
@@ -101,6 +104,7 @@ void Audio::OpenSpeakers() {
 void Audio::AddVoice(Voice voice) {
     if (!voice.sound || voice.sound->Seconds() <= 0) return;
     _voices.push_back(voice);
+    ++voice.source->_voiceCount;
     onSoundStarted(*voice.source, *voice.sound);
 }
 
@@ -108,12 +112,17 @@ void Audio::EndVoices(const SoundSource& source, bool onlyMain) {
     for (Voice& voice : _voices) {
         if (voice.source != &source || (onlyMain && !voice.isMain)) continue;
         Silence(voice);
-        voice.source = nullptr;
+        Forget(voice);
     }
 }
 
+void Audio::Forget(Voice& voice) {
+    if (SoundSource* source = voice.source.Get()) --source->_voiceCount;
+    voice.source = nullptr;
+}
+
 bool Audio::HasVoice(const SoundSource& source) const {
-    return std::ranges::any_of(_voices, [&](const Voice& voice) { return voice.source == &source; });
+    return source._voiceCount > 0;
 }
 
 bool Audio::Advance(Voice& voice, const Ref<Node>& ears) {

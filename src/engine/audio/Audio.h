@@ -77,6 +77,7 @@ private:
     void Output(Voice& voice, const Ref<Node>& ears);
     static void Place(Voice& voice, const Node& ears, ChannelSettings& settings);
     void Silence(Voice& voice);
+    static void Forget(Voice& voice);
 
     std::vector<Voice> _voices;
     std::array<Fade, 5> _fades;

@@ -36,8 +36,12 @@ public:
     bool IsPlaying() const;
 
 private:
+    friend class Audio;
+
     void OnEnable() override;
     void OnDisable() override { Stop(); }
+
+    int _voiceCount = 0;  ///< Kept by `Audio`.
 };
 
 }  // namespace vantrel

@@ -35,6 +35,17 @@ void SprungWheel::Show() {
     const float drop = Mix(_previousDrop, _state.drop, Time::StepFraction());
     const Vec3 position = GetNode().PointToWorld(_center + UP * (bumpTravel - drop));
     const Quat steered = GetNode().Rotation() * AroundAxis(UP, _state.steerAngle);
+    const Ref<Node> parent = caliperNode && spinningNode ? caliperNode->Parent() : nullptr;
+    if (parent && parent == spinningNode->Parent()) {
+        // Siblings, as they usually are, share the way into their parent's space.
+        const Vec3 local = parent->PointToLocal(position);
+        const Quat undo = Inverse(parent->Rotation());
+        caliperNode->SetLocalPosition(local);
+        caliperNode->SetLocalRotation(undo * steered);
+        spinningNode->SetLocalPosition(local);
+        spinningNode->SetLocalRotation(undo * (steered * AroundAxis(RIGHT, _spinAngle)));
+        return;
+    }
     if (caliperNode) caliperNode->SetPose(position, steered);
     if (spinningNode) spinningNode->SetPose(position, steered * AroundAxis(RIGHT, _spinAngle));
 }

@@ -181,17 +181,22 @@ void UIOpponentInfoContainer::OnLateFrame() {
 }
 
 void UIOpponentInfoContainer::SpreadOverlappingLabels() {
-    std::vector<std::pair<float, Ref<UIOpponentInfo>>> shown;
+    struct Shown {
+        float distance;
+        Ref<UIOpponentInfo> info;
+        Rect box;  ///< Moving one label leaves the others where they are.
+    };
+    std::vector<Shown> shown;
     for (const Ref<Node>& child : root->Children()) {
         const Ref<UIOpponentInfo> info = child->Get<UIOpponentInfo>();
-        if (info && !info->Lettering().IsEmpty()) shown.emplace_back(info->DistanceToPlayer(), info);
+        if (!info) continue;
+        if (const Rect box = info->Lettering(); !box.IsEmpty()) shown.push_back({info->DistanceToPlayer(), info, box});
     }
     // The nearest car keeps its label where it is; it is also the lowest on the screen.
-    std::ranges::stable_sort(shown, {}, &std::pair<float, Ref<UIOpponentInfo>>::first);
+    std::ranges::stable_sort(shown, {}, &Shown::distance);
 
     std::vector<Rect> placed;
-    for (const auto& [distance, info] : shown) {
-        const Rect box = info->Lettering();
+    for (const auto& [distance, info, box] : shown) {
         const Vec2 move = ClearOf(box, placed, LABEL_GAP * box.Height() / info->Get<Widget>()->LocalRect().Height());
         if (move != Vec2(0)) info->Move(move);
         placed.push_back({box.min + move, box.max + move});
