@@ -76,8 +76,15 @@ void MiniMap::SetGround(std::shared_ptr<Texture> texture, const Rect& area) {
 }
 
 Vec2 MiniMap::ToMap(Vec3 position) const {
-    const Quat heading = FromEuler(0, ToEuler(target->Rotation()).y, 0);
-    return GroundPlane(Inverse(heading) * (position - target->Position())) / radius;
+    return ToMap(position, CurrentFrame());
+}
+
+MiniMap::Frame MiniMap::CurrentFrame() const {
+    return {target->Position(), Inverse(FromEuler(0, ToEuler(target->Rotation()).y, 0))};
+}
+
+Vec2 MiniMap::ToMap(Vec3 position, const Frame& frame) const {
+    return GroundPlane(frame.undoHeading * (position - frame.center)) / radius;
 }
 
 void MiniMap::OnLateFrame() {
@@ -85,7 +92,9 @@ void MiniMap::OnLateFrame() {
     _camera->SetEnabled(target && Time::Scale() > 0);
     if (!target) return;
     AimCamera();
-    for (const Ref<MiniMapEntity>& entity : MiniMapEntity::Enabled()) PlaceIcon(*entity);
+    // Placing the icons leaves the target where it is.
+    const Frame frame = CurrentFrame();
+    for (const Ref<MiniMapEntity>& entity : MiniMapEntity::Enabled()) PlaceIcon(*entity, frame);
 }
 
 void MiniMap::AimCamera() {
@@ -100,8 +109,8 @@ void MiniMap::AimCamera() {
     picture->sprite = Sprite::Of(_camera->target);
 }
 
-void MiniMap::PlaceIcon(MiniMapEntity& entity) {
-    Vec2 place = ToMap(entity.GetNode().Position());
+void MiniMap::PlaceIcon(MiniMapEntity& entity, const Frame& frame) {
+    Vec2 place = ToMap(entity.GetNode().Position(), frame);
     if (entity.staysInView && Length(place) > WAITING_SHARE) place *= WAITING_SHARE / Length(place);
     const bool isInView = Length(place) < 1;
     if (isInView && !entity.iconInstance) MakeIcon(entity);

@@ -44,8 +44,16 @@ private:
     void OnDestroy() override;
     void OnLateFrame() override;
 
+    /// Where the map's centre is and which way its top points, as `ToMap` reads them from the target.
+    struct Frame {
+        Vec3 center;
+        Quat undoHeading;
+    };
+
+    Frame CurrentFrame() const;
+    Vec2 ToMap(Vec3 position, const Frame& frame) const;
     void AimCamera();
-    void PlaceIcon(MiniMapEntity& entity);
+    void PlaceIcon(MiniMapEntity& entity, const Frame& frame);
     void MakeIcon(MiniMapEntity& entity);
 
     Ref<Camera> _camera;
