@@ -105,6 +105,23 @@ TEST_F(Targets, HooksCanRouteThePictureThroughAPooledTargetUnderTheOverlay) {
     EXPECT_EQ(borrowed.size(), 1u);
 }
 
+TEST_F(Targets, ACameraOverAPictureRoutedToTheScreenFindsNoDepthOfAnEarlierOne) {
+    AddQuad(RED, {0, 0, 2});
+    TakePicture(game);
+
+    camera.layers = LayerSet::Only(0);
+    const Subscription before = camera.onBeforeDrawing.Subscribe(
+        [&] { camera.target = RenderTarget::Borrow({{64, 64}, RenderTarget::Planes::ColorAndDepth}); });
+    const Subscription after =
+        camera.onAfterDrawing.Subscribe([&] { Rendering::Blit(std::exchange(camera.target, nullptr), nullptr); });
+    Camera& second = AddCamera();
+    second.depth = 1;
+    second.clearing = Camera::Clearing::Nothing;
+    second.layers = LayerSet::Only(1);
+    AddQuad(GREEN, {0, 0, 5}).GetNode().SetLayer(1);
+    EXPECT_TRUE(IsColor(SeenAt({0, 0, 5}), GREEN));
+}
+
 TEST_F(Targets, AReplacementShaderFillsADepthTargetThatOtherShadersRead) {
     AddQuad(RED, {-3, 0, 5});
     AddQuad(RED.WithAlpha(0.5f), {3, 0, 5});

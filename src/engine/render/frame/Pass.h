@@ -35,7 +35,7 @@ struct Pass {
     std::shared_ptr<RenderTarget> target;  ///< Null for the screen.
     std::optional<Color> clearColor;
     bool clearsDepth = false;
-    /// Nothing that the target held before shows afterwards.
+    /// Nothing that the target held before shows afterwards: also a clear of depth alone whose scene draws the sky.
     bool isCovering = false;
 
     View view;

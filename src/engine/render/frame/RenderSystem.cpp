@@ -92,15 +92,21 @@ void RenderSystem::DrawCamera(Camera& camera) {
     if (!camera.target) _hadCameraOnScreen = true;
 
     const View view = View::Of(camera);
+    const bool drawsSky = camera.clearing == Camera::Clearing::Sky && !camera.replacementShader;
     if (camera.clearing != Camera::Clearing::Nothing) {
-        const bool keepsColor = camera.clearing == Camera::Clearing::Depth;
-        Submit(Pass::Clearing(camera.target, keepsColor ? std::nullopt : std::optional(camera.background)));
+        // The sky fills whatever the opaque scene leaves, unless something drawn before the scene shows through.
+        const bool skyCovers = drawsSky && std::ranges::none_of(camera._commands, [](const auto& list) {
+                                   return list.first == Camera::Stage::BeforeScene;
+                               });
+        const bool keepsColor = camera.clearing == Camera::Clearing::Depth || skyCovers;
+        Pass clearing = Pass::Clearing(camera.target, keepsColor ? std::nullopt : std::optional(camera.background));
+        clearing.isCovering = clearing.isCovering || skyCovers;
+        Submit(std::move(clearing));
     }
     RunCommands(camera, Camera::Stage::BeforeScene, view);
 
     std::optional<DrawItem> sky;
-    if (camera.clearing == Camera::Clearing::Sky)
-        sky = stock.Covering(stock.Sky(SceneLight::Current().atmosphere.stars > 0));
+    if (drawsSky) sky = stock.Covering(stock.Sky(SceneLight::Current().atmosphere.stars > 0));
     Pass scene = MakeScenePass(camera, view, renderers, sky);
     camera._sawAnything = !scene.items.empty();
     Submit(std::move(scene));
@@ -137,9 +143,14 @@ void RenderSystem::RunOverScreen(const CommandList& list) {
 void RenderSystem::Submit(Pass pass) {
     if (pass.items.empty() && !pass.clearsDepth) return;
     if (_isDrawingScreen) {
-        // Clearing only now spares a tiled device a visit to the screen before the cameras with targets.
+        // Clearing only now spares a tiled device a visit to the screen before the cameras with targets, and a pass
+        // that covers it without reading depth needs none, until something does read depth.
         if (!pass.target && std::exchange(_isScreenUntouched, false) && !pass.clearColor) {
-            _gpu->Execute(Pass::Clearing(_screenBuffer, Color::BLACK), globals);
+            _isScreenDepthStale = pass.isCovering && !pass.usesDepth;
+            if (!_isScreenDepthStale) _gpu->Execute(Pass::Clearing(_screenBuffer, Color::BLACK), globals);
+        } else if (!pass.target && _isScreenDepthStale && (pass.clearsDepth || pass.usesDepth)) {
+            if (!pass.clearsDepth) _gpu->Execute(Pass::Clearing(_screenBuffer, std::nullopt), globals);
+            _isScreenDepthStale = false;
         }
         if (!pass.target) pass.target = _screenBuffer;
         _gpu->Execute(pass, globals);

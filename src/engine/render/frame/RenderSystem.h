@@ -71,6 +71,8 @@ private:
     Rendering::Statistics _statistics;
     bool _isDrawingScreen = false;
     bool _isScreenUntouched = false;
+    /// The screen was covered without clearing, and its depth is still that of an earlier picture.
+    bool _isScreenDepthStale = false;
     /// In the last picture. A screen that only gets finished pictures and the overlay has no edges to smooth.
     bool _hadCameraOnScreen = true;
 };
