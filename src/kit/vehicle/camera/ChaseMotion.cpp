@@ -36,7 +36,7 @@ void ChaseMotion::Reset(const Node& vehicle, Vec3 velocity) {
 
 void ChaseMotion::Advance(const Node& vehicle, Vec3 velocity, const ChaseSettings& settings, float delta) {
     const auto ground = Physics::Raycast({vehicle.PointToWorld(UP * BODY_HEIGHT), -vehicle.Up()}, BODY_HEIGHT + 0.6f,
-                                         {settings.obstacles});
+                                         {settings.obstacles}, _underneath);
     LeanWithGround(ground ? ground->normal : UP, delta);
 
     const Vec3 travel = ProjectOnPlane(velocity, _up);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "kit/camera_rig/CameraState.h"
 
@@ -43,8 +44,9 @@ private:
     float _slide = 0;           ///< Degrees.
     float _speed = 0;           ///< M/s, trailing the real speed.
     float _acceleration = 0;
-    float _altitude = 0;    ///< Trailing the vehicle's.
-    float _shortening = 0;  ///< Metres of the boom that obstacles have taken.
+    float _altitude = 0;           ///< Trailing the vehicle's.
+    float _shortening = 0;         ///< Metres of the boom that obstacles have taken.
+    RayNeighbourhood _underneath;  ///< Of the ray down to the ground below the vehicle.
 };
 
 }  // namespace vantrel
