@@ -90,6 +90,14 @@ private:
     float _inverseTime = std::numeric_limits<float>::infinity();
     float _nonMovingTime = 0;
     Vec3 _nonMovingPosition;
+
+    /// The route's last answer, as the car asks about the same waypoint for several steps in a row.
+    struct Planned {
+        const CarAIWaypointSystem* route = nullptr;
+        int index = -1;
+        float lateral = 0, braking = 0, speed = 0;
+    };
+    mutable Planned _planned;
 };
 
 }  // namespace vantrel
