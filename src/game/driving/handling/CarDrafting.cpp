@@ -40,10 +40,12 @@ void CarDrafting::OnFrame() {
 
     for (const CarAICollisionSensor::Sensor& ray : _sensor->sensors) {
         for (const CarAICollisionSensor::ObstacleHit& seen : ray.obstacles) {
+            // The cheap tests first: most of what the rays see is too far or off to the side.
+            if (seen.hit.distance >= maxDraftingDistance) continue;
+            if (Dot(seen.fromRay.direction, GetNode().Forward()) <= MIN_RAY_ALIGNMENT) continue;
             const Ref<RigidBody> body = seen.obstacle ? seen.obstacle->GetRigidbody() : nullptr;
             const Ref<CarPhysics> other = body ? body->Get<CarPhysics>() : nullptr;
-            if (!other || seen.hit.distance >= maxDraftingDistance) continue;
-            if (Dot(seen.fromRay.direction, GetNode().Forward()) <= MIN_RAY_ALIGNMENT) continue;
+            if (!other) continue;
             if (Dot(body->Velocity(), _car->GetRigidbody()->Velocity()) <= 0) break;
 
             _isDrafting = true;
