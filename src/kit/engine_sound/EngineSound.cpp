@@ -60,8 +60,12 @@ void EngineSound::OnLateFrame() {
 
     // Slow motion deepens the note. A pause leaves it alone, as the mix fades it out.
     const float slowMotion = Time::Scale() > 0 ? Lerp(0.55f, 1.f, Time::Scale()) : 1;
+    // Each layer rises as the one below it passes, so each boundary is measured once for the two.
+    float risen = 1;
     for (size_t i = 0; i < _sources.size(); ++i) {
-        const float volume = ShareOf(i), pitch = _rpm / layers[i].rpm * slowMotion;
+        const float passed = i + 1 < layers.size() ? Progress(i) : 0;
+        const float volume = std::sqrt(Saturate(risen - passed)), pitch = _rpm / layers[i].rpm * slowMotion;
+        risen = passed;
         Drive(_sources[i].onLoad, volume * (_sources[i].offLoad ? std::sqrt(_load) : Lerp(0.5f, 1.f, _load)), pitch);
         Drive(_sources[i].offLoad, volume * std::sqrt(1 - _load), pitch);
     }
@@ -74,16 +78,11 @@ void EngineSound::OnDisable() {
     for (const Ref<SoundSource>& source : GetNode().All<SoundSource>()) source->volume = 0;
 }
 
-float EngineSound::ShareOf(size_t layer) const {
+float EngineSound::Progress(size_t lower) const {
     // Two loops at one pitch beat against each other, so they overlap only around the middle of their interval.
-    const auto progress = [this](size_t lower) {
-        const float t =
-            std::log(std::max(_rpm, 1.f) / layers[lower].rpm) / std::log(layers[lower + 1].rpm / layers[lower].rpm);
-        return SmoothStep(0.2f, 0.8f, t);
-    };
-    const float risen = layer > 0 ? progress(layer - 1) : 1;
-    const float passed = layer + 1 < layers.size() ? progress(layer) : 0;
-    return std::sqrt(Saturate(risen - passed));
+    const float t =
+        std::log(std::max(_rpm, 1.f) / layers[lower].rpm) / std::log(layers[lower + 1].rpm / layers[lower].rpm);
+    return SmoothStep(0.2f, 0.8f, t);
 }
 
 void EngineSound::Drive(const Ref<SoundSource>& source, float volume, float pitch) const {

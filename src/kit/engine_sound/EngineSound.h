@@ -48,7 +48,8 @@ private:
     void OnStart() override;
     void OnLateFrame() override;
     void OnDisable() override;
-    float ShareOf(size_t layer) const;
+    /// How far the engine has gone from layer `lower` towards the next one: 0 below their crossing, 1 above it.
+    float Progress(size_t lower) const;
     void Drive(const Ref<SoundSource>& source, float volume, float pitch) const;
 
     Ref<EngineSoundBridge> _bridge;
