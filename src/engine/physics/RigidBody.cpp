@@ -170,8 +170,8 @@ void RigidBody::AdoptNodePose() {
 void RigidBody::PoseNode(const Pose& pose) {
     PhysicsWorld::Current().PoseNode(GetNode(), pose);
     _nodePose = {GetNode().Position(), GetNode().Rotation()};
-    // A node reports its next move only once this one has been read.
-    for (const PlacedCollider* placed : _colliders) placed->collider.GetNode().WorldMatrix();
+    // A node reports its next move only once this one has been read, or it is asked to.
+    for (const PlacedCollider* placed : _colliders) placed->collider.GetNode().ReportNextMove();
 }
 
 void RigidBody::UpdateMassProperties() {

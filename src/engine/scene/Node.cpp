@@ -235,9 +235,15 @@ Vec3 Node::PointToLocal(Vec3 point) const {
     return Inverse(_localRotation) * (inParent - _localPosition) * Reciprocal(_localScale);
 }
 
+void Node::ReportNextMove() const {
+    // Above a node whose world transform is known, or one that reports, every node does too.
+    for (const Node* node = this; node && node->_world == World::Stale; node = node->_parent)
+        node->_world = World::StaleReporting;
+}
+
 void Node::MarkMoved() {
-    // Below a stale node everything is stale already.
-    if (std::exchange(_isWorldStale, true)) return;
+    // Below a stale node everything is stale already, and has reported unless it was asked to report again.
+    if (std::exchange(_world, World::Stale) == World::Stale) return;
     for (const auto& child : _children) child->MarkMoved();
     Callbacks::NoteChange(*this, Callback::Moved);
 }
@@ -249,7 +255,7 @@ void Node::RefreshWorld() const {
         _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
         _worldRotation = _parent->_worldRotation * _worldRotation;
     }
-    _isWorldStale = false;
+    _world = World::Known;
     ++_transformVersion;
 }
 

@@ -87,7 +87,7 @@ public:
     Vec3 Forward() const { return Rotation() * FORWARD; }
 
     const Mat4& WorldMatrix() const {
-        if (_isWorldStale) RefreshWorld();
+        if (_world != World::Known) RefreshWorld();
         return _worldMatrix;
     }
     Mat4 InverseWorldMatrix() const;
@@ -99,6 +99,9 @@ public:
 
     Vec3 PointToWorld(Vec3 point) const { return TransformPoint(WorldMatrix(), point); }
     Vec3 PointToLocal(Vec3 point) const;
+    /// The next move of this node, or of a node above it, runs the `Moved` callbacks again, as it does once the world
+    /// transform has been read, without that being worked out now.
+    void ReportNextMove() const;
     /// Directions are turned but not scaled.
     Vec3 DirectionToWorld(Vec3 direction) const { return Rotation() * direction; }
     Vec3 DirectionToLocal(Vec3 direction) const { return Inverse(Rotation()) * direction; }
@@ -229,7 +232,10 @@ private:
     mutable Mat4 _worldMatrix;
     mutable Quat _worldRotation;
     mutable uint32_t _transformVersion = 0;
-    mutable bool _isWorldStale = true;
+    /// Whether the world transform is known; a stale one has reported the move that made it so, unless it was asked to
+    /// report the next one too.
+    enum class World : uint8_t { Known, Stale, StaleReporting };
+    mutable World _world = World::Stale;
 
     int _layer = 0;
     bool _isActiveSelf = true;

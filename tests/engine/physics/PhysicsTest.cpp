@@ -505,6 +505,28 @@ nodes:
     EXPECT_FALSE(Physics::Raycast(down));
 }
 
+TEST_F(PhysicsTest, RaysSeeAPartThatIsMovedRightAfterEachStepHasPlacedItsBody) {
+    AddGround(Ground::Box);
+    LoadScene(R"(
+nodes:
+  - name: Cart
+    position: [0, 2, 0]
+    RigidBody: {mass: 10}
+    BoxCollider: {size: 1}
+    children: [{name: Flag, position: [0, 1, 0], children: [{name: Cloth, BoxCollider: {size: 0.2}}]}])");
+    Node& flag = Named("Flag");
+    for (int step = 0; step < 20; ++step) {
+        Physics::Step();
+        // Neither the part nor its collider has been read since the step moved the body.
+        const float x = step % 2 == 0 ? 3.f : -3.f;
+        flag.SetLocalPosition({x, 1, 0});
+        const Vec3 cart = Body("Cart").Position();
+        const std::optional<RayHit> hit = Physics::Raycast({cart + Vec3(x, 5, 0), -UP}, 10);
+        ASSERT_TRUE(hit) << step;
+        EXPECT_EQ(hit->collider->GetNode().Name(), "Cloth") << step;
+    }
+}
+
 TEST_F(PhysicsTest, ATerrainIsMadeOfWhatItsMainLayerIsMadeOf) {
     auto field = std::make_shared<HeightField>();
     field->size = {64, 10, 64};
