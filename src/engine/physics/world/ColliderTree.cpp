@@ -127,8 +127,10 @@ void ColliderTree::Rebalance() {
     }
 }
 
-void ColliderTree::Find(const Bounds& region, std::vector<PlacedCollider*>& found) const {
-    for (const Half& half : _halves) Search(half.tree->m_root, Overlapping{VolumeOf(region)}, found);
+void ColliderTree::Find(const Bounds& region, std::vector<PlacedCollider*>& found, Kinds kinds) const {
+    const Overlapping overlaps{VolumeOf(region)};
+    if (kinds != Kinds::OnlyTriggers) Search(_halves[0].tree->m_root, overlaps, found);
+    if (kinds != Kinds::NoTriggers) Search(_halves[1].tree->m_root, overlaps, found);
 }
 
 std::optional<Bounds> ColliderTree::SlimRegion(const Ray& ray, float maxDistance) {

@@ -23,7 +23,10 @@ public:
     /// Rebuilds the tree when much has been added, as a scene's colliders come in an order that makes it lopsided.
     void Rebalance();
 
-    void Find(const Bounds& region, std::vector<PlacedCollider*>& found) const;
+    enum class Kinds { All, NoTriggers, OnlyTriggers };
+
+    /// Those of the kinds asked for, in the same order as among all.
+    void Find(const Bounds& region, std::vector<PlacedCollider*>& found, Kinds kinds = Kinds::All) const;
     /// It may find colliders of other layers too, and triggers only if `withTriggers`.
     void Find(const Ray& ray, float maxDistance, LayerSet layers, bool withTriggers,
               std::vector<PlacedCollider*>& found) const;

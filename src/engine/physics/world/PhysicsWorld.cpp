@@ -132,6 +132,10 @@ void PhysicsWorld::MarkMoved(PlacedCollider& collider, Vec3 motion) {
 
 namespace {
 
+ColliderTree::Kinds KindsFor(const RayFilter& filter) {
+    return filter.triggers == Triggers::Include ? ColliderTree::Kinds::All : ColliderTree::Kinds::NoTriggers;
+}
+
 bool CanHit(const Ray& ray, float maxDistance) {
     return maxDistance > 0 && LengthSquared(ray.direction) > 0 && IsFinite(ray.origin);
 }
@@ -180,7 +184,7 @@ void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, const RayFilter& f
     if (!nearby._kept.Keeps(*region, REACH) || !isSame) {
         if (!isSame) nearby._scenery.clear();
         _found.clear();
-        _scenery.Find(nearby._kept.box, _found);
+        _scenery.Find(nearby._kept.box, _found, KindsFor(filter));
         KeepFiltered(layers, {.triggers = filter.triggers});
         // The parts of a collider that is kept are still near the ray.
         std::vector<NearbyParts> parts(_found.size());
@@ -242,8 +246,8 @@ void PhysicsWorld::CastRays(std::span<const Ray> rays, float maxDistance, const 
     const LayerSet layers = RayLayers(filter);
 
     _found.clear();
-    _scenery.Find(region.Grown(MARGIN), _found);
-    _attached.Find(region.Grown(MARGIN), _found);
+    _scenery.Find(region.Grown(MARGIN), _found, KindsFor(filter));
+    _attached.Find(region.Grown(MARGIN), _found, KindsFor(filter));
     KeepFiltered(layers, filter);
 
     // A handler may cast rays of its own.
@@ -333,8 +337,9 @@ void PhysicsWorld::FindContacts(RigidBody& body, float fastestMotion, std::vecto
     // Of two moving bodies only the first to search finds their contacts, so it has to allow for the other's motion.
     const Bounds region = Swept(body._pose * body._solidBounds, body._velocity * STEP).Grown(CONTACT_REACH);
     _found.clear();
-    _scenery.Find(region, _found);
-    _attached.Find(region.Grown(fastestMotion), _found);
+    // Triggers have no contacts.
+    _scenery.Find(region, _found, ColliderTree::Kinds::NoTriggers);
+    _attached.Find(region.Grown(fastestMotion), _found, ColliderTree::Kinds::NoTriggers);
     std::ranges::sort(_found, {}, &PlacedCollider::id);
 
     for (PlacedCollider* other : _found) {
@@ -388,9 +393,12 @@ void PhysicsWorld::FindOverlaps(std::span<PlacedCollider* const> colliders) {
     }
     if (region.IsEmpty()) return;
 
+    // Only a pair with a trigger in it overlaps.
+    const bool hasTrigger = std::ranges::any_of(colliders, [](const PlacedCollider* own) { return own->isTrigger; });
+    const ColliderTree::Kinds kinds = hasTrigger ? ColliderTree::Kinds::All : ColliderTree::Kinds::OnlyTriggers;
     _found.clear();
-    if (colliders[0]->body) _scenery.Find(region, _found);
-    _attached.Find(region, _found);
+    if (colliders[0]->body) _scenery.Find(region, _found, kinds);
+    _attached.Find(region, _found, kinds);
 
     for (PlacedCollider* other : _found) {
         if (other->body == colliders[0]->body) continue;
