@@ -150,8 +150,10 @@ void ColliderTree::Find(const Ray& ray, float maxDistance, LayerSet layers, bool
     const Vec3 way = ray.direction * std::min(maxDistance, LONGEST_RAY);
     const Overlapping isNear{VolumeOf(Swept({ray.origin, ray.origin}, way).Grown(RAY_MARGIN))};
     const auto isCrossed = [&](const btDbvtVolume& volume) {
-        return isNear(volume) &&
-               Bounds{FromBullet(volume.Mins()), FromBullet(volume.Maxs())}.Grown(RAY_MARGIN).Intersect(ray);
+        if (!isNear(volume)) return false;
+        // A ray that starts inside crosses at once, as the search along it would find.
+        const Bounds around = Bounds{FromBullet(volume.Mins()), FromBullet(volume.Maxs())}.Grown(RAY_MARGIN);
+        return around.Contains(ray.origin) || around.Intersect(ray).has_value();
     };
 
     // The box around a short ray, or around an upright one, is as good as the ray.
