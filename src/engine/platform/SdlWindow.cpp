@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -74,6 +76,9 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        // Mesa's drivers then take the GL calls on a thread of their own, so that a software rasteriser sets one draw's
+        // triangles up while the game prepares the next. A value that the user set stays.
+        setenv("mesa_glthread", "true", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
 
         // With no display SDL falls back to a driver that shows nothing, and the game would seem to hang.
