@@ -325,6 +325,41 @@ nodes:
     EXPECT_THAT(LogOf("Track").lines, ElementsAre("in Car", "out Car"));
 }
 
+TEST_F(PhysicsTest, AUnionOfManyBoxesIsHitAndMetAllRound) {
+    // A ring of walls, as a road's side walls are built, with a ball rolling out from its middle.
+    constexpr int COUNT = 48;
+    constexpr float RADIUS = 30, THICKNESS = 1;
+    std::vector<BoxUnionCollider::Box> boxes;
+    for (int i = 0; i < COUNT; ++i) {
+        const float degrees = 360.f * i / COUNT;
+        const Vec3 outwards = FromEuler(0, degrees, 0) * FORWARD;
+        boxes.push_back(
+            {outwards * RADIUS, {2 * RADIUS * std::tan(PI / COUNT) + 0.2f, 2, THICKNESS}, FromEuler(0, degrees, 0)});
+    }
+    LoadScene(R"(
+nodes:
+  - {name: Ball, position: [0, 0.5, 0], RigidBody: {usesGravity: false}, SphereCollider: {radius: 0.5}, ContactLog: {}})");
+    Node& wall = Node::Create("Wall");
+    wall.Add<BoxUnionCollider>().SetBoxes(boxes);
+
+    const float inner = RADIUS - THICKNESS / 2, start = inner - 1.5f;
+    RayNeighbourhood nearby;
+    for (int step = 0; step < 720; ++step) {
+        const Vec3 outwards = FromEuler(0, step * 0.5f, 0) * FORWARD;
+        const Ray ray{outwards * start + UP * 0.5f, outwards};
+        for (const std::optional<RayHit>& hit : {Physics::Raycast(ray, 3), Physics::Raycast(ray, 3, {}, nearby)}) {
+            ASSERT_TRUE(hit) << step;
+            EXPECT_GE(hit->distance, 1.5f - 0.01f) << step;
+            EXPECT_LE(hit->distance, inner / std::cos(PI / COUNT) - start + 0.01f) << step;
+        }
+    }
+
+    Body("Ball").SetVelocity(Normalize(Vec3(1, 0, 2)) * 20.f);
+    Physics::Step(100);
+    EXPECT_THAT(LogOf("Ball").lines, testing::Contains("hit Wall"));
+    EXPECT_LT(Length(Flatten(Body("Ball").Position())), RADIUS);
+}
+
 TEST_F(PhysicsTest, RaysPickByLayerAndKindAndComeSorted) {
     AddGround(Ground::Terrain).SetLayer(Layers::Index("Terrain"));
     LoadScene(R"(
