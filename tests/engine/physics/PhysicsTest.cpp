@@ -470,6 +470,30 @@ nodes:
     EXPECT_EQ(Physics::Raycast(fan, 8)[4]->collider->GetNode().Name(), "Post");
     EXPECT_FALSE(Physics::Raycast(fan, 8)[5]);
     EXPECT_EQ(Physics::Raycast(fan, 8)[6]->collider->GetNode().Name(), "Ground");
+
+    // Each ray up to its own length; one of no length hits nothing.
+    const std::vector<float> lengths{8, 5, 2.5f, 8, 3.2f, 8, 0};
+    for (const RayFilter& filter : {RayFilter{}, RayFilter{.triggers = Triggers::Include}}) {
+        const std::vector<std::vector<RayHit>> together = Physics::RaycastAll(fan, lengths, filter);
+        ASSERT_EQ(together.size(), fan.size());
+        for (size_t i = 0; i < fan.size(); ++i) {
+            const std::vector<RayHit> alone = Physics::RaycastAll(fan[i], lengths[i], filter);
+            ASSERT_EQ(together[i].size(), alone.size()) << i;
+            for (size_t hit = 0; hit < alone.size(); ++hit) {
+                EXPECT_EQ(together[i][hit].collider, alone[hit].collider) << i;
+                EXPECT_FLOAT_EQ(together[i][hit].distance, alone[hit].distance) << i;
+            }
+        }
+    }
+    const auto names = [](const std::vector<RayHit>& hits) {
+        std::vector<std::string> found;
+        for (const RayHit& hit : hits) found.push_back(hit.collider->GetNode().Name());
+        return found;
+    };
+    const auto all = Physics::RaycastAll(fan, lengths, {.triggers = Triggers::Include});
+    EXPECT_THAT(names(all[2]), ElementsAre("Zone")) << "stops short of the wall";
+    EXPECT_THAT(names(all[3]), ElementsAre("Zone", "Wall")) << "nearest first";
+    EXPECT_THAT(names(all[6]), ElementsAre());
 }
 
 TEST_F(PhysicsTest, ARayThatKeepsWhatIsNearItHitsWhatItWouldHitAlone) {

@@ -232,30 +232,31 @@ void PhysicsWorld::CastAtFound(const Ray& ray, float maxDistance, const std::fun
     }
 }
 
-void PhysicsWorld::CastRays(std::span<const Ray> rays, float maxDistance, const RayFilter& filter,
+void PhysicsWorld::CastRays(std::span<const Ray> rays, std::span<const float> maxDistances, const RayFilter& filter,
                             const std::function<void(size_t ray, const RayHit&)>& onHit) {
     // What a ray hits lies within the bounds of its way, and so within these.
     constexpr float LONGEST_RAY = 1e6f, MARGIN = 0.01f;
     Bounds region;
-    for (const Ray& ray : rays) {
-        if (CanHit(ray, maxDistance))
-            region.Include(Swept({ray.origin, ray.origin}, ray.direction * std::min(maxDistance, LONGEST_RAY)));
+    for (size_t i = 0; i < rays.size(); ++i) {
+        if (CanHit(rays[i], maxDistances[i]))
+            region.Include(
+                Swept({rays[i].origin, rays[i].origin}, rays[i].direction * std::min(maxDistances[i], LONGEST_RAY)));
     }
     if (region.IsEmpty()) return;
     ApplyChanges();
     const LayerSet layers = RayLayers(filter);
 
     _found.clear();
-    _scenery.Find(region.Grown(MARGIN), _found, KindsFor(filter));
-    _attached.Find(region.Grown(MARGIN), _found, KindsFor(filter));
+    _scenery.Find(region.Grown(MARGIN), layers, KindsFor(filter), _found);
+    _attached.Find(region.Grown(MARGIN), layers, KindsFor(filter), _found);
     KeepFiltered(layers, filter);
 
     // A handler may cast rays of its own.
     const std::vector<PlacedCollider*> candidates = _found;
     for (size_t i = 0; i < rays.size(); ++i) {
-        if (!CanHit(rays[i], maxDistance)) continue;
+        if (!CanHit(rays[i], maxDistances[i])) continue;
         for (PlacedCollider* collider : candidates) {
-            if (std::optional<RayHit> hit = collider->shape->Raycast(collider->pose, rays[i], maxDistance)) {
+            if (std::optional<RayHit> hit = collider->shape->Raycast(collider->pose, rays[i], maxDistances[i])) {
                 hit->collider = collider->collider;
                 onHit(i, *hit);
             }

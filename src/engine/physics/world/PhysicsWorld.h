@@ -42,8 +42,8 @@ public:
     /// The same, with the scenery that lies near the ray kept in `nearby` from one cast to the next.
     void CastRay(const Ray& ray, float maxDistance, const RayFilter& filter, RayNeighbourhood& nearby,
                  const std::function<void(const RayHit&)>& onHit);
-    /// The same for each ray, with one search for the colliders near any of them.
-    void CastRays(std::span<const Ray> rays, float maxDistance, const RayFilter& filter,
+    /// The same for each ray, up to its own distance, with one search for the colliders near any of them.
+    void CastRays(std::span<const Ray> rays, std::span<const float> maxDistances, const RayFilter& filter,
                   const std::function<void(size_t ray, const RayHit&)>& onHit);
     void StepByHand();
 
