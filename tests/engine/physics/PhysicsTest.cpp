@@ -285,6 +285,27 @@ nodes:
     EXPECT_THAT(LogOf("Deaf").lines, ElementsAre());
 }
 
+TEST_F(PhysicsTest, ABodysTriggerEntersTheSceneryOfTheLayersItMeetsAlone) {
+    // The near-miss layer meets cars and traffic; scenery of many colliders holds some of each, and of other layers.
+    LoadScene(R"(
+nodes:
+  - name: Dart
+    RigidBody: {usesGravity: false}
+    children: [{name: Aura, layer: NearMiss, BoxCollider: {size: 0.3, isTrigger: true}, ContactLog: {}}])");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        const std::string layer = i % 8 == 3 ? "Car" : i % 2 == 0 ? "Traffic" : "Default";
+        Node& post = Node::Create(fmt::format("{} {}", layer, i));
+        post.SetLayer(Layers::Index(layer));
+        post.SetPosition({0, 0, 2.f + i});
+        post.Add<BoxCollider>().SetSize({2, 2, 0.2f});
+        if (layer != "Default") expected.insert(expected.end(), {"in " + post.Name(), "out " + post.Name()});
+    }
+    Body("Dart").SetVelocity({0, 0, 5});
+    Physics::Step(460);
+    EXPECT_EQ(LogOf("Aura").lines, expected);
+}
+
 TEST_F(PhysicsTest, ATriggerFindsARestingBodyAndKeepsItUntilItLeaves) {
     LoadScene(R"(
 nodes:

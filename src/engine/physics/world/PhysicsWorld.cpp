@@ -389,17 +389,23 @@ void PhysicsWorld::FindOverlaps() {
 
 void PhysicsWorld::FindOverlaps(std::span<PlacedCollider* const> colliders) {
     Bounds region;
+    // Only a pair with a trigger in it overlaps, so of the others only those that an own trigger meets matter.
+    LayerSet metByTriggers;
     for (const PlacedCollider* own : colliders) {
-        if (own->shape) region.Include(Swept(own->bounds, -own->lastMotion));
+        if (!own->shape) continue;
+        region.Include(Swept(own->bounds, -own->lastMotion));
+        if (own->isTrigger) metByTriggers = metByTriggers | Matrix().Met(own->layer);
     }
     if (region.IsEmpty()) return;
 
-    // Only a pair with a trigger in it overlaps.
-    const bool hasTrigger = std::ranges::any_of(colliders, [](const PlacedCollider* own) { return own->isTrigger; });
-    const ColliderTree::Kinds kinds = hasTrigger ? ColliderTree::Kinds::All : ColliderTree::Kinds::OnlyTriggers;
+    // The pairs are independent of each other, so the order in which they are found does not matter.
     _found.clear();
-    if (colliders[0]->body) _scenery.Find(region, _found, kinds);
-    _attached.Find(region, _found, kinds);
+    const auto findIn = [&](const ColliderTree& tree) {
+        tree.Find(region, LayerSet::All(), ColliderTree::Kinds::OnlyTriggers, _found);
+        tree.Find(region, metByTriggers, ColliderTree::Kinds::NoTriggers, _found);
+    };
+    if (colliders[0]->body) findIn(_scenery);
+    findIn(_attached);
 
     for (PlacedCollider* other : _found) {
         if (other->body == colliders[0]->body) continue;
@@ -417,8 +423,12 @@ void PhysicsWorld::FindOverlaps(std::span<PlacedCollider* const> colliders) {
 }
 
 bool PhysicsWorld::LayersMeet(const PlacedCollider& a, const PlacedCollider& b) {
+    return Matrix().Meet(a.layer, b.layer);
+}
+
+const LayerMatrix& PhysicsWorld::Matrix() {
     if (!_layerMatrix) _layerMatrix = &Assets::Catalogue<LayerMatrix>("LayerMatrix");
-    return _layerMatrix->Meet(a.layer, b.layer);
+    return *_layerMatrix;
 }
 
 }  // namespace vantrel

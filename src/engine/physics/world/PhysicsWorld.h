@@ -70,6 +70,7 @@ private:
     void FindOverlaps();
     void FindOverlaps(std::span<PlacedCollider* const> colliders);
     bool LayersMeet(const PlacedCollider& a, const PlacedCollider& b);
+    const LayerMatrix& Matrix();
 
     ColliderTree _scenery, _attached;
     ContactSolver _solver;
