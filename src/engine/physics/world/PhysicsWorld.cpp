@@ -70,12 +70,6 @@ void PhysicsWorld::Wake(RigidBody& body) {
     if (!std::exchange(body._isListed, true)) _moving.push_back(&body);
 }
 
-void PhysicsWorld::PoseNode(Node& node, const Pose& pose) {
-    _isPosingNodes = true;
-    node.SetPose(pose.position, pose.rotation);
-    _isPosingNodes = false;
-}
-
 void PhysicsWorld::ApplyNotedChanges() {
     for (RigidBody* body : std::exchange(_movedBodies, {})) {
         body->AdoptNodePose();

@@ -32,10 +32,6 @@ public:
         if (!_movedBodies.empty() || !_changed.empty()) ApplyNotedChanges();
     }
 
-    /// Moves a node without that counting as a teleport.
-    void PoseNode(Node& node, const Pose& pose);
-    bool IsPosingNodes() const { return _isPosingNodes; }
-
     /// In the order in which the colliders were enabled.
     void CastRay(const Ray& ray, float maxDistance, const RayFilter& filter,
                  const std::function<void(const RayHit&)>& onHit);
@@ -86,7 +82,6 @@ private:
 
     int64_t _lastId = 0;
     int64_t _step = 0;  ///< The one that is running, or else the next.
-    bool _isPosingNodes = false;
 };
 
 }  // namespace vantrel
