@@ -134,6 +134,40 @@ bool CanHit(const Ray& ray, float maxDistance) {
     return maxDistance > 0 && LengthSquared(ray.direction) > 0 && IsFinite(ray.origin);
 }
 
+/// A ray up to its distance, ready to be tested against many boxes.
+class Way {
+public:
+    Way(const Ray& ray, float maxDistance) : _origin(ray.origin), _direction(ray.direction), _length(maxDistance) {
+        for (int axis = 0; axis < 3; ++axis) _inverse[axis] = _direction[axis] != 0 ? 1 / _direction[axis] : 0;
+    }
+
+    bool Meets(const Bounds& box) const {
+        float enter = 0, leave = _length;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (_direction[axis] == 0) {
+                if (_origin[axis] < box.min[axis] || _origin[axis] > box.max[axis]) return false;
+                continue;
+            }
+            const float a = (box.min[axis] - _origin[axis]) * _inverse[axis];
+            const float b = (box.max[axis] - _origin[axis]) * _inverse[axis];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+            if (!(enter <= leave)) return false;
+        }
+        return true;
+    }
+
+private:
+    Vec3 _origin, _direction, _inverse;
+    float _length;
+};
+
+/// A shape is hit only within its bounds grown by 0.1 m along its own axes, and so within these, which is all the
+/// more room for rounding.
+Bounds ReachOf(const PlacedCollider& collider) {
+    return collider.bounds.Grown(0.2f);
+}
+
 }  // namespace
 
 LayerSet PhysicsWorld::RayLayers(const RayFilter& filter) {
@@ -247,9 +281,15 @@ void PhysicsWorld::CastRays(std::span<const Ray> rays, std::span<const float> ma
 
     // A handler may cast rays of its own.
     const std::vector<PlacedCollider*> candidates = _found;
+    std::vector<Bounds> reaches;
+    reaches.reserve(candidates.size());
+    for (const PlacedCollider* collider : candidates) reaches.push_back(ReachOf(*collider));
     for (size_t i = 0; i < rays.size(); ++i) {
         if (!CanHit(rays[i], maxDistances[i])) continue;
-        for (PlacedCollider* collider : candidates) {
+        const Way way(rays[i], maxDistances[i]);
+        for (size_t k = 0; k < candidates.size(); ++k) {
+            if (!way.Meets(reaches[k])) continue;
+            PlacedCollider* collider = candidates[k];
             if (std::optional<RayHit> hit = collider->shape->Raycast(collider->pose, rays[i], maxDistances[i])) {
                 hit->collider = collider->collider;
                 onHit(i, *hit);
