@@ -56,7 +56,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnMoved() {
-    MarkChanged();
+    if (!PhysicsWorld::Current().IsPosingNodes()) MarkChanged();
 }
 
 void Collider::OnParentChanged() {

@@ -142,7 +142,8 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::OnMoved() {
-    if (!std::exchange(_wasMoved, true)) PhysicsWorld::Current().NoteMoved(*this);
+    PhysicsWorld& world = PhysicsWorld::Current();
+    if (!world.IsPosingNodes() && !std::exchange(_wasMoved, true)) world.NoteMoved(*this);
 }
 
 void RigidBody::MarkCollidersChanged() {
@@ -167,8 +168,7 @@ void RigidBody::AdoptNodePose() {
 }
 
 void RigidBody::PoseNode(const Pose& pose) {
-    // Without that counting as a teleport.
-    GetNode().SetPoseQuietly(pose.position, pose.rotation);
+    PhysicsWorld::Current().PoseNode(GetNode(), pose);
     _nodePose = {GetNode().Position(), GetNode().Rotation()};
     // A node reports its next move only once this one has been read, or it is asked to.
     for (const PlacedCollider* placed : _colliders) placed->collider.GetNode().ReportNextMove();

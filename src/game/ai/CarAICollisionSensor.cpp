@@ -69,21 +69,17 @@ void CarAICollisionSensor::Initialize(CarPhysics& car) {
 
 void CarAICollisionSensor::UpdateSensors() {
     const float speed = _car->GetStats().speedometer.speedUnitsPerSecond;
-    _rays.clear();
-    _lengths.clear();
     for (Sensor& sensor : sensors) {
         sensor.length = sensor.minLength + speed * sensor.speedLengthFactor;
-        _rays.push_back({sensor.position(), sensor.direction()});
-        _lengths.push_back(sensor.length);
+        UpdateObstacles(sensor);
     }
-    // Cast together, the rays share the search for the boxes around the car.
-    const std::vector<std::vector<RayHit>> hits = Physics::RaycastAll(_rays, _lengths, _filter);
-    for (size_t i = 0; i < sensors.size(); ++i) UpdateObstacles(sensors[i], _rays[i], hits[i]);
 }
 
-void CarAICollisionSensor::UpdateObstacles(Sensor& sensor, const Ray& ray, std::span<const RayHit> hits) {
+void CarAICollisionSensor::UpdateObstacles(Sensor& sensor) const {
     sensor.obstacles.clear();
-    for (const RayHit& hit : hits) {
+    if (sensor.length <= 0) return;
+    const Ray ray{sensor.position(), sensor.direction()};
+    for (const RayHit& hit : Physics::RaycastAll(ray, sensor.length, _filter)) {
         if (const auto obstacle = hit.collider->Get<CarAICollisionObstacle>())
             sensor.obstacles.push_back({obstacle, hit, ray});
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -66,13 +65,11 @@ private:
     void OnStart() override;
     void OnFrame() override { UpdateSensors(); }
 
-    static void UpdateObstacles(Sensor& sensor, const Ray& ray, std::span<const RayHit> hits);
+    void UpdateObstacles(Sensor& sensor) const;
 
     Ref<CarPhysics> _car;
     Bounds _origCarBounds;
     RayFilter _filter;
-    std::vector<Ray> _rays;  ///< Of the sensors, in their order, as last cast.
-    std::vector<float> _lengths;
 };
 
 }  // namespace vantrel

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "engine/content/Assets.h"
 #include "engine/math/Noise.h"
 #include "engine/render/terrain/Terrain.h"
@@ -64,6 +67,42 @@ TEST_F(TerrainTest, CoarsePatchesCoverTheFieldAndNeverRiseAboveIt) {
         EXPECT_NEAR(area, 400 * 400, 1);
         EXPECT_LT(highest, 0.001f);
         EXPECT_GT(count, std::exchange(lastCount, count));
+    }
+}
+
+TEST_F(TerrainTest, EveryEdgeOfTheGroundIsSharedOrHasASkirt) {
+    const HeightField field = Hills();
+    const std::vector<TerrainLayer> layers(1);
+    TerrainPatches patches(field, layers);
+    using Edge = std::pair<std::array<float, 3>, std::array<float, 3>>;
+    const auto edgeOf = [](Vec3 a, Vec3 b) {
+        std::array<float, 3> from{a.x, a.y, a.z}, to{b.x, b.y, b.z};
+        return from < to ? Edge(from, to) : Edge(to, from);
+    };
+
+    // From above, and low over the hills, where the detail changes from patch to patch.
+    for (const auto& [position, pitch] : {std::pair(Vec3(200, 300, 200), 90.f), {{30, 45, 30}, 12.f}}) {
+        camera.GetNode().SetPose(position, FromEuler(pitch, 45, 0));
+        std::map<Edge, int> groundEdges;
+        std::set<Edge> skirtEdges;
+        patches.Select(View::Of(camera), {}, 0.003f, [&](const Mesh& mesh, const Bounds&) {
+            for (size_t i = 0; i < mesh.parts[0].size(); i += 3) {
+                const Vec3 corners[] = {mesh.positions[mesh.parts[0][i]], mesh.positions[mesh.parts[0][i + 1]],
+                                        mesh.positions[mesh.parts[0][i + 2]]};
+                const bool isGround = std::abs(Cross(corners[1] - corners[0], corners[2] - corners[0]).y) > 1e-6f;
+                for (int side = 0; side < 3; ++side) {
+                    const Edge edge = edgeOf(corners[side], corners[(side + 1) % 3]);
+                    isGround ? void(++groundEdges[edge]) : void(skirtEdges.insert(edge));
+                }
+            }
+        });
+        int open = 0;
+        for (const auto& [edge, count] : groundEdges) {
+            const bool isRim = (edge.first[0] == edge.second[0] && (edge.first[0] == 0 || edge.first[0] == 400)) ||
+                               (edge.first[2] == edge.second[2] && (edge.first[2] == 0 || edge.first[2] == 400));
+            open += count == 1 && !isRim && !skirtEdges.contains(edge);
+        }
+        EXPECT_EQ(open, 0) << pitch;
     }
 }
 

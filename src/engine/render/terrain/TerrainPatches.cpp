@@ -79,21 +79,45 @@ void TerrainPatches::Select(const View& view, Vec3 origin, float tolerance, cons
 }
 
 void TerrainPatches::Select(Patch& patch, const Selection& selection) {
-    const View& view = selection.view;
     const Bounds bounds{patch.bounds.min + selection.origin, patch.bounds.max + selection.origin};
-    if (!view.Contains(bounds)) return;
+    if (!selection.view.Contains(bounds)) return;
     patch.lastVisit = _visit;
-
-    const Vec3 nearest = bounds.ClosestPoint(view.position);
-    const bool isTooCoarse = view.ScreenHeight(nearest, patch.error) > selection.tolerance ||
-                             (!view.isOrthographic && Distance(nearest, view.position) < bounds.Size().x * NEAR_SHARE);
-    if (patch.step > 1 && isTooCoarse) {
-        if (patch.children.empty()) Split(patch);
-        for (Patch& child : patch.children) Select(child, selection);
+    if (!IsTooCoarse(patch, bounds, selection)) {
+        if (!patch.mesh) patch.mesh = MakeMesh(std::array{&patch}, patch.corner, CELLS);
+        selection.visit(*patch.mesh, bounds);
         return;
     }
-    if (!patch.mesh) patch.mesh = MakeMesh(patch);
-    selection.visit(*patch.mesh, bounds);
+
+    if (patch.children.empty()) Split(patch);
+    unsigned chosen = 0;
+    std::vector<const Patch*> pieces;
+    Bounds piecesBounds;
+    for (size_t i = 0; i < patch.children.size(); ++i) {
+        Patch& child = patch.children[i];
+        const Bounds childBounds{child.bounds.min + selection.origin, child.bounds.max + selection.origin};
+        if (!selection.view.Contains(childBounds)) continue;
+        if (IsTooCoarse(child, childBounds, selection)) {
+            Select(child, selection);
+            continue;
+        }
+        child.lastVisit = _visit;
+        chosen |= 1u << i;
+        pieces.push_back(&child);
+        piecesBounds.Include(childBounds);
+    }
+    if (!chosen) return;
+    Joined& joined = patch.joined[chosen];
+    joined.lastVisit = _visit;
+    if (!joined.mesh) joined.mesh = MakeMesh(pieces, patch.corner, 2 * CELLS);
+    selection.visit(*joined.mesh, piecesBounds);
+}
+
+bool TerrainPatches::IsTooCoarse(const Patch& patch, const Bounds& worldBounds, const Selection& selection) const {
+    if (patch.step <= 1) return false;
+    const View& view = selection.view;
+    const Vec3 nearest = worldBounds.ClosestPoint(view.position);
+    return view.ScreenHeight(nearest, patch.error) > selection.tolerance ||
+           (!view.isOrthographic && Distance(nearest, view.position) < worldBounds.Size().x * NEAR_SHARE);
 }
 
 void TerrainPatches::Split(Patch& patch) const {
@@ -110,42 +134,62 @@ void TerrainPatches::DropUnvisited(Patch& patch) const {
         patch.children.clear();
         patch.mesh = nullptr;
     }
+    for (Joined& joined : patch.joined) {
+        if (_visit - joined.lastVisit > PATIENCE) joined.mesh = nullptr;
+    }
     for (Patch& child : patch.children) DropUnvisited(child);
 }
 
-std::shared_ptr<Mesh> TerrainPatches::MakeMesh(const Patch& patch) const {
-    auto mesh = std::make_shared<Mesh>();
-    for (int z = 0; z <= CELLS; ++z) {
-        for (int x = 0; x <= CELLS; ++x) AddVertex(*mesh, patch, {x, z});
-    }
-    std::vector<uint32_t> below(mesh->positions.size(), NO_VERTEX);
-    for (int z = 0; z < CELLS; ++z) {
-        for (int x = 0; x < CELLS; ++x) {
-            if (patch.holes.At(x, z)) continue;
-            const uint32_t near = z * (CELLS + 1) + x, right = near + 1, ahead = near + CELLS + 1, far = ahead + 1;
-            mesh->AppendTriangles(0, {near, ahead, right, right, ahead, far});
-            if (x == 0) AddSkirt(*mesh, below, near, ahead, patch.skirtDepth);
-            if (z == CELLS - 1) AddSkirt(*mesh, below, ahead, far, patch.skirtDepth);
-            if (x == CELLS - 1) AddSkirt(*mesh, below, far, right, patch.skirtDepth);
-            if (z == 0) AddSkirt(*mesh, below, right, near, patch.skirtDepth);
+std::shared_ptr<Mesh> TerrainPatches::MakeMesh(std::span<const Patch* const> pieces, Int2 corner, int side) const {
+    Cover cover{.corner = corner, .step = pieces[0]->step, .side = side, .owners = Grid<const Patch*>(side)};
+    for (const Patch* piece : pieces) {
+        const Int2 first = (piece->corner - corner) / cover.step;
+        for (int z = 0; z < CELLS; ++z) {
+            for (int x = 0; x < CELLS; ++x) cover.owners.At(first.x + x, first.y + z) = piece;
         }
     }
+    const auto ownerOf = [&](int x, int z) -> const Patch* {
+        return x < 0 || z < 0 || x >= side || z >= side ? nullptr : cover.owners.At(x, z);
+    };
+
+    auto mesh = std::make_shared<Mesh>();
+    for (int z = 0; z <= side; ++z) {
+        for (int x = 0; x <= side; ++x) AddVertex(*mesh, cover, {x, z});
+    }
+    mesh->parts.emplace_back();
+    std::vector<uint32_t> below(mesh->positions.size(), NO_VERTEX);
+    for (int z = 0; z < side; ++z) {
+        for (int x = 0; x < side; ++x) {
+            const Patch* owner = ownerOf(x, z);
+            if (!owner || owner->holes.At(x % CELLS, z % CELLS)) continue;
+            const uint32_t near = z * (side + 1) + x, right = near + 1, ahead = near + side + 1, far = ahead + 1;
+            mesh->AppendTriangles(0, {near, ahead, right, right, ahead, far});
+            // Between two cells of the cover the edge is shared, and needs no skirt.
+            if (!ownerOf(x - 1, z)) AddSkirt(*mesh, below, near, ahead, owner->skirtDepth);
+            if (!ownerOf(x, z + 1)) AddSkirt(*mesh, below, ahead, far, owner->skirtDepth);
+            if (!ownerOf(x + 1, z)) AddSkirt(*mesh, below, far, right, owner->skirtDepth);
+            if (!ownerOf(x, z - 1)) AddSkirt(*mesh, below, right, near, owner->skirtDepth);
+        }
+    }
+    mesh->RemoveUnusedVertices();
     return mesh;
 }
 
 /// Its colour holds the weights of the four grains.
-void TerrainPatches::AddVertex(Mesh& mesh, const Patch& patch, Int2 point) const {
+void TerrainPatches::AddVertex(Mesh& mesh, const Cover& cover, Int2 point) const {
+    // As low as the highest of the cells round it needs, so that all of them meet it there.
     float overshoot = 0;
-    for (int z = std::max(point.y - 1, 0); z <= std::min(point.y, CELLS - 1); ++z) {
-        for (int x = std::max(point.x - 1, 0); x <= std::min(point.x, CELLS - 1); ++x) {
-            overshoot = std::max(overshoot, patch.overshoots.At(x, z));
+    for (int z = std::max(point.y - 1, 0); z <= std::min(point.y, cover.side - 1); ++z) {
+        for (int x = std::max(point.x - 1, 0); x <= std::min(point.x, cover.side - 1); ++x) {
+            if (const Patch* owner = cover.owners.At(x, z))
+                overshoot = std::max(overshoot, owner->overshoots.At(x % CELLS, z % CELLS));
         }
     }
-    const Int2 index = glm::min(patch.corner + point * patch.step, _field.CellCount());
+    const Int2 index = glm::min(cover.corner + point * cover.step, _field.CellCount());
     const Vec3 position = _field.Point(index.x, index.y);
     mesh.positions.push_back(position - UP * overshoot);
 
-    const int reach = std::max(patch.step / 2, 1);
+    const int reach = std::max(cover.step / 2, 1);
     mesh.normals.push_back(
         Normalize(Cross(_field.Point(index.x, index.y + reach) - _field.Point(index.x, index.y - reach),
                         _field.Point(index.x + reach, index.y) - _field.Point(index.x - reach, index.y))));

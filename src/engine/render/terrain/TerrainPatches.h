@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/assets/Mesh.h"
@@ -13,7 +14,8 @@ namespace vantrel {
 
 /// The ground as a tree of square patches, all of the same few cells, each level half as coarse as the one above. They
 /// are made when first seen. A coarse patch is lowered until it is nowhere above the true ground, so that it cannot
-/// break through a road, and skirts hide the steps between neighbours.
+/// break through a road, and skirts hide the steps between neighbours. Siblings in view at the same detail are one
+/// mesh, which a software rasteriser draws for much less than four, and which needs no skirts where they meet.
 class TerrainPatches {
 public:
     using Visitor = std::function<void(const Mesh& mesh, const Bounds& worldBounds)>;
@@ -27,6 +29,12 @@ public:
 private:
     static constexpr int CELLS = 16;
 
+    /// Of the children that it names, one bit each.
+    struct Joined {
+        std::shared_ptr<Mesh> mesh;
+        int lastVisit = 0;
+    };
+
     struct Patch {
         Int2 corner;  ///< In cells of the field.
         int step = 1;
@@ -37,6 +45,7 @@ private:
         Grid<uint8_t> holes;     ///< The cells without any ground.
         std::shared_ptr<Mesh> mesh;
         std::vector<Patch> children;
+        std::array<Joined, 16> joined;  ///< By the children that each holds.
         int lastVisit = 0;
     };
 
@@ -47,14 +56,23 @@ private:
         const Visitor& visit;
     };
 
+    /// The cells of some patches of one step, in a square of `side` cells from `corner`.
+    struct Cover {
+        Int2 corner;
+        int step = 1;
+        int side = CELLS;
+        Grid<const Patch*> owners;  ///< Of each cell; none where no patch of the cover lies.
+    };
+
     Patch MakePatch(Int2 corner, int step, float parentError) const;
     void MeasureCell(Patch& patch, Int2 cell) const;
     void Select(Patch& patch, const Selection& selection);
+    bool IsTooCoarse(const Patch& patch, const Bounds& worldBounds, const Selection& selection) const;
     void Split(Patch& patch) const;
     void DropUnvisited(Patch& patch) const;
 
-    std::shared_ptr<Mesh> MakeMesh(const Patch& patch) const;
-    void AddVertex(Mesh& mesh, const Patch& patch, Int2 point) const;
+    std::shared_ptr<Mesh> MakeMesh(std::span<const Patch* const> pieces, Int2 corner, int side) const;
+    void AddVertex(Mesh& mesh, const Cover& cover, Int2 point) const;
 
     const HeightField& _field;
     const std::vector<TerrainLayer>& _layers;
