@@ -56,7 +56,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnMoved() {
-    if (!PhysicsWorld::Current().IsPosingNodes()) MarkChanged();
+    MarkChanged();
 }
 
 void Collider::OnParentChanged() {

@@ -24,7 +24,8 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, const 
 std::vector<std::optional<RayHit>> Physics::Raycast(std::span<const Ray> rays, float maxDistance,
                                                     const RayFilter& filter) {
     std::vector<std::optional<RayHit>> nearest(rays.size());
-    PhysicsWorld::Current().CastRays(rays, maxDistance, filter, [&](size_t ray, const RayHit& hit) {
+    const std::vector<float> distances(rays.size(), maxDistance);
+    PhysicsWorld::Current().CastRays(rays, distances, filter, [&](size_t ray, const RayHit& hit) {
         if (!nearest[ray] || hit.distance < nearest[ray]->distance) nearest[ray] = hit;
     });
     return nearest;
@@ -33,7 +34,18 @@ std::vector<std::optional<RayHit>> Physics::Raycast(std::span<const Ray> rays, f
 std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, const RayFilter& filter) {
     std::vector<RayHit> hits;
     PhysicsWorld::Current().CastRay(ray, maxDistance, filter, [&](const RayHit& hit) { hits.push_back(hit); });
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    if (hits.size() > 1) std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
+std::vector<std::vector<RayHit>> Physics::RaycastAll(std::span<const Ray> rays, std::span<const float> maxDistances,
+                                                     const RayFilter& filter) {
+    std::vector<std::vector<RayHit>> hits(rays.size());
+    PhysicsWorld::Current().CastRays(rays, maxDistances, filter,
+                                     [&](size_t ray, const RayHit& hit) { hits[ray].push_back(hit); });
+    for (std::vector<RayHit>& ofRay : hits) {
+        if (ofRay.size() > 1) std::ranges::stable_sort(ofRay, {}, &RayHit::distance);
+    }
     return hits;
 }
 

@@ -142,8 +142,7 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::OnMoved() {
-    PhysicsWorld& world = PhysicsWorld::Current();
-    if (!world.IsPosingNodes() && !std::exchange(_wasMoved, true)) world.NoteMoved(*this);
+    if (!std::exchange(_wasMoved, true)) PhysicsWorld::Current().NoteMoved(*this);
 }
 
 void RigidBody::MarkCollidersChanged() {
@@ -168,7 +167,8 @@ void RigidBody::AdoptNodePose() {
 }
 
 void RigidBody::PoseNode(const Pose& pose) {
-    PhysicsWorld::Current().PoseNode(GetNode(), pose);
+    // Without that counting as a teleport.
+    GetNode().SetPoseQuietly(pose.position, pose.rotation);
     _nodePose = {GetNode().Position(), GetNode().Rotation()};
     // A node reports its next move only once this one has been read, or it is asked to.
     for (const PlacedCollider* placed : _colliders) placed->collider.GetNode().ReportNextMove();

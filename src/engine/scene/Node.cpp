@@ -220,6 +220,12 @@ void Node::SetPose(Vec3 position, Quat rotation) {
     SetRotation(rotation);
 }
 
+void Node::SetPoseQuietly(Vec3 position, Quat rotation) {
+    const bool wasQuiet = std::exchange(_isMovingQuietly, true);
+    SetPose(position, rotation);
+    _isMovingQuietly = wasQuiet;
+}
+
 void Node::LookAt(Vec3 point, Vec3 up) {
     if (point != Position()) SetRotation(LookRotation(point - Position(), up));
 }
@@ -244,8 +250,10 @@ void Node::ReportNextMove() const {
 void Node::MarkMoved() {
     // Below a stale node everything is stale already, and has reported unless it was asked to report again.
     if (std::exchange(_world, World::Stale) == World::Stale) return;
-    for (const auto& child : _children) child->MarkMoved();
-    Callbacks::NoteChange(*this, Callback::Moved);
+    for (const auto& child : _children) {
+        if (child->_world != World::Stale) child->MarkMoved();
+    }
+    if (!_isMovingQuietly) Callbacks::NoteChange(*this, Callback::Moved);
 }
 
 void Node::RefreshWorld() const {

@@ -80,6 +80,9 @@ public:
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetPose(Vec3 position, Quat rotation);
+    /// For a component that mirrors the node elsewhere and moves it from there: the move runs no `Moved` callbacks, of
+    /// this node or any below it, as those mirror it too.
+    void SetPoseQuietly(Vec3 position, Quat rotation);
     void LookAt(Vec3 point, Vec3 up = UP);
 
     Vec3 Right() const { return Rotation() * RIGHT; }
@@ -236,6 +239,7 @@ private:
     /// report the next one too.
     enum class World : uint8_t { Known, Stale, StaleReporting };
     mutable World _world = World::Stale;
+    static inline bool _isMovingQuietly = false;
 
     int _layer = 0;
     bool _isActiveSelf = true;

@@ -69,17 +69,21 @@ void CarAICollisionSensor::Initialize(CarPhysics& car) {
 
 void CarAICollisionSensor::UpdateSensors() {
     const float speed = _car->GetStats().speedometer.speedUnitsPerSecond;
+    _rays.clear();
+    _lengths.clear();
     for (Sensor& sensor : sensors) {
         sensor.length = sensor.minLength + speed * sensor.speedLengthFactor;
-        UpdateObstacles(sensor);
+        _rays.push_back({sensor.position(), sensor.direction()});
+        _lengths.push_back(sensor.length);
     }
+    // Cast together, the rays share the search for the boxes around the car.
+    const std::vector<std::vector<RayHit>> hits = Physics::RaycastAll(_rays, _lengths, _filter);
+    for (size_t i = 0; i < sensors.size(); ++i) UpdateObstacles(sensors[i], _rays[i], hits[i]);
 }
 
-void CarAICollisionSensor::UpdateObstacles(Sensor& sensor) const {
+void CarAICollisionSensor::UpdateObstacles(Sensor& sensor, const Ray& ray, std::span<const RayHit> hits) {
     sensor.obstacles.clear();
-    if (sensor.length <= 0) return;
-    const Ray ray{sensor.position(), sensor.direction()};
-    for (const RayHit& hit : Physics::RaycastAll(ray, sensor.length, _filter)) {
+    for (const RayHit& hit : hits) {
         if (const auto obstacle = hit.collider->Get<CarAICollisionObstacle>())
             sensor.obstacles.push_back({obstacle, hit, ray});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -65,11 +66,13 @@ private:
     void OnStart() override;
     void OnFrame() override { UpdateSensors(); }
 
-    void UpdateObstacles(Sensor& sensor) const;
+    static void UpdateObstacles(Sensor& sensor, const Ray& ray, std::span<const RayHit> hits);
 
     Ref<CarPhysics> _car;
     Bounds _origCarBounds;
     RayFilter _filter;
+    std::vector<Ray> _rays;  ///< Of the sensors, in their order, as last cast.
+    std::vector<float> _lengths;
 };
 
 }  // namespace vantrel

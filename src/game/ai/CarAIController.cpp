@@ -203,12 +203,7 @@ float CarAIController::PlanSpeed(const CarAIWaypoint& waypoint) const {
         Lerp(0.5f, 1, _config.cpuAggressiveness) * Lerp(0.6f, 0.8f, InverseLerp(5, 9, waypoint.halfWidth));
     const float lateral = daring * _car->GetMaxLateralAcceleration(),
                 braking = daring * _car->GetMaxBrakeAcceleration();
-    const CarAIWaypointSystem* route = _waypointSystem.Get();
-    if (_planned.route != route || _planned.index != waypoint.index || _planned.lateral != lateral ||
-        _planned.braking != braking)
-        _planned = {route, waypoint.index, lateral, braking,
-                    _waypointSystem->CalcMaxSpeedAtRacelineMS(waypoint.index, lateral, braking)};
-    const float planned = _planned.speed;
+    const float planned = _planned.AtRaceline(*_waypointSystem, waypoint.index, lateral, braking);
 
     const Vec3 position = _car->GetNode().Position();
     const bool isRunningWide =

@@ -6,13 +6,13 @@
 #include "engine/scene/Component.h"
 #include "game/ai/CarAITarget.h"
 #include "game/ai/CarAIWaypoint.h"
+#include "game/ai/CarAIWaypointSystem.h"
 
 namespace vantrel {
 
 class CarAICollisionSensor;
 class CarAIControllerDrag;
 class CarAIControllerRace;
-class CarAIWaypointSystem;
 class CarPhysics;
 
 struct CarAIConfig {
@@ -91,13 +91,8 @@ private:
     float _nonMovingTime = 0;
     Vec3 _nonMovingPosition;
 
-    /// The route's last answer, as the car asks about the same waypoint for several steps in a row.
-    struct Planned {
-        const CarAIWaypointSystem* route = nullptr;
-        int index = -1;
-        float lateral = 0, braking = 0, speed = 0;
-    };
-    mutable Planned _planned;
+    /// The car asks about the same waypoint for several steps in a row.
+    mutable CarAIPlannedSpeed _planned;
 };
 
 }  // namespace vantrel

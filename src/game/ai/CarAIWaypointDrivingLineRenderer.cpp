@@ -72,10 +72,10 @@ void CarAIWaypointDrivingLineRenderer::PopulateLineRenderer() {
     _lineRenderer->overrides.Set(Material::MAIN_TILING, Vec4(1 / PATTERN_LENGTH, 1, start / PATTERN_LENGTH, 0));
 }
 
-Color CarAIWaypointDrivingLineRenderer::ColorAt(int index) const {
+Color CarAIWaypointDrivingLineRenderer::ColorAt(int key, int index) {
     CarPhysics& car = *controller->car();
     const float planned =
-        _ws->CalcMaxSpeedAtRacelineMS(index, car.GetMaxLateralAcceleration(), car.GetMaxBrakeAcceleration());
+        _planned[key].AtRaceline(*_ws, index, car.GetMaxLateralAcceleration(), car.GetMaxBrakeAcceleration());
     const float danger =
         1 - InverseLerp(planned * TOO_FAST_FACTOR, planned, car.GetStats().speedometer.speedUnitsPerSecond);
     return danger <= 0.5f ? Lerp(SAFE, RISKY, 2 * danger) : Lerp(RISKY, TOO_FAST, 2 * danger - 1);
@@ -86,7 +86,8 @@ void CarAIWaypointDrivingLineRenderer::UpdateGradient() {
     for (int key = 0; key < KEY_COUNT; ++key) {
         const float time = static_cast<float>(key) / (KEY_COUNT - 1);
         const int index = RoundToInt(Mix(static_cast<float>(_firstIndex), static_cast<float>(_lastIndex), time));
-        _lastColors[key] = ColorExtension::MoveTowards(_lastColors[key], ColorAt(index), COLOR_RATE * Time::Delta());
+        _lastColors[key] =
+            ColorExtension::MoveTowards(_lastColors[key], ColorAt(key, index), COLOR_RATE * Time::Delta());
         const float fade = index < _currentIndex ? static_cast<float>(index - _firstIndex) /
                                                        static_cast<float>(_currentIndex - _firstIndex + 1)
                                                  : 1;

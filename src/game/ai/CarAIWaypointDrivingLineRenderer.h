@@ -4,11 +4,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "game/ai/CarAIWaypointSystem.h"
 
 namespace vantrel {
 
 class CarAIController;
-class CarAIWaypointSystem;
 class Ribbon;
 
 /// Draws the racing line of the route on the same node ahead of a car: cyan where its speed suits what comes, through
@@ -32,13 +32,15 @@ private:
     Routine FadeIn();
     void PopulateLineRenderer();
     void UpdateGradient();
-    Color ColorAt(int index) const;
+    Color ColorAt(int key, int index);
 
     Ref<CarAIWaypointSystem> _ws;
     Ref<Ribbon> _lineRenderer;
     int _currentIndex = -1, _firstIndex = 0, _lastIndex = 0;
     float _alpha = 0;
     std::array<Color, KEY_COUNT> _lastColors;
+    /// A key keeps its waypoint until the car reaches the next one.
+    std::array<CarAIPlannedSpeed, KEY_COUNT> _planned;
 };
 
 }  // namespace vantrel

@@ -213,6 +213,17 @@ float CarAIWaypointSystem::CalcMaxSpeedAtRacelineMS(int wIndex, float maxLateral
     return PlanSpeed(wIndex, maxLateralAccelerationMS, maxBrakeAccelerationMS, RACELINE);
 }
 
+float CarAIPlannedSpeed::AtRaceline(const CarAIWaypointSystem& route, int index, float lateral, float braking) {
+    if (_route != &route || _index != index || _lateral != lateral || _braking != braking) {
+        _speed = route.CalcMaxSpeedAtRacelineMS(index, lateral, braking);
+        _route = &route;
+        _index = index;
+        _lateral = lateral;
+        _braking = braking;
+    }
+    return _speed;
+}
+
 float CarAIWaypointSystem::CalcMaxSpeedAtCenterMS(int wIndex, float maxLateralAccelerationMS,
                                                   float maxBrakeAccelerationMS) const {
     return PlanSpeed(wIndex, maxLateralAccelerationMS, maxBrakeAccelerationMS, CENTER);

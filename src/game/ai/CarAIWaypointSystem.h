@@ -72,4 +72,16 @@ private:
     CarAIWaypointKDTree _kdTree;
 };
 
+/// A route's last answer for one waypoint of its racing line, kept by a caller that asks about the same waypoint with
+/// the same accelerations again and again.
+class CarAIPlannedSpeed {
+public:
+    float AtRaceline(const CarAIWaypointSystem& route, int index, float lateral, float braking);
+
+private:
+    const CarAIWaypointSystem* _route = nullptr;
+    int _index = -1;
+    float _lateral = 0, _braking = 0, _speed = 0;
+};
+
 }  // namespace vantrel

@@ -285,6 +285,27 @@ nodes:
     EXPECT_THAT(LogOf("Deaf").lines, ElementsAre());
 }
 
+TEST_F(PhysicsTest, ABodysTriggerEntersTheSceneryOfTheLayersItMeetsAlone) {
+    // The near-miss layer meets cars and traffic; scenery of many colliders holds some of each, and of other layers.
+    LoadScene(R"(
+nodes:
+  - name: Dart
+    RigidBody: {usesGravity: false}
+    children: [{name: Aura, layer: NearMiss, BoxCollider: {size: 0.3, isTrigger: true}, ContactLog: {}}])");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        const std::string layer = i % 8 == 3 ? "Car" : i % 2 == 0 ? "Traffic" : "Default";
+        Node& post = Node::Create(fmt::format("{} {}", layer, i));
+        post.SetLayer(Layers::Index(layer));
+        post.SetPosition({0, 0, 2.f + i});
+        post.Add<BoxCollider>().SetSize({2, 2, 0.2f});
+        if (layer != "Default") expected.insert(expected.end(), {"in " + post.Name(), "out " + post.Name()});
+    }
+    Body("Dart").SetVelocity({0, 0, 5});
+    Physics::Step(460);
+    EXPECT_EQ(LogOf("Aura").lines, expected);
+}
+
 TEST_F(PhysicsTest, ATriggerFindsARestingBodyAndKeepsItUntilItLeaves) {
     LoadScene(R"(
 nodes:
@@ -323,6 +344,41 @@ nodes:
     EXPECT_THAT(LogOf("Track").lines, ElementsAre("in Car"));
     Physics::Step(10);
     EXPECT_THAT(LogOf("Track").lines, ElementsAre("in Car", "out Car"));
+}
+
+TEST_F(PhysicsTest, AUnionOfManyBoxesIsHitAndMetAllRound) {
+    // A ring of walls, as a road's side walls are built, with a ball rolling out from its middle.
+    constexpr int COUNT = 48;
+    constexpr float RADIUS = 30, THICKNESS = 1;
+    std::vector<BoxUnionCollider::Box> boxes;
+    for (int i = 0; i < COUNT; ++i) {
+        const float degrees = 360.f * i / COUNT;
+        const Vec3 outwards = FromEuler(0, degrees, 0) * FORWARD;
+        boxes.push_back(
+            {outwards * RADIUS, {2 * RADIUS * std::tan(PI / COUNT) + 0.2f, 2, THICKNESS}, FromEuler(0, degrees, 0)});
+    }
+    LoadScene(R"(
+nodes:
+  - {name: Ball, position: [0, 0.5, 0], RigidBody: {usesGravity: false}, SphereCollider: {radius: 0.5}, ContactLog: {}})");
+    Node& wall = Node::Create("Wall");
+    wall.Add<BoxUnionCollider>().SetBoxes(boxes);
+
+    const float inner = RADIUS - THICKNESS / 2, start = inner - 1.5f;
+    RayNeighbourhood nearby;
+    for (int step = 0; step < 720; ++step) {
+        const Vec3 outwards = FromEuler(0, step * 0.5f, 0) * FORWARD;
+        const Ray ray{outwards * start + UP * 0.5f, outwards};
+        for (const std::optional<RayHit>& hit : {Physics::Raycast(ray, 3), Physics::Raycast(ray, 3, {}, nearby)}) {
+            ASSERT_TRUE(hit) << step;
+            EXPECT_GE(hit->distance, 1.5f - 0.01f) << step;
+            EXPECT_LE(hit->distance, inner / std::cos(PI / COUNT) - start + 0.01f) << step;
+        }
+    }
+
+    Body("Ball").SetVelocity(Normalize(Vec3(1, 0, 2)) * 20.f);
+    Physics::Step(100);
+    EXPECT_THAT(LogOf("Ball").lines, testing::Contains("hit Wall"));
+    EXPECT_LT(Length(Flatten(Body("Ball").Position())), RADIUS);
 }
 
 TEST_F(PhysicsTest, RaysPickByLayerAndKindAndComeSorted) {
@@ -435,6 +491,30 @@ nodes:
     EXPECT_EQ(Physics::Raycast(fan, 8)[4]->collider->GetNode().Name(), "Post");
     EXPECT_FALSE(Physics::Raycast(fan, 8)[5]);
     EXPECT_EQ(Physics::Raycast(fan, 8)[6]->collider->GetNode().Name(), "Ground");
+
+    // Each ray up to its own length; one of no length hits nothing.
+    const std::vector<float> lengths{8, 5, 2.5f, 8, 3.2f, 8, 0};
+    for (const RayFilter& filter : {RayFilter{}, RayFilter{.triggers = Triggers::Include}}) {
+        const std::vector<std::vector<RayHit>> together = Physics::RaycastAll(fan, lengths, filter);
+        ASSERT_EQ(together.size(), fan.size());
+        for (size_t i = 0; i < fan.size(); ++i) {
+            const std::vector<RayHit> alone = Physics::RaycastAll(fan[i], lengths[i], filter);
+            ASSERT_EQ(together[i].size(), alone.size()) << i;
+            for (size_t hit = 0; hit < alone.size(); ++hit) {
+                EXPECT_EQ(together[i][hit].collider, alone[hit].collider) << i;
+                EXPECT_FLOAT_EQ(together[i][hit].distance, alone[hit].distance) << i;
+            }
+        }
+    }
+    const auto names = [](const std::vector<RayHit>& hits) {
+        std::vector<std::string> found;
+        for (const RayHit& hit : hits) found.push_back(hit.collider->GetNode().Name());
+        return found;
+    };
+    const auto all = Physics::RaycastAll(fan, lengths, {.triggers = Triggers::Include});
+    EXPECT_THAT(names(all[2]), ElementsAre("Zone")) << "stops short of the wall";
+    EXPECT_THAT(names(all[3]), ElementsAre("Zone", "Wall")) << "nearest first";
+    EXPECT_THAT(names(all[6]), ElementsAre());
 }
 
 TEST_F(PhysicsTest, ARayThatKeepsWhatIsNearItHitsWhatItWouldHitAlone) {

@@ -133,6 +133,26 @@ void ColliderTree::Find(const Bounds& region, std::vector<PlacedCollider*>& foun
     if (kinds != Kinds::NoTriggers) Search(_halves[1].tree->m_root, overlaps, found);
 }
 
+void ColliderTree::Find(const Bounds& region, LayerSet layers, Kinds kinds, std::vector<PlacedCollider*>& found) const {
+    const Overlapping overlaps{VolumeOf(region)};
+    for (const bool isTrigger : {false, true}) {
+        if (kinds == (isTrigger ? Kinds::NoTriggers : Kinds::OnlyTriggers)) continue;
+        const Half& half = _halves[isTrigger];
+        const LayerSet wanted = half.layers & layers;
+        if (wanted == LayerSet()) continue;
+        if (half.CountIn(wanted) <= FEW_ENOUGH_TO_LIST) {
+            // A leaf's volume lies inside those of the nodes above it, so this finds what the tree would.
+            ForEachLayer(wanted, [&](int layer) {
+                for (PlacedCollider* collider : half.members[layer]) {
+                    if (overlaps(collider->leaf->volume)) found.push_back(collider);
+                }
+            });
+        } else {
+            Search(half.tree->m_root, overlaps, found);
+        }
+    }
+}
+
 std::optional<Bounds> ColliderTree::SlimRegion(const Ray& ray, float maxDistance) {
     constexpr float SHORT_RAY = 4, LONGEST_RAY = 1e6f;
     const Vec3 way = ray.direction * std::min(maxDistance, LONGEST_RAY);

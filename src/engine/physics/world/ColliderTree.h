@@ -27,6 +27,8 @@ public:
 
     /// Those of the kinds asked for, in the same order as among all.
     void Find(const Bounds& region, std::vector<PlacedCollider*>& found, Kinds kinds = Kinds::All) const;
+    /// The same, though it may find colliders of other layers too.
+    void Find(const Bounds& region, LayerSet layers, Kinds kinds, std::vector<PlacedCollider*>& found) const;
     /// It may find colliders of other layers too, and triggers only if `withTriggers`.
     void Find(const Ray& ray, float maxDistance, LayerSet layers, bool withTriggers,
               std::vector<PlacedCollider*>& found) const;

@@ -15,6 +15,12 @@ void LayerMatrix::OnLoaded() {
         if (layer < 0) throw DataError(fmt::format("the layer matrix names an unknown layer, {}", name));
         _allowed[layer] = others;
     }
+    for (int layer = 0; layer < Layers::COUNT; ++layer) {
+        _met[layer] = {};
+        for (int other = 0; other < Layers::COUNT; ++other) {
+            if (Meet(layer, other)) _met[layer] = _met[layer] | LayerSet::Only(other);
+        }
+    }
 }
 
 }  // namespace vantrel

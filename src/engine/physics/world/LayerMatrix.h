@@ -15,12 +15,14 @@ public:
     OrderedMap<std::string, LayerSet> meets;
 
     bool Meet(int layer, int other) const { return _allowed[layer].Contains(other) && _allowed[other].Contains(layer); }
+    /// The layers that meet this one.
+    LayerSet Met(int layer) const { return _met[layer]; }
 
     void Describe(Fields& fields) override;
     void OnLoaded() override;
 
 private:
-    std::array<LayerSet, Layers::COUNT> _allowed;
+    std::array<LayerSet, Layers::COUNT> _allowed, _met;
 };
 
 }  // namespace vantrel

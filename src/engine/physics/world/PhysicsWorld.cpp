@@ -70,12 +70,6 @@ void PhysicsWorld::Wake(RigidBody& body) {
     if (!std::exchange(body._isListed, true)) _moving.push_back(&body);
 }
 
-void PhysicsWorld::PoseNode(Node& node, const Pose& pose) {
-    _isPosingNodes = true;
-    node.SetPose(pose.position, pose.rotation);
-    _isPosingNodes = false;
-}
-
 void PhysicsWorld::ApplyNotedChanges() {
     for (RigidBody* body : std::exchange(_movedBodies, {})) {
         body->AdoptNodePose();
@@ -138,6 +132,40 @@ ColliderTree::Kinds KindsFor(const RayFilter& filter) {
 
 bool CanHit(const Ray& ray, float maxDistance) {
     return maxDistance > 0 && LengthSquared(ray.direction) > 0 && IsFinite(ray.origin);
+}
+
+/// A ray up to its distance, ready to be tested against many boxes.
+class Way {
+public:
+    Way(const Ray& ray, float maxDistance) : _origin(ray.origin), _direction(ray.direction), _length(maxDistance) {
+        for (int axis = 0; axis < 3; ++axis) _inverse[axis] = _direction[axis] != 0 ? 1 / _direction[axis] : 0;
+    }
+
+    bool Meets(const Bounds& box) const {
+        float enter = 0, leave = _length;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (_direction[axis] == 0) {
+                if (_origin[axis] < box.min[axis] || _origin[axis] > box.max[axis]) return false;
+                continue;
+            }
+            const float a = (box.min[axis] - _origin[axis]) * _inverse[axis];
+            const float b = (box.max[axis] - _origin[axis]) * _inverse[axis];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+            if (!(enter <= leave)) return false;
+        }
+        return true;
+    }
+
+private:
+    Vec3 _origin, _direction, _inverse;
+    float _length;
+};
+
+/// A shape is hit only within its bounds grown by 0.1 m along its own axes, and so within these, which is all the
+/// more room for rounding.
+Bounds ReachOf(const PlacedCollider& collider) {
+    return collider.bounds.Grown(0.2f);
 }
 
 }  // namespace
@@ -232,30 +260,37 @@ void PhysicsWorld::CastAtFound(const Ray& ray, float maxDistance, const std::fun
     }
 }
 
-void PhysicsWorld::CastRays(std::span<const Ray> rays, float maxDistance, const RayFilter& filter,
+void PhysicsWorld::CastRays(std::span<const Ray> rays, std::span<const float> maxDistances, const RayFilter& filter,
                             const std::function<void(size_t ray, const RayHit&)>& onHit) {
     // What a ray hits lies within the bounds of its way, and so within these.
     constexpr float LONGEST_RAY = 1e6f, MARGIN = 0.01f;
     Bounds region;
-    for (const Ray& ray : rays) {
-        if (CanHit(ray, maxDistance))
-            region.Include(Swept({ray.origin, ray.origin}, ray.direction * std::min(maxDistance, LONGEST_RAY)));
+    for (size_t i = 0; i < rays.size(); ++i) {
+        if (CanHit(rays[i], maxDistances[i]))
+            region.Include(
+                Swept({rays[i].origin, rays[i].origin}, rays[i].direction * std::min(maxDistances[i], LONGEST_RAY)));
     }
     if (region.IsEmpty()) return;
     ApplyChanges();
     const LayerSet layers = RayLayers(filter);
 
     _found.clear();
-    _scenery.Find(region.Grown(MARGIN), _found, KindsFor(filter));
-    _attached.Find(region.Grown(MARGIN), _found, KindsFor(filter));
+    _scenery.Find(region.Grown(MARGIN), layers, KindsFor(filter), _found);
+    _attached.Find(region.Grown(MARGIN), layers, KindsFor(filter), _found);
     KeepFiltered(layers, filter);
 
     // A handler may cast rays of its own.
     const std::vector<PlacedCollider*> candidates = _found;
+    std::vector<Bounds> reaches;
+    reaches.reserve(candidates.size());
+    for (const PlacedCollider* collider : candidates) reaches.push_back(ReachOf(*collider));
     for (size_t i = 0; i < rays.size(); ++i) {
-        if (!CanHit(rays[i], maxDistance)) continue;
-        for (PlacedCollider* collider : candidates) {
-            if (std::optional<RayHit> hit = collider->shape->Raycast(collider->pose, rays[i], maxDistance)) {
+        if (!CanHit(rays[i], maxDistances[i])) continue;
+        const Way way(rays[i], maxDistances[i]);
+        for (size_t k = 0; k < candidates.size(); ++k) {
+            if (!way.Meets(reaches[k])) continue;
+            PlacedCollider* collider = candidates[k];
+            if (std::optional<RayHit> hit = collider->shape->Raycast(collider->pose, rays[i], maxDistances[i])) {
                 hit->collider = collider->collider;
                 onHit(i, *hit);
             }
@@ -388,17 +423,23 @@ void PhysicsWorld::FindOverlaps() {
 
 void PhysicsWorld::FindOverlaps(std::span<PlacedCollider* const> colliders) {
     Bounds region;
+    // Only a pair with a trigger in it overlaps, so of the others only those that an own trigger meets matter.
+    LayerSet metByTriggers;
     for (const PlacedCollider* own : colliders) {
-        if (own->shape) region.Include(Swept(own->bounds, -own->lastMotion));
+        if (!own->shape) continue;
+        region.Include(Swept(own->bounds, -own->lastMotion));
+        if (own->isTrigger) metByTriggers = metByTriggers | Matrix().Met(own->layer);
     }
     if (region.IsEmpty()) return;
 
-    // Only a pair with a trigger in it overlaps.
-    const bool hasTrigger = std::ranges::any_of(colliders, [](const PlacedCollider* own) { return own->isTrigger; });
-    const ColliderTree::Kinds kinds = hasTrigger ? ColliderTree::Kinds::All : ColliderTree::Kinds::OnlyTriggers;
+    // The pairs are independent of each other, so the order in which they are found does not matter.
     _found.clear();
-    if (colliders[0]->body) _scenery.Find(region, _found, kinds);
-    _attached.Find(region, _found, kinds);
+    const auto findIn = [&](const ColliderTree& tree) {
+        tree.Find(region, LayerSet::All(), ColliderTree::Kinds::OnlyTriggers, _found);
+        tree.Find(region, metByTriggers, ColliderTree::Kinds::NoTriggers, _found);
+    };
+    if (colliders[0]->body) findIn(_scenery);
+    findIn(_attached);
 
     for (PlacedCollider* other : _found) {
         if (other->body == colliders[0]->body) continue;
@@ -416,8 +457,12 @@ void PhysicsWorld::FindOverlaps(std::span<PlacedCollider* const> colliders) {
 }
 
 bool PhysicsWorld::LayersMeet(const PlacedCollider& a, const PlacedCollider& b) {
+    return Matrix().Meet(a.layer, b.layer);
+}
+
+const LayerMatrix& PhysicsWorld::Matrix() {
     if (!_layerMatrix) _layerMatrix = &Assets::Catalogue<LayerMatrix>("LayerMatrix");
-    return _layerMatrix->Meet(a.layer, b.layer);
+    return *_layerMatrix;
 }
 
 }  // namespace vantrel

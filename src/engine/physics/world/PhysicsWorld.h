@@ -32,18 +32,14 @@ public:
         if (!_movedBodies.empty() || !_changed.empty()) ApplyNotedChanges();
     }
 
-    /// Moves a node without that counting as a teleport.
-    void PoseNode(Node& node, const Pose& pose);
-    bool IsPosingNodes() const { return _isPosingNodes; }
-
     /// In the order in which the colliders were enabled.
     void CastRay(const Ray& ray, float maxDistance, const RayFilter& filter,
                  const std::function<void(const RayHit&)>& onHit);
     /// The same, with the scenery that lies near the ray kept in `nearby` from one cast to the next.
     void CastRay(const Ray& ray, float maxDistance, const RayFilter& filter, RayNeighbourhood& nearby,
                  const std::function<void(const RayHit&)>& onHit);
-    /// The same for each ray, with one search for the colliders near any of them.
-    void CastRays(std::span<const Ray> rays, float maxDistance, const RayFilter& filter,
+    /// The same for each ray, up to its own distance, with one search for the colliders near any of them.
+    void CastRays(std::span<const Ray> rays, std::span<const float> maxDistances, const RayFilter& filter,
                   const std::function<void(size_t ray, const RayHit&)>& onHit);
     void StepByHand();
 
@@ -70,6 +66,7 @@ private:
     void FindOverlaps();
     void FindOverlaps(std::span<PlacedCollider* const> colliders);
     bool LayersMeet(const PlacedCollider& a, const PlacedCollider& b);
+    const LayerMatrix& Matrix();
 
     ColliderTree _scenery, _attached;
     ContactSolver _solver;
@@ -85,7 +82,6 @@ private:
 
     int64_t _lastId = 0;
     int64_t _step = 0;  ///< The one that is running, or else the next.
-    bool _isPosingNodes = false;
 };
 
 }  // namespace vantrel

@@ -21,6 +21,11 @@ Ribbon& WaypointContainerRenderer::Line() {
     WaypointContainer& container = *Get<WaypointContainer>();
     for (const WaypointContainerInterpolation& point : container.GetInterpolationsOnFloor(false))
         _positions.push_back(point.centerPosition);
+    float walked = 0;
+    for (size_t i = 0; i < _positions.size(); ++i) {
+        if (i > 0) walked += Distance(_positions[i - 1], _positions[i]);
+        _walked.push_back(walked);
+    }
     _material = Material::Named("WaypointContainer");
     _materialOnTop = Material::Named("WaypointContainerOnTop");
 
@@ -66,16 +71,11 @@ void WaypointContainerRenderer::ColorRange(float fromT, float toT) {
     // A car may be past the end of its route.
     toT = std::max(fromT, toT);
 
-    float total = 0;
-    for (size_t i = 1; i < _positions.size(); ++i) total += Distance(_positions[i - 1], _positions[i]);
-
+    const float total = _walked.back();
     line.points.assign(1, _positions[0]);
-    float walked = 0;
     for (size_t i = 1; i < _positions.size(); ++i) {
         const Vec3 from = _positions[i - 1], to = _positions[i];
-        const float start = walked / total;
-        walked += Distance(from, to);
-        const float end = walked / total;
+        const float start = _walked[i - 1] / total, end = _walked[i] / total;
         for (const float split : {fromT, toT}) {
             if (split <= start || split > end || split >= 1) continue;
             for (const float side : {-SPLIT_SHARE, SPLIT_SHARE})

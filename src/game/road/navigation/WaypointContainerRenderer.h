@@ -35,6 +35,7 @@ private:
     std::shared_ptr<Material> _material, _materialOnTop;
     Status _status = Status::None;
     std::vector<Vec3> _positions;
+    std::vector<float> _walked;  ///< Metres along the positions to each of them.
     float _unvisitedFromT = 0, _unvisitedToT = 1;
 };
 
