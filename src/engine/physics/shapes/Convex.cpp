@@ -100,7 +100,17 @@ void Convex::Measure() {
 }
 
 Vec3 Convex::Extreme(Vec3 direction) const {
-    return *Highest(vertices, [&](Vec3 vertex) { return Dot(vertex, direction); });
+    // The first that lies farthest, as `Highest` would pick it: contacts and searches run through here all the time.
+    size_t best = 0;
+    float bestReach = Dot(vertices[0], direction);
+    for (size_t i = 1; i < vertices.size(); ++i) {
+        const float reach = Dot(vertices[i], direction);
+        if (reach > bestReach) {
+            best = i;
+            bestReach = reach;
+        }
+    }
+    return vertices[best];
 }
 
 const Convex::Face* Convex::FaceTowards(Vec3 direction) const {
