@@ -134,31 +134,25 @@ bool CanHit(const Ray& ray, float maxDistance) {
     return maxDistance > 0 && LengthSquared(ray.direction) > 0 && IsFinite(ray.origin);
 }
 
-/// A ray up to its distance, ready to be tested against many boxes.
+/// A ray up to its distance, ready to be tested against many boxes. It may find that it meets a box that it passes
+/// by a hair's breadth, which is all that its caller needs.
 class Way {
 public:
-    Way(const Ray& ray, float maxDistance) : _origin(ray.origin), _direction(ray.direction), _length(maxDistance) {
-        for (int axis = 0; axis < 3; ++axis) _inverse[axis] = _direction[axis] != 0 ? 1 / _direction[axis] : 0;
+    Way(const Ray& ray, float maxDistance) : _origin(ray.origin), _length(maxDistance) {
+        // Along an axis that the ray does not follow, the box is met from everywhere or nowhere.
+        constexpr float ACROSS = 1e30f;
+        for (int axis = 0; axis < 3; ++axis)
+            _inverse[axis] = ray.direction[axis] != 0 ? 1 / ray.direction[axis] : ACROSS;
     }
 
     bool Meets(const Bounds& box) const {
-        float enter = 0, leave = _length;
-        for (int axis = 0; axis < 3; ++axis) {
-            if (_direction[axis] == 0) {
-                if (_origin[axis] < box.min[axis] || _origin[axis] > box.max[axis]) return false;
-                continue;
-            }
-            const float a = (box.min[axis] - _origin[axis]) * _inverse[axis];
-            const float b = (box.max[axis] - _origin[axis]) * _inverse[axis];
-            enter = std::max(enter, std::min(a, b));
-            leave = std::min(leave, std::max(a, b));
-            if (!(enter <= leave)) return false;
-        }
-        return true;
+        const Vec3 toMin = (box.min - _origin) * _inverse, toMax = (box.max - _origin) * _inverse;
+        const Vec3 enters = glm::min(toMin, toMax), leaves = glm::max(toMin, toMax);
+        return std::max({0.f, enters.x, enters.y, enters.z}) <= std::min({_length, leaves.x, leaves.y, leaves.z});
     }
 
 private:
-    Vec3 _origin, _direction, _inverse;
+    Vec3 _origin, _inverse;
     float _length;
 };
 
