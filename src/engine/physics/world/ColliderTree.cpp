@@ -35,27 +35,34 @@ void ForEachLayer(LayerSet layers, Function function) {
     for (uint32_t bits = layers.bits; bits != 0; bits &= bits - 1) function(std::countr_zero(bits));
 }
 
-/// Finds the leaves in the order of a walk that goes down each node's first child before its second.
+/// Finds the leaves in the order of a walk that goes down each node's first child before its second. A child is tested
+/// before the walk goes down to it, so that one that fails is never put aside for later.
 template <class Test>
 void Search(const btDbvtNode* node, const Test& passes, std::vector<PlacedCollider*>& found) {
     // The second children still to visit, nearest last. A tree deeper than this is walked further down by recursion.
     constexpr int DEEPEST = 64;
     std::array<const btDbvtNode*, DEEPEST> later;
     int laterCount = 0;
+    if (!node || !passes(node->volume)) return;
     while (true) {
-        if (node && passes(node->volume)) {
-            if (!node->isleaf()) {
+        if (node->isleaf()) {
+            found.push_back(static_cast<PlacedCollider*>(node->data));
+        } else {
+            const btDbvtNode* first = node->childs[0];
+            const btDbvtNode* second = node->childs[1];
+            const bool isFirstNear = passes(first->volume), isSecondNear = passes(second->volume);
+            if (isFirstNear && isSecondNear) {
                 if (laterCount == DEEPEST) {
-                    Search(node->childs[0], passes, found);
-                } else {
-                    later[laterCount++] = node->childs[1];
-                    node = node->childs[0];
+                    Search(first, passes, found);
+                    node = second;
                     continue;
                 }
-                node = node->childs[1];
+                later[laterCount++] = second;
+            }
+            if (isFirstNear || isSecondNear) {
+                node = isFirstNear ? first : second;
                 continue;
             }
-            found.push_back(static_cast<PlacedCollider*>(node->data));
         }
         if (laterCount == 0) return;
         node = later[--laterCount];
