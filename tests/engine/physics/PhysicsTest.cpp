@@ -607,6 +607,41 @@ nodes:
     }
 }
 
+TEST_F(PhysicsTest, ARayOverATerrainFindsTheOnePeakThatRisesIntoItsWay) {
+    // Flat at 0 m but for one corner 10 m up, which the cells on all four sides of it slope up to.
+    auto field = std::make_shared<HeightField>();
+    field->size = {64, 10, 64};
+    field->heights = Grid<float>(65, 0);
+    field->heights.At(24, 24) = 1;
+    Node::Create("Ground").Add<TerrainCollider>().SetField(field);
+
+    const struct {
+        Vec3 origin, direction;
+        float length;
+        std::optional<float> hitX;
+    } rays[] = {
+        {{0, 5, 24}, RIGHT, 100, 23.5f},
+        {{60, 5, 24}, -RIGHT, 35.7f, 24.5f},
+        {{24, 5, 60}, -FORWARD, 100, 24},
+        {{0, 10.5f, 24}, RIGHT, 100, std::nullopt},
+        {{0, 5, 40}, RIGHT, 100, std::nullopt},
+        {{0, 1, 10}, Normalize(Vec3(1, -0.02f, 0)), 100, 50},
+        // Short ones, over a few cells.
+        {{22, 5, 24}, RIGHT, 3, 23.5f},
+        {{22.2f, 2, 23.5f}, RIGHT, 1.7f, 23.7f},
+        {{22, 5, 24}, RIGHT, 1.4f, std::nullopt},
+        {{22, 10.5f, 24}, RIGHT, 3, std::nullopt},
+        {{23.5f, 12, 24}, -UP, 10, 23.5f},
+        {{23.5f, 12, 24}, -UP, 6.9f, std::nullopt},
+        {{10, 0.5f, 10}, -UP, 1, 10},
+    };
+    for (size_t i = 0; i < std::size(rays); ++i) {
+        const std::optional<RayHit> hit = Physics::Raycast({rays[i].origin, rays[i].direction}, rays[i].length);
+        ASSERT_EQ(hit.has_value(), rays[i].hitX.has_value()) << i;
+        if (hit) EXPECT_NEAR(hit->point.x, *rays[i].hitX, 0.01f) << i;
+    }
+}
+
 TEST_F(PhysicsTest, ATerrainIsMadeOfWhatItsMainLayerIsMadeOf) {
     auto field = std::make_shared<HeightField>();
     field->size = {64, 10, 64};

@@ -9,7 +9,7 @@ TerrainShape::TerrainShape(std::shared_ptr<const HeightField> field) : _field(st
 }
 
 template <class Function>
-void TerrainShape::VisitTriangles(const Bounds& region, Function visit) const {
+void TerrainShape::VisitCells(const Bounds& region, Function visit) const {
     const HeightField& field = *_field;
     const Vec2 cell = field.CellSize();
     const Vec2 lastCell(static_cast<float>(field.CellCount() - 1));
@@ -21,14 +21,29 @@ void TerrainShape::VisitTriangles(const Bounds& region, Function visit) const {
 
     for (int z = first.y; z <= last.y; ++z) {
         for (int x = first.x; x <= last.x; ++x) {
-            const Vec3 near = corner(x, z), right = corner(x + 1, z), ahead = corner(x, z + 1);
-            const Vec3 far = corner(x + 1, z + 1);
-            const auto [lowest, highest] = std::minmax({near.y, right.y, ahead.y, far.y});
-            if (highest < region.min.y || lowest > region.max.y || field.IsHole(x, z)) continue;
-            visit(near, ahead, right);
-            visit(right, ahead, far);
+            if (!visit(x, z, corner(x, z), corner(x + 1, z), corner(x, z + 1), corner(x + 1, z + 1))) return;
         }
     }
+}
+
+template <class Function>
+void TerrainShape::VisitTriangles(const Bounds& region, Function visit) const {
+    VisitCells(region, [&](int x, int z, Vec3 near, Vec3 right, Vec3 ahead, Vec3 far) {
+        const auto [lowest, highest] = std::minmax({near.y, right.y, ahead.y, far.y});
+        if (highest < region.min.y || lowest > region.max.y || _field->IsHole(x, z)) return true;
+        visit(near, ahead, right);
+        visit(right, ahead, far);
+        return true;
+    });
+}
+
+bool TerrainShape::LiesAbove(const Bounds& region) const {
+    bool isAbove = true;
+    VisitCells(region, [&](int, int, Vec3 near, Vec3 right, Vec3 ahead, Vec3 far) {
+        isAbove = std::max({near.y, right.y, ahead.y, far.y}) < region.min.y;
+        return isAbove;
+    });
+    return isAbove;
 }
 
 void TerrainShape::VisitPieces(const Bounds& region, const PieceVisitor& visit) const {
@@ -41,6 +56,13 @@ void TerrainShape::VisitPieces(const Bounds& region, const PieceVisitor& visit) 
 
 std::optional<RayHit> TerrainShape::RaycastLocal(const Ray& ray, float maxDistance) const {
     const float stride = _field->CellSize().x / std::max(Length(Flatten(ray.direction)), 0.001f);
+    // A short ray that passes over every cell beneath its whole way passes over every cell beneath each stretch of it.
+    constexpr float FEW_STRIDES = 4;
+    Bounds way;
+    way.Include(ray.origin);
+    way.Include(ray.At(maxDistance));
+    if (maxDistance <= FEW_STRIDES * stride && LiesAbove(way.Grown(0.001f))) return std::nullopt;
+
     std::optional<RayHit> nearest;
     for (float start = 0; start <= (nearest ? nearest->distance : maxDistance); start += stride) {
         Bounds stretch;

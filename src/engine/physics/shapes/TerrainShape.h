@@ -18,8 +18,13 @@ public:
 private:
     std::optional<RayHit> RaycastLocal(const Ray& ray, float maxDistance) const override;
 
+    /// Each cell under the region, with its corners, until `visit` returns false.
+    template <class Function>
+    void VisitCells(const Bounds& region, Function visit) const;
     template <class Function>
     void VisitTriangles(const Bounds& region, Function visit) const;
+    /// Whether every cell under the region lies below it.
+    bool LiesAbove(const Bounds& region) const;
 
     std::shared_ptr<const HeightField> _field;
 };
