@@ -38,15 +38,15 @@ std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, const
     return hits;
 }
 
-std::vector<std::vector<RayHit>> Physics::RaycastAll(std::span<const Ray> rays, std::span<const float> maxDistances,
-                                                     const RayFilter& filter) {
-    std::vector<std::vector<RayHit>> hits(rays.size());
+void Physics::RaycastAll(std::span<const Ray> rays, std::span<const float> maxDistances, const RayFilter& filter,
+                         std::vector<std::vector<RayHit>>& hits) {
+    hits.resize(rays.size());
+    for (std::vector<RayHit>& ofRay : hits) ofRay.clear();
     PhysicsWorld::Current().CastRays(rays, maxDistances, filter,
                                      [&](size_t ray, const RayHit& hit) { hits[ray].push_back(hit); });
     for (std::vector<RayHit>& ofRay : hits) {
         if (ofRay.size() > 1) std::ranges::stable_sort(ofRay, {}, &RayHit::distance);
     }
-    return hits;
 }
 
 void Physics::Step(int count) {

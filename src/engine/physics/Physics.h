@@ -71,10 +71,11 @@ public:
     /// One hit for each collider, nearest first.
     static std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = ANY_DISTANCE,
                                           const RayFilter& filter = {});
-    /// The hits of each ray up to its own distance, as the call above finds them. Rays that start near one another, as
-    /// the sensors of one car do, share the search for what they may hit.
-    static std::vector<std::vector<RayHit>> RaycastAll(std::span<const Ray> rays, std::span<const float> maxDistances,
-                                                       const RayFilter& filter = {});
+    /// The hits of each ray up to its own distance, as the call above finds them, into `hits`, which keeps its room for
+    /// a caller that casts every frame. Rays that start near one another, as the sensors of one car do, share the
+    /// search for what they may hit.
+    static void RaycastAll(std::span<const Ray> rays, std::span<const float> maxDistances, const RayFilter& filter,
+                           std::vector<std::vector<RayHit>>& hits);
 
     /// Runs steps at once, with their contacts. No game time passes and no `OnPhysicsStep` is called.
     static void Step(int count = 1);

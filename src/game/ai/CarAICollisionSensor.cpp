@@ -71,14 +71,18 @@ void CarAICollisionSensor::UpdateSensors() {
     const float speed = _car->GetStats().speedometer.speedUnitsPerSecond;
     _rays.clear();
     _lengths.clear();
+    // The sensors share the car's transform, as their position and direction read it.
+    const Node& car = _car->GetNode();
+    const Mat4& world = car.WorldMatrix();
+    const Quat rotation = car.Rotation();
     for (Sensor& sensor : sensors) {
         sensor.length = sensor.minLength + speed * sensor.speedLengthFactor;
-        _rays.push_back({sensor.position(), sensor.direction()});
+        _rays.push_back({TransformPoint(world, sensor.localPosition), rotation * sensor.localDirection});
         _lengths.push_back(sensor.length);
     }
     // Cast together, the rays share the search for the boxes around the car.
-    const std::vector<std::vector<RayHit>> hits = Physics::RaycastAll(_rays, _lengths, _filter);
-    for (size_t i = 0; i < sensors.size(); ++i) UpdateObstacles(sensors[i], _rays[i], hits[i]);
+    Physics::RaycastAll(_rays, _lengths, _filter, _hits);
+    for (size_t i = 0; i < sensors.size(); ++i) UpdateObstacles(sensors[i], _rays[i], _hits[i]);
 }
 
 void CarAICollisionSensor::UpdateObstacles(Sensor& sensor, const Ray& ray, std::span<const RayHit> hits) {

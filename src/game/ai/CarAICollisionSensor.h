@@ -71,8 +71,10 @@ private:
     Ref<CarPhysics> _car;
     Bounds _origCarBounds;
     RayFilter _filter;
-    std::vector<Ray> _rays;  ///< Of the sensors, in their order, as last cast.
+    /// Of the sensors, in their order, as last cast.
+    std::vector<Ray> _rays;
     std::vector<float> _lengths;
+    std::vector<std::vector<RayHit>> _hits;
 };
 
 }  // namespace vantrel

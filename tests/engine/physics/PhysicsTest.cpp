@@ -494,8 +494,9 @@ nodes:
 
     // Each ray up to its own length; one of no length hits nothing.
     const std::vector<float> lengths{8, 5, 2.5f, 8, 3.2f, 8, 0};
+    std::vector<std::vector<RayHit>> together;
     for (const RayFilter& filter : {RayFilter{}, RayFilter{.triggers = Triggers::Include}}) {
-        const std::vector<std::vector<RayHit>> together = Physics::RaycastAll(fan, lengths, filter);
+        Physics::RaycastAll(fan, lengths, filter, together);
         ASSERT_EQ(together.size(), fan.size());
         for (size_t i = 0; i < fan.size(); ++i) {
             const std::vector<RayHit> alone = Physics::RaycastAll(fan[i], lengths[i], filter);
@@ -511,7 +512,8 @@ nodes:
         for (const RayHit& hit : hits) found.push_back(hit.collider->GetNode().Name());
         return found;
     };
-    const auto all = Physics::RaycastAll(fan, lengths, {.triggers = Triggers::Include});
+    std::vector<std::vector<RayHit>> all;
+    Physics::RaycastAll(fan, lengths, {.triggers = Triggers::Include}, all);
     EXPECT_THAT(names(all[2]), ElementsAre("Zone")) << "stops short of the wall";
     EXPECT_THAT(names(all[3]), ElementsAre("Zone", "Wall")) << "nearest first";
     EXPECT_THAT(names(all[6]), ElementsAre());
