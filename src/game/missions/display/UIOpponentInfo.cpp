@@ -29,6 +29,7 @@ bool Covers(const Rect& box, const std::vector<Rect>& others) {
 Vec2 ClearOf(const Rect& box, const std::vector<Rect>& others, float gap) {
     if (!Covers(box, others)) return Vec2(0);
     std::vector<Vec2> moves;
+    moves.reserve(2 * others.size());
     for (const Rect& other : others) {
         moves.emplace_back(other.max.x + gap - box.min.x, 0);
         moves.emplace_back(other.min.x - gap - box.max.x, 0);
@@ -186,8 +187,10 @@ void UIOpponentInfoContainer::SpreadOverlappingLabels() {
         Ref<UIOpponentInfo> info;
         Rect box;  ///< Moving one label leaves the others where they are.
     };
+    const std::vector<Ref<Node>> children = root->Children();
     std::vector<Shown> shown;
-    for (const Ref<Node>& child : root->Children()) {
+    shown.reserve(children.size());
+    for (const Ref<Node>& child : children) {
         const Ref<UIOpponentInfo> info = child->Get<UIOpponentInfo>();
         if (!info) continue;
         if (const Rect box = info->Lettering(); !box.IsEmpty()) shown.push_back({info->DistanceToPlayer(), info, box});
@@ -196,6 +199,7 @@ void UIOpponentInfoContainer::SpreadOverlappingLabels() {
     std::ranges::stable_sort(shown, {}, &Shown::distance);
 
     std::vector<Rect> placed;
+    placed.reserve(shown.size());
     for (const auto& [distance, info, box] : shown) {
         const Vec2 move = ClearOf(box, placed, LABEL_GAP * box.Height() / info->Get<Widget>()->LocalRect().Height());
         if (move != Vec2(0)) info->Move(move);
