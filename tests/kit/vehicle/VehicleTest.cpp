@@ -3,6 +3,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "kit/vehicle/Vehicle.h"
+#include "kit/vehicle/dynamics/Chassis.h"
+#include "kit/vehicle/dynamics/Lanes.h"
 #include "tests/support/EngineTest.h"
 
 namespace vantrel {
@@ -72,6 +74,41 @@ nodes:
     Ref<Vehicle> vehicle;
     Ref<RigidBody> body;
 };
+
+TEST(VehicleLanes, PushAChassisToTheSameBitsAsItsVectorsDo) {
+    // The solvers work in lanes, and a car must drive the same either way, however the numbers round.
+    uint32_t seed = 12345;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return std::ldexp(static_cast<float>(seed >> 8) / (1 << 24) - 0.5f, static_cast<int>(seed % 13) - 4);
+    };
+    const auto vector = [&] { return Vec3(next(), next(), next()); };
+    const auto same = [](Vec3 a, Vec3 b) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::bit_cast<uint32_t>(a[axis]) != std::bit_cast<uint32_t>(b[axis])) return false;
+        }
+        return true;
+    };
+    for (int round = 0; round < 200; ++round) {
+        Chassis chassis;
+        chassis.velocity = vector();
+        chassis.spin = vector();
+        chassis.inverseMass = vector();
+        chassis.inverseInertia = Mat3(vector(), vector(), vector());
+        LanesBody body{ToLanes(chassis.velocity), ToLanes(chassis.spin), ToLanes(chassis.inverseMass),
+                       LanesMatrix(chassis.inverseInertia)};
+        for (int push = 0; push < 8; ++push) {
+            const Vec3 arm = vector(), impulse = vector();
+            ASSERT_TRUE(same(FromLanes(body.VelocityAt(ToLanes(arm))), chassis.VelocityAt(arm))) << round;
+            ASSERT_EQ(std::bit_cast<uint32_t>(Dot(ToLanes(arm), ToLanes(impulse))),
+                      std::bit_cast<uint32_t>(Dot(arm, impulse)));
+            chassis.Push(arm, impulse);
+            body.Push(ToLanes(arm), ToLanes(impulse));
+            ASSERT_TRUE(same(FromLanes(body.velocity), chassis.velocity)) << round;
+            ASSERT_TRUE(same(FromLanes(body.spin), chassis.spin)) << round;
+        }
+    }
+}
 
 TEST_F(VehicleTest, ItsWheelsEnterTriggersButCollideWithNothing) {
     // The kerb stands where only the left wheels pass, on a layer that wheels meet, and is too low for the body.

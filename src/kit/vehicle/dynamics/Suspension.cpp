@@ -3,6 +3,7 @@
 #include "kit/vehicle/SprungWheel.h"
 #include "kit/vehicle/VehicleSettings.h"
 #include "kit/vehicle/dynamics/Chassis.h"
+#include "kit/vehicle/dynamics/Lanes.h"
 
 namespace vantrel {
 namespace {
@@ -38,13 +39,13 @@ Strut MakeStrut(const Chassis& chassis, const WheelCorner& corner, const WheelCo
     return strut;
 }
 
-void Solve(Chassis& chassis, const WheelCorner& corner, Strut& strut) {
+void Solve(LanesBody& body, Lanes arm, Lanes normal, Strut& strut) {
     const float before = strut.springImpulse + strut.stopImpulse;
-    const float unheldSpeed = -Dot(chassis.VelocityAt(corner.arm), corner.normal) + before * strut.yield;
+    const float unheldSpeed = -Dot(body.VelocityAt(arm), normal) + before * strut.yield;
     strut.springImpulse =
         std::max((strut.restImpulse + strut.resistance * unheldSpeed) / (1 + strut.resistance * strut.yield), 0.f);
     strut.stopImpulse = std::max((unheldSpeed - strut.stopSpeed) / strut.yield - strut.springImpulse, 0.f);
-    chassis.Push(corner.arm, corner.normal * (strut.springImpulse + strut.stopImpulse - before));
+    body.Push(arm, normal * (strut.springImpulse + strut.stopImpulse - before));
 }
 
 }  // namespace
@@ -54,13 +55,22 @@ void CarryOnSprings(Chassis& chassis, const VehicleSettings& settings) {
     for (size_t i = 0; i < struts.size(); ++i) {
         struts[i] = MakeStrut(chassis, chassis.corners[i], chassis.corners[i ^ 1], settings.antiRoll);
     }
+    LanesBody body{ToLanes(chassis.velocity), ToLanes(chassis.spin), ToLanes(chassis.inverseMass),
+                   LanesMatrix(chassis.inverseInertia)};
+    std::array<Lanes, 4> arms, normals;
+    for (size_t i = 0; i < struts.size(); ++i) {
+        arms[i] = ToLanes(chassis.corners[i].arm);
+        normals[i] = ToLanes(chassis.corners[i].normal);
+    }
     for (int round = 0; round < ROUNDS; ++round) {
         for (size_t i = 0; i < struts.size(); ++i) {
             // Taking the sides in turn keeps what is left unsolved from always pulling one way.
             const size_t corner = i ^ (round & 1);
-            if (struts[corner].yield > 0) Solve(chassis, chassis.corners[corner], struts[corner]);
+            if (struts[corner].yield > 0) Solve(body, arms[corner], normals[corner], struts[corner]);
         }
     }
+    chassis.velocity = FromLanes(body.velocity);
+    chassis.spin = FromLanes(body.spin);
     for (size_t i = 0; i < struts.size(); ++i) {
         chassis.corners[i].load = (struts[i].springImpulse + struts[i].stopImpulse) / STEP;
     }

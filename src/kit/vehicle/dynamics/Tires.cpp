@@ -3,6 +3,7 @@
 #include "kit/vehicle/SprungWheel.h"
 #include "kit/vehicle/VehicleSettings.h"
 #include "kit/vehicle/dynamics/Chassis.h"
+#include "kit/vehicle/dynamics/Lanes.h"
 
 namespace vantrel {
 namespace {
@@ -33,14 +34,44 @@ struct Friction {
     float lowest = 0, highest = 0;
     float impulse = 0;
 
-    void Solve(Chassis& chassis) {
-        if (lowest == highest || yield <= 0) return;
-        const float speed = Dot(chassis.VelocityAt(arm), direction);
+    bool IsHeld() const { return !(lowest == highest || yield <= 0); }
+};
+
+/// A friction as the rounds of the solver work it.
+struct LanesFriction {
+    Lanes arm, direction;
+    float yield = 0, give = 0, lowest = 0, highest = 0, impulse = 0;
+
+    void Solve(LanesBody& body) {
+        const float speed = Dot(body.VelocityAt(arm), direction);
         const float total = Clamp(impulse - (speed + impulse * give) / (yield + give), lowest, highest);
-        chassis.Push(arm, direction * (total - impulse));
+        body.Push(arm, direction * (total - impulse));
         impulse = total;
     }
 };
+
+void Solve(Chassis& chassis, const std::array<Friction, 8>& frictions) {
+    LanesBody body{ToLanes(chassis.velocity), ToLanes(chassis.spin), ToLanes(chassis.inverseMass),
+                   LanesMatrix(chassis.inverseInertia)};
+    std::array<LanesFriction, 8> lanes;
+    std::array<bool, 8> isHeld;
+    for (size_t i = 0; i < frictions.size(); ++i) {
+        const Friction& friction = frictions[i];
+        isHeld[i] = friction.IsHeld();
+        lanes[i] = {ToLanes(friction.arm), ToLanes(friction.direction),
+                    friction.yield,        friction.give,
+                    friction.lowest,       friction.highest,
+                    friction.impulse};
+    }
+    for (int round = 0; round < ROUNDS; ++round) {
+        for (size_t i = 0; i < lanes.size(); ++i) {
+            const size_t index = i ^ (2 * (round & 1));
+            if (isHeld[index]) lanes[index].Solve(body);
+        }
+    }
+    chassis.velocity = FromLanes(body.velocity);
+    chassis.spin = FromLanes(body.spin);
+}
 
 /// What the driver asks of one wheel, in newtons.
 struct Demand {
@@ -233,9 +264,7 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
 
     for (size_t i = 0; i < pushes.size(); ++i) chassis.Push(frictions[2 * i].arm, pushes[i]);
     for (Friction& friction : frictions) friction.yield = chassis.Yield(friction.arm, friction.direction);
-    for (int round = 0; round < ROUNDS; ++round) {
-        for (size_t i = 0; i < frictions.size(); ++i) frictions[i ^ (2 * (round & 1))].Solve(chassis);
-    }
+    Solve(chassis, frictions);
     return report;
 }
 
