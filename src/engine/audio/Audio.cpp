@@ -134,7 +134,9 @@ bool Audio::Advance(Voice& voice, const Ref<Node>& ears) {
         if (!source.sound || source.sound->Seconds() <= 0) return false;
         voice.sound = source.sound;
     }
-    if (loops) voice.position = std::fmod(voice.position, voice.sound->Seconds());
+    // Within one round of the loop, as it nearly always is, the position is its own remainder.
+    if (loops && !(std::abs(voice.position) < voice.sound->Seconds()))
+        voice.position = std::fmod(voice.position, voice.sound->Seconds());
 
     if (_device) Output(voice, ears);
     if (!_isPaused) voice.position += Time::UnscaledDelta() * SpeedOf(source);
