@@ -4,6 +4,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/physics/shapes/Convex.h"
 #include "engine/render/assets/Mesh.h"
 #include "engine/render/terrain/HeightField.h"
 #include "engine/scene/Scenes.h"
@@ -344,6 +345,35 @@ nodes:
     EXPECT_THAT(LogOf("Track").lines, ElementsAre("in Car"));
     Physics::Step(10);
     EXPECT_THAT(LogOf("Track").lines, ElementsAre("in Car", "out Car"));
+}
+
+TEST(ConvexPieces, ReachAsFarAlongFourDirectionsAtOnceAsAlongEach) {
+    uint32_t seed = 777;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / (1 << 24) - 0.5f;
+    };
+    std::vector<Vec3> points;
+    for (int i = 0; i < 40; ++i) points.push_back(Vec3(next(), next(), next()) * 3.f);
+    const Convex pieces[] = {Convex::Hull(points), Convex::Box({{1, 2, 3}, FromEuler(10, 20, 30)}, {2, 1, 4}),
+                             Convex::Rounded({{0, 1, 0}}, 0.5f)};
+    for (const Convex& piece : pieces) {
+        for (int round = 0; round < 100; ++round) {
+            std::array<Vec3, 4> directions;
+            Lanes x, y, z;
+            for (int i = 0; i < 4; ++i) {
+                // Now and then along an axis, where corners tie.
+                directions[i] = round % 5 == 0 ? Vec3(i == 0, i == 1, i == 2) : Normalize(Vec3(next(), next(), next()));
+                x[i] = directions[i].x;
+                y[i] = directions[i].y;
+                z[i] = directions[i].z;
+            }
+            const Lanes reaches = piece.Reaches(x, y, z);
+            for (int i = 0; i < 4; ++i) {
+                ASSERT_EQ(std::bit_cast<uint32_t>(reaches[i]), std::bit_cast<uint32_t>(piece.Reach(directions[i])));
+            }
+        }
+    }
 }
 
 TEST_F(PhysicsTest, AUnionOfManyBoxesIsHitAndMetAllRound) {

@@ -4,7 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "kit/vehicle/Vehicle.h"
 #include "kit/vehicle/dynamics/Chassis.h"
-#include "kit/vehicle/dynamics/Lanes.h"
+#include "kit/vehicle/dynamics/LanesBody.h"
 #include "tests/support/EngineTest.h"
 
 namespace vantrel {

@@ -122,16 +122,46 @@ Separation Separate(const Piece& a, const Piece& b, Depth depth, const std::vect
         .value_or(Separation{byFace.normal, byFace.onB, std::min(byFace.distance, 0.f)});
 }
 
-/// When it does not, `gaps` is left with `b.GapTo(face, a)` for each face in turn.
+/// When it does not, `gaps` is left with `b.GapTo(face, a)` for each face in turn. Those that the bounds alone do not
+/// settle are measured four at a time, which finds the same: any face will do, and the gaps are only kept without one.
 bool StaysInFrontOfAFace(const Piece& a, Vec3 motion, const Piece& b, float reach, std::vector<float>& gaps) {
     gaps.clear();
-    return std::ranges::any_of(b.convex.faces, [&](const Convex::Face& face) {
+    struct Unsettled {
+        Vec3 normal;
+        float corner = 0;  ///< How far the face's first corner lies along the normal.
+        float needed = 0;
+    };
+    std::array<Unsettled, 4> unsettled;
+    size_t count = 0;
+    // Adds the gaps of those, as `GapTo` measures them, and tells whether one of them is enough.
+    const auto measure = [&] {
+        Lanes x{}, y{}, z{};
+        for (size_t i = 0; i < count; ++i) {
+            const Vec3 local = Inverse(a.pose.rotation) * -unsettled[i].normal;
+            x[i] = local.x;
+            y[i] = local.y;
+            z[i] = local.z;
+        }
+        const Lanes reaches = a.convex.Reaches(x, y, z);
+        bool isEnough = false;
+        const size_t measured = std::exchange(count, 0);
+        for (size_t i = 0; i < measured; ++i) {
+            const float reachOfA = Dot(a.pose.position, -unsettled[i].normal) + reaches[i];
+            const float gap = -reachOfA - unsettled[i].corner - b.convex.radius;
+            isEnough = isEnough || gaps.emplace_back(gap) > unsettled[i].needed;
+        }
+        return isEnough;
+    };
+    for (const Convex::Face& face : b.convex.faces) {
         const Vec3 normal = b.Normal(face);
-        const float plane = Dot(normal, b.Vertex(face.corners[0])) + b.convex.radius;
+        const float corner = Dot(normal, b.Vertex(face.corners[0]));
+        const float plane = corner + b.convex.radius;
         const float needed = reach - std::min(Dot(motion, normal), 0.f);
         if (-a.ReachBound(-normal) - plane > needed) return true;
-        return gaps.emplace_back(b.GapTo(face, a)) > needed;
-    });
+        unsettled[count++] = {normal, corner, needed};
+        if (count == unsettled.size() && measure()) return true;
+    }
+    return count > 0 && measure();
 }
 
 /// The first moment at which `a` comes within `reach` of `b`. Each round moves it up to the plane that parts them.

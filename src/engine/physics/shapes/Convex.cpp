@@ -113,6 +113,14 @@ Vec3 Convex::Extreme(Vec3 direction) const {
     return vertices[best];
 }
 
+Lanes Convex::Reaches(Lanes x, Lanes y, Lanes z) const {
+    // For each direction the sums of `Dot` and the choice of `Extreme`, which `Reach` measures with.
+    const auto along = [&](Vec3 vertex) { return x * vertex.x + y * vertex.y + z * vertex.z; };
+    Lanes farthest = along(vertices[0]);
+    for (size_t i = 1; i < vertices.size(); ++i) farthest = Greater(along(vertices[i]), farthest);
+    return farthest + radius;
+}
+
 const Convex::Face* Convex::FaceTowards(Vec3 direction) const {
     return Highest(faces, [&](const Face& face) { return Dot(face.normal, direction); });
 }

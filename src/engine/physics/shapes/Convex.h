@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/Lanes.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Pose.h"
 
@@ -47,6 +48,8 @@ struct Convex {
     Vec3 Extreme(Vec3 direction) const;
     /// How far the piece reaches along a unit direction.
     float Reach(Vec3 direction) const { return Dot(Extreme(direction), direction) + radius; }
+    /// `Reach` along four unit directions at once, given by their x, y and z in lanes.
+    Lanes Reaches(Lanes x, Lanes y, Lanes z) const;
     /// The face that looks most nearly that way; null without faces.
     const Face* FaceTowards(Vec3 direction) const;
     std::optional<RayHit> Raycast(const Ray& ray, float maxDistance) const;

@@ -3,7 +3,7 @@
 #include "kit/vehicle/SprungWheel.h"
 #include "kit/vehicle/VehicleSettings.h"
 #include "kit/vehicle/dynamics/Chassis.h"
-#include "kit/vehicle/dynamics/Lanes.h"
+#include "kit/vehicle/dynamics/LanesBody.h"
 
 namespace vantrel {
 namespace {

@@ -4,9 +4,9 @@
 
 namespace vantrel {
 
-/// A vector in four lanes of which the last is left at 0, for the solvers' inner loops: each sum over a vector takes
-/// one instruction. Every lane works out exactly what the `Vec3` arithmetic does for its axis, in the same order, so
-/// the answers are the same to the last bit.
+/// A vector in four lanes of which the last is left at 0, or four numbers side by side, for the inner loops of the
+/// physics: each sum takes one instruction. Every lane works out exactly what the `Vec3` arithmetic does for its axis,
+/// in the same order, so the answers are the same to the last bit.
 using Lanes = float __attribute__((ext_vector_type(4)));
 
 inline Lanes ToLanes(Vec3 v) {
@@ -35,18 +35,13 @@ struct LanesMatrix {
     Lanes operator*(Lanes v) const { return columns[0] * v.x + columns[1] * v.y + columns[2] * v.z; }
 };
 
-/// A chassis's velocity and spin, and how an impulse changes them, while a solver pushes it many times over.
-struct LanesBody {
-    Lanes velocity, spin, inverseMass;
-    LanesMatrix inverseInertia;
-
-    /// As `Chassis::VelocityAt`.
-    Lanes VelocityAt(Lanes arm) const { return velocity + Cross(spin, arm); }
-    /// As `Chassis::Push`.
-    void Push(Lanes arm, Lanes impulse) {
-        velocity += impulse * inverseMass;
-        spin += inverseInertia * Cross(arm, impulse);
-    }
-};
+/// Whichever of two lanes is the greater, with `best` kept where `candidate` is not greater, or either is not a number:
+/// the choice that a loop makes that keeps the first of the greatest.
+inline Lanes Greater(Lanes candidate, Lanes best) {
+    using Bits = int __attribute__((ext_vector_type(4)));
+    const Bits isGreater = candidate > best;
+    return __builtin_bit_cast(
+        Lanes, (isGreater & __builtin_bit_cast(Bits, candidate)) | (~isGreater & __builtin_bit_cast(Bits, best)));
+}
 
 }  // namespace vantrel
