@@ -34,7 +34,7 @@ void main() {
 
     // Blending adds colours, not light, so a reflection has to hide as much as it shows.
     float cover = mix(_Tint.a, 1.0, max(color.r, max(color.g, color.b)));
-    o_color = vec4(Hazed(color / max(cover, 0.001), v_offset), 1.0) * cover;
+    o_color = vec4(InHaze(color / max(cover, 0.001)), 1.0) * cover;
 }
 
 #endif

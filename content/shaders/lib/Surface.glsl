@@ -1,8 +1,9 @@
 // The light on a surface. The vertex stage calls `PassSurface`. Define SHINY first to have `ShineHere` too.
 #include "lib/Common.glsl"
 
-varying vec3 v_offset;  // From the camera.
-varying vec2 v_facing;  // How much it faces the sun, and the sky.
+varying vec3 v_offset;    // From the camera.
+varying vec2 v_facing;    // How much it faces the sun, and the sky.
+varying vec3 v_skyColor;  // That the haze turns it to. It changes too little across a triangle to be worked out per pixel.
 
 #ifdef SHADOWED
 varying vec3 v_shadowPlace;
@@ -48,6 +49,7 @@ varying vec3 v_normal;
 void PassSurface(vec3 world, vec3 normal) {
     gl_Position = ToClip(world);
     v_offset = world - u_camera.xyz;
+    v_skyColor = SkyColor(v_offset * inversesqrt(dot(v_offset, v_offset) + 0.0001));
     // The sky is brighter on the sun's side, which gives form to what stands in shadow.
     float sunward = dot(normal, u_towardsSun.xyz);
     v_facing = vec2(sunward, normal.y * 0.42 + sunward * 0.16 + 0.52);
@@ -111,6 +113,9 @@ vec3 Reflected(Shine shine, float sun, float openness) {
 }
 #endif
 
-vec3 Finished(vec3 light) { return Hazed(ToDisplay(max(light, 0.0)), v_offset); }
+// As `Hazed`, with the colour of the haze taken from the vertices.
+vec3 InHaze(vec3 color) { return mix(color, v_skyColor, HazeAt(sqrt(dot(v_offset, v_offset) + 0.0001))); }
+
+vec3 Finished(vec3 light) { return InHaze(ToDisplay(max(light, 0.0))); }
 
 #endif
