@@ -98,6 +98,18 @@ size_t ColliderTree::Half::CountIn(LayerSet wanted) const {
     return count;
 }
 
+template <class Test>
+bool ColliderTree::Half::FindAmongFew(LayerSet wanted, const Test& passes, std::vector<PlacedCollider*>& found) const {
+    if (CountIn(wanted) > FEW_ENOUGH_TO_LIST) return false;
+    // A leaf's volume lies inside those of the nodes above it, so this finds what the tree would.
+    ForEachLayer(wanted, [&](int layer) {
+        for (PlacedCollider* collider : members[layer]) {
+            if (passes(collider->leaf->volume)) found.push_back(collider);
+        }
+    });
+    return true;
+}
+
 void ColliderTree::Place(PlacedCollider& collider) {
     if (collider.leaf && (collider.leafLayer != collider.layer || collider.isLeafTrigger != collider.isTrigger))
         Remove(collider);
@@ -146,17 +158,8 @@ void ColliderTree::Find(const Bounds& region, LayerSet layers, Kinds kinds, std:
         if (kinds == (isTrigger ? Kinds::NoTriggers : Kinds::OnlyTriggers)) continue;
         const Half& half = _halves[isTrigger];
         const LayerSet wanted = half.layers & layers;
-        if (wanted == LayerSet()) continue;
-        if (half.CountIn(wanted) <= FEW_ENOUGH_TO_LIST) {
-            // A leaf's volume lies inside those of the nodes above it, so this finds what the tree would.
-            ForEachLayer(wanted, [&](int layer) {
-                for (PlacedCollider* collider : half.members[layer]) {
-                    if (overlaps(collider->leaf->volume)) found.push_back(collider);
-                }
-            });
-        } else {
+        if (wanted != LayerSet() && !half.FindAmongFew(wanted, overlaps, found))
             Search(half.tree->m_root, overlaps, found);
-        }
     }
 }
 
@@ -188,15 +191,8 @@ void ColliderTree::Find(const Ray& ray, float maxDistance, LayerSet layers, bool
     const auto passes = [&](const btDbvtVolume& volume) { return isSlim ? isNear(volume) : isCrossed(volume); };
     for (const Half& half : std::span(_halves).first(withTriggers ? 2 : 1)) {
         const LayerSet wanted = half.layers & layers;
-        if (wanted == LayerSet()) continue;
-        if (half.CountIn(wanted) <= FEW_ENOUGH_TO_LIST) {
-            // A leaf's volume lies inside those of the nodes above it, so this finds what the tree would.
-            ForEachLayer(wanted, [&](int layer) {
-                for (PlacedCollider* collider : half.members[layer]) {
-                    if (passes(collider->leaf->volume)) found.push_back(collider);
-                }
-            });
-        } else if (isSlim) {
+        if (wanted == LayerSet() || half.FindAmongFew(wanted, passes, found)) continue;
+        if (isSlim) {
             Search(half.tree->m_root, isNear, found);
         } else {
             Search(half.tree->m_root, isCrossed, found);

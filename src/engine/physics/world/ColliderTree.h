@@ -54,6 +54,9 @@ private:
         void Join(PlacedCollider& collider);
         void Leave(PlacedCollider& collider);
         size_t CountIn(LayerSet wanted) const;
+        /// Those of the layers that pass, when they are few enough to be tested one by one; false when they are not.
+        template <class Test>
+        bool FindAmongFew(LayerSet wanted, const Test& passes, std::vector<PlacedCollider*>& found) const;
     };
 
     std::array<Half, 2> _halves;
