@@ -35,6 +35,13 @@ struct LanesMatrix {
     Lanes operator*(Lanes v) const { return columns[0] * v.x + columns[1] * v.y + columns[2] * v.z; }
 };
 
+/// As `rotation * v`: the same sums as for a quaternion and a `Vec3`.
+inline Lanes Rotate(Quat rotation, Lanes v) {
+    const Lanes axis{rotation.x, rotation.y, rotation.z, 0};
+    const Lanes turned = Cross(axis, v);
+    return v + (turned * rotation.w + Cross(axis, turned)) * 2.f;
+}
+
 /// Whichever of two lanes is the greater, with `best` kept where `candidate` is not greater, or either is not a number:
 /// the choice that a loop makes that keeps the first of the greatest.
 inline Lanes Greater(Lanes candidate, Lanes best) {

@@ -2,6 +2,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Lanes.h"
 #include "engine/math/Noise.h"
 #include "tests/support/EngineTest.h"
 
@@ -38,6 +39,24 @@ TEST(Maths, CurvesHoldTheirEndsAndSmoothOnesDoNotOvershoot) {
     EXPECT_FLOAT_EQ(Curve::Linear(points).Evaluate(9), 2);
     for (int i = -10; i < 60; ++i) EXPECT_LE(Curve::Smooth(points).Evaluate(i / 10.f), 10.0001f);
     EXPECT_NEAR(Noise::Tiled({-0.3f, 1.7f}, 4), Noise::Tiled({3.7f, 5.7f}, 4), 0.0001);
+}
+
+TEST(Maths, LanesTurnVectorsToTheSameBitsAsQuaternionsDo) {
+    uint32_t seed = 4242;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return std::ldexp(static_cast<float>(seed >> 8) / (1 << 24) - 0.5f, static_cast<int>(seed % 9) - 2);
+    };
+    for (int round = 0; round < 500; ++round) {
+        const Quat rotation = glm::normalize(Quat(next(), next(), next(), next()));
+        const Vec3 v(next(), next(), next());
+        for (const Quat turn : {rotation, Inverse(rotation)}) {
+            const Vec3 expected = turn * v, turned = FromLanes(Rotate(turn, ToLanes(v)));
+            for (int axis = 0; axis < 3; ++axis) {
+                ASSERT_EQ(std::bit_cast<uint32_t>(turned[axis]), std::bit_cast<uint32_t>(expected[axis])) << round;
+            }
+        }
+    }
 }
 
 TEST(Formats, FollowTheLocale) {

@@ -1,5 +1,7 @@
 #include "engine/physics/shapes/CollisionShape.h"
 
+#include "engine/math/Lanes.h"
+
 namespace vantrel {
 
 std::optional<RayHit> CollisionShape::Raycast(const Pose& pose, const Ray& ray, float maxDistance) const {
@@ -16,7 +18,10 @@ std::optional<RayHit> CollisionShape::Raycast(const Pose& pose, const Ray& ray, 
 template <class Cast>
 std::optional<RayHit> CollisionShape::RaycastWith(const Pose& pose, const Ray& ray, float maxDistance,
                                                   Cast cast) const {
-    Ray local{pose.ToLocal(ray.origin), Inverse(pose.rotation) * ray.direction};
+    // As `Pose::ToLocal`, in lanes: every ray that comes near a shape passes through here.
+    const Quat undo = Inverse(pose.rotation);
+    Ray local{FromLanes(Rotate(undo, ToLanes(ray.origin) - ToLanes(pose.position))),
+              FromLanes(Rotate(undo, ToLanes(ray.direction)))};
 
     // Starting close by keeps the precision when the ray comes from far away.
     const Bounds around = _bounds.Grown(0.1f);
@@ -32,7 +37,8 @@ std::optional<RayHit> CollisionShape::RaycastWith(const Pose& pose, const Ray& r
 
     const std::optional<RayHit> hit = cast(local, length);
     if (!hit) return std::nullopt;
-    return RayHit{pose * hit->point, pose.rotation * hit->normal, *skipped + hit->distance};
+    return RayHit{FromLanes(ToLanes(pose.position) + Rotate(pose.rotation, ToLanes(hit->point))),
+                  FromLanes(Rotate(pose.rotation, ToLanes(hit->normal))), *skipped + hit->distance};
 }
 
 void CollisionShape::RaycastTriangle(const Ray& ray, float maxDistance, Vec3 a, Vec3 b, Vec3 c,
