@@ -6,6 +6,9 @@ namespace vantrel {
 namespace {
 
 constexpr float BOX_CELL_SIZE = 80;
+/// Fewer triangles than this of one material cost less drawn with a neighbour's than as a draw of their own, which
+/// the road's stubs at a junction and the corners of areas that reach into a cell would otherwise take.
+constexpr size_t CRUMB_TRIANGLES = 100;
 
 std::tuple<std::string, int, int> KeyOf(const std::string& name, Vec3 position, float cellSize) {
     return {name, RoundToInt(position.x / cellSize), RoundToInt(position.z / cellSize)};
@@ -74,9 +77,35 @@ Shape Scenery::Solids(const std::string& layer) const {
     return solids;
 }
 
+void Scenery::JoinCrumbs(std::map<CellKey, Cell>& cells) {
+    for (auto& [key, cell] : cells) {
+        std::vector<std::string> joined;
+        for (const auto& [material, shape] : cell.shapes) {
+            if (shape.triangles.size() >= CRUMB_TRIANGLES) continue;
+            Shape* largest = nullptr;
+            for (int z = -1; z <= 1; ++z) {
+                for (int x = -1; x <= 1; ++x) {
+                    const auto neighbour = cells.find({std::get<0>(key), std::get<1>(key) + x, std::get<2>(key) + z});
+                    if (neighbour == cells.end() || &neighbour->second == &cell) continue;
+                    Shape* other = neighbour->second.shapes.Find(material);
+                    const size_t least = largest ? largest->triangles.size() : shape.triangles.size();
+                    if (other && other->triangles.size() > least) largest = other;
+                }
+            }
+            if (!largest) continue;
+            largest->Append(shape);
+            joined.push_back(material);
+        }
+        for (const std::string& material : joined) cell.shapes.Remove(material);
+    }
+}
+
 ModelNode Scenery::ToModel() const {
     ModelNode root{.name = "Scenery"};
-    for (auto [key, cell] : _cells) {
+    std::map<CellKey, Cell> cells = _cells;
+    JoinCrumbs(cells);
+    for (auto& [key, cell] : cells) {
+        if (cell.shapes.empty()) continue;
         for (auto& [material, shape] : cell.shapes) shape.Weld();
         ModelNode& node = root.children.emplace_back(ToNode(NameOf(key), cell.shapes));
         node.isDrawn = cell.group.isDrawn;

@@ -48,6 +48,9 @@ private:
         ShapesByMaterial shapes;
     };
 
+    /// Moves what would be a draw of its own for a few triangles into the same material of a neighbouring cell.
+    static void JoinCrumbs(std::map<CellKey, Cell>& cells);
+
     std::map<CellKey, Cell> _cells;
     std::map<CellKey, Value> _boxes;
 };
