@@ -1,4 +1,5 @@
 /*---
+isJoinable: true
 isLit: true
 values: {_Tint: "#FFFFFF", _Gloss: 0.95, _Coat: 1}
 ---*/

@@ -1,4 +1,5 @@
 /*---
+isJoinable: true
 isLit: true
 blend: Premultiplied
 values: {_Tint: "#0000008C", _Gloss: 0.97, _Coat: 1}

@@ -1,4 +1,5 @@
 /*---
+isJoinable: true
 blend: Alpha
 sides: Both
 values: {_Tint: "#FFFFFF"}

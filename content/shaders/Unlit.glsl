@@ -1,4 +1,5 @@
 /*---
+isJoinable: true
 values: {_Tint: "#FFFFFF", _Transparency: 1}
 ---*/
 // Texture times colours, shown as they are, in the haze. With a `blend` it is see-through, and `_Transparency`

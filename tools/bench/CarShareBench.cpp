@@ -3,6 +3,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scenes.h"
 #include "game/driving/CarPhysics.h"
 #include "game/missions/Mission.h"
@@ -54,12 +55,27 @@ Share DrawnNow() {
 }
 
 /// The screen drawn without them, against the screen drawn just before with them: some of what is drawn is handed to
-/// the renderer for one drawing only.
+/// the renderer for one drawing only. A particle emitter that was switched off and on would lose its particles and
+/// start emitting, so it is only left without materials, which leaves it nothing to draw.
 Share ShareOf(const std::vector<Ref<Renderer>>& renderers) {
     const Share whole = DrawnNow();
-    for (const Ref<Renderer>& renderer : renderers) renderer->SetEnabled(false);
+    std::vector<std::vector<std::shared_ptr<Material>>> materials;
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (renderer.As<ParticleEmitter>()) {
+            materials.push_back(std::exchange(renderer->materials, {}));
+        } else {
+            renderer->SetEnabled(false);
+        }
+    }
     const Share without = DrawnNow();
-    for (const Ref<Renderer>& renderer : renderers) renderer->SetEnabled(true);
+    auto kept = materials.begin();
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (renderer.As<ParticleEmitter>()) {
+            renderer->materials = std::move(*kept++);
+        } else {
+            renderer->SetEnabled(true);
+        }
+    }
     return Less(whole, without);
 }
 

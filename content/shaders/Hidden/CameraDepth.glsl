@@ -1,3 +1,6 @@
+/*---
+isJoinable: true
+---*/
 // Stands in for every opaque shader where only the depth is wanted.
 #include "lib/Common.glsl"
 

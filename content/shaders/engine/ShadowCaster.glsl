@@ -1,3 +1,6 @@
+/*---
+isJoinable: true
+---*/
 #include "lib/MainTexture.glsl"
 #include "lib/Sway.glsl"
 

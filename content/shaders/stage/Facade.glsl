@@ -1,4 +1,5 @@
 /*---
+isJoinable: true
 isLit: true
 ---*/
 // Houses. The colour of the vertices tints `_MainTex` only where its alpha is 1: plaster and tiles, but not windows.

@@ -4,6 +4,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/StaticBatch.h"
+#include "engine/render/frame/DrawJoiner.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/scene/Template.h"
 #include "tests/engine/render/RenderTest.h"
@@ -184,6 +185,63 @@ TEST_F(Drawing, DrawsLikeRenderersAsOneAndCullsThoseOutOfView) {
     Rendering::DrawInstances(Assets::Require<Mesh>("shapes/Quad"), Flat(BLUE), matrices);
     EXPECT_TRUE(IsColor(Rendering::CaptureScreen().Get(32, 12), BLUE));
     EXPECT_TRUE(IsColor(SeenAt({0, -3, 5}), Color::BLACK));
+}
+
+TEST_F(Drawing, DrawsSmallThingsOfOneMaterialAsOneAndStillBlendsThemInOrder) {
+    // Each has a mesh of its own, so they are not instances of one draw.
+    const std::shared_ptr<Material> white = Flat(Color::WHITE);
+    AddShape("Quad", white, AHEAD_LEFT).tint = RED;
+    AddShape("Box", white, AHEAD, {2, 2, 0.5f}).tint = GREEN;
+    AddShape("Quad", white, AHEAD_RIGHT, {-2, 2, 2}).tint = BLUE;  // Mirrored, it still shows its front.
+    const std::shared_ptr<Material> seeThrough = Flat(Color::WHITE.WithAlpha(0.5f));
+    AddShape("Quad", seeThrough, {0, 3, 6}).tint = GREEN;
+    AddShape("Box", seeThrough, {0, 3, 4}, {2, 2, 0.01f}).tint = RED;
+
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_LEFT), RED));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD), GREEN));
+    EXPECT_TRUE(IsColor(SeenAt(AHEAD_RIGHT), BLUE));
+    // The far one first.
+    EXPECT_TRUE(IsColor(SeenAt({0, 3, 5}), {0.5f, 0.25f, 0}));
+    EXPECT_EQ(Rendering::LastStatistics().draws, 2);
+}
+
+TEST_F(Drawing, JoinsWhatMovesOnlyWhileItIsSmallAndKeepsWhatStandsStill) {
+    const auto strip = [](size_t triangles) {
+        auto mesh = std::make_shared<Mesh>();
+        for (uint32_t i = 0; i < triangles + 2; ++i) mesh->positions.emplace_back(i / 2, i % 2, 0);
+        Mesh::Indices& part = mesh->parts.emplace_back();
+        for (uint32_t i = 0; i < triangles; ++i) part.insert(part.end(), {i, i + 1 + i % 2, i + 2 - i % 2});
+        return mesh;
+    };
+    const std::shared_ptr<Mesh> large = strip(DrawJoiner::MAX_MOVING_TRIANGLES + 1), other = strip(3);
+    const std::shared_ptr<Material> flat = Flat(RED), swaying = Flat(RED), ground = Material::Named("Terrain");
+    swaying->Set("_Sway", 0.1f);
+    ASSERT_TRUE(ground && !ground->shader->isJoinable);
+
+    DrawJoiner joiner;
+    const auto join = [&](const std::shared_ptr<Material>& material, Vec3 place) {
+        std::vector<DrawItem> items{{.mesh = large.get(), .material = material.get(), .matrix = Compose(place)},
+                                    {.mesh = other.get(), .material = material.get()}};
+        std::vector<std::shared_ptr<const Mesh>> made;
+        EXPECT_EQ(joiner.Join(items, items.size(), nullptr, made), items.size());
+        game.RunFrames();
+        return items;
+    };
+    EXPECT_EQ(join(flat, {}).size(), 2u);  // It has not been seen before.
+    const std::vector<DrawItem> still = join(flat, {});
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0].mesh->positions.size(), large->positions.size() + other->positions.size());
+    EXPECT_EQ(still[0].mesh->TriangleCount(), large->TriangleCount() + other->TriangleCount());
+    const uint32_t version = still[0].mesh->gpu.version;
+    const std::vector<DrawItem> again = join(flat, {});
+    EXPECT_EQ(again[0].mesh, still[0].mesh);
+    EXPECT_EQ(again[0].mesh->gpu.version, version);
+    EXPECT_EQ(join(flat, {0, 1, 0}).size(), 2u);
+
+    for (const std::shared_ptr<Material>& alone : {swaying, ground}) {
+        join(alone, {});
+        EXPECT_EQ(join(alone, {}).size(), 2u);
+    }
 }
 
 TEST_F(Drawing, AStaticBatchFollowsItsMembers) {

@@ -16,7 +16,8 @@ TEST_F(MeshKit, CombiningSavesDrawsAndChangesNoPixel) {
     const std::shared_ptr<Material> red = Flat(RED);
     MeshRenderer& hidden = AddQuad(BLUE, {0, -3, 5});
     hidden.SetEnabled(false);
-    for (MeshRenderer* piece : {&AddShape("Quad", red, {-3, 0, 5}, {-2, 2, 2}), &AddShape("Box", red, {3, 0, 5}),
+    // A sphere has too many triangles for the drawing to join it with the quad of its material in each frame.
+    for (MeshRenderer* piece : {&AddShape("Quad", red, {-3, 0, 5}, {-2, 2, 2}), &AddShape("Sphere", red, {3, 0, 5}),
                                 &AddQuad(GREEN, {0, 3, 5}), &hidden}) {
         piece->GetNode().SetParent(root);
     }

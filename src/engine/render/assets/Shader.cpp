@@ -68,6 +68,7 @@ void Shader::Describe(Fields& fields) {
     state.Describe(fields);
     fields("values", values);
     fields("isLit", isLit);
+    fields("isJoinable", isJoinable);
 }
 
 }  // namespace vantrel

@@ -31,7 +31,10 @@ public:
     DrawState state;      ///< What its materials start with.
     ShaderValues values;  ///< For the uniforms that nobody sets.
     bool isLit = false;   ///< Casts and receives the sun's shadows.
-    std::string source;   ///< With its includes. Empty when the file could not be read.
+    /// Its vertex stage reads the mesh only through `WorldPosition`, `WorldNormal`, `VertexColor` and, for a material
+    /// without a `_Sway`, `SwayedPosition`, so that meshes can be moved into the world and drawn as one.
+    bool isJoinable = false;
+    std::string source;  ///< With its includes. Empty when the file could not be read.
 
     /// What cannot be loaded or compiled is logged and drawn in magenta.
     static std::shared_ptr<Shader> Load(const std::string& path);

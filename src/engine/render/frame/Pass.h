@@ -45,6 +45,8 @@ struct Pass {
     std::shared_ptr<Shader> replacementShader;
     std::optional<ShadowMap> shadowMap;
     std::vector<DrawItem> items;  ///< In the order of drawing.
+    /// Made for this pass alone, for its items to point into.
+    std::vector<std::shared_ptr<const Mesh>> meshes;
 
     static Pass Clearing(std::shared_ptr<RenderTarget> target, std::optional<Color> color);
     /// With the present light and time.

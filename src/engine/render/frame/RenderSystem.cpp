@@ -107,7 +107,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
 
     std::optional<DrawItem> sky;
     if (drawsSky) sky = stock.Covering(stock.Sky(SceneLight::Current().atmosphere.stars > 0));
-    Pass scene = MakeScenePass(camera, view, renderers, sky);
+    Pass scene = MakeScenePass(camera, view, renderers, sky, _joiner, stock.ShadowCaster());
     camera._sawAnything = !scene.items.empty();
     Submit(std::move(scene));
 

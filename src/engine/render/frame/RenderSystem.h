@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/frame/Backlog.h"
+#include "engine/render/frame/DrawJoiner.h"
 #include "engine/render/frame/RendererSet.h"
 #include "engine/render/frame/StockAssets.h"
 #include "engine/scene/System.h"
@@ -66,6 +67,7 @@ private:
 
     std::unique_ptr<Gpu> _gpu;
     Backlog _backlog;
+    DrawJoiner _joiner;
     std::vector<PooledTarget> _pool;
     std::shared_ptr<RenderTarget> _screenBuffer;
     Rendering::Statistics _statistics;

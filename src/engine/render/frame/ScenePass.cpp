@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/assets/Material.h"
+#include "engine/render/frame/DrawJoiner.h"
 #include "engine/render/frame/RendererSet.h"
 
 namespace vantrel {
@@ -92,7 +93,9 @@ private:
     float _lowest = std::numeric_limits<float>::max();
 };
 
-std::optional<ShadowMap> MakeShadowMap(const Camera& camera, const RendererSet& renderers, DrawList& seen) {
+std::optional<ShadowMap> MakeShadowMap(const Camera& camera, const RendererSet& renderers, DrawList& seen,
+                                       DrawJoiner& joiner, const Shader& shadowCaster,
+                                       std::vector<std::shared_ptr<const Mesh>>& made) {
     const Ref<Sun> sun = Sun::Current();
     if (!sun || !sun->castsShadows || !camera.drawsShadows || camera.replacementShader) return std::nullopt;
 
@@ -110,23 +113,25 @@ std::optional<ShadowMap> MakeShadowMap(const Camera& camera, const RendererSet& 
         return !item.IsLit() || IsBlended(item) || !shadowed.IsReachedFrom(item.bounds);
     });
     if (casters.items.empty()) return std::nullopt;
-    casters.Sort();
+    joiner.Join(casters.items, casters.Sort(), &shadowCaster, made);
     map.casters = std::move(casters.items);
     return map;
 }
 
 }  // namespace
 
-Pass MakeScenePass(const Camera& camera, const View& view, const RendererSet& renderers, std::optional<DrawItem> sky) {
+Pass MakeScenePass(const Camera& camera, const View& view, const RendererSet& renderers, std::optional<DrawItem> sky,
+                   DrawJoiner& joiner, const Shader& shadowCaster) {
     Pass pass = Pass::Drawing(camera.target, view);
     pass.replacementShader = camera.replacementShader;
 
     DrawList seen(view, DrawList::Purpose::Picture);
     renderers.Collect(seen);
     if (camera.replacementShader) std::erase_if(seen.items, IsBlended);
-    pass.shadowMap = MakeShadowMap(camera, renderers, seen);
+    pass.shadowMap = MakeShadowMap(camera, renderers, seen, joiner, shadowCaster, pass.meshes);
 
-    const auto opaqueCount = static_cast<ptrdiff_t>(seen.Sort());
+    const auto opaqueCount =
+        static_cast<ptrdiff_t>(joiner.Join(seen.items, seen.Sort(), camera.replacementShader.get(), pass.meshes));
     if (sky && !camera.replacementShader) seen.items.insert(seen.items.begin() + opaqueCount, *sky);
     pass.items = std::move(seen.items);
     return pass;

@@ -178,8 +178,7 @@ void Gpu::DrawInstances(const Job& job, const DrawItem& item) {
         glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, offset);
     } else {
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(InstanceData)), _instances.data(),
-                     GL_STREAM_DRAW);
+        SendBuffer(GL_ARRAY_BUFFER, std::as_bytes(std::span(_instances)), GL_STREAM_DRAW);
         glDrawElementsInstanced(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, offset, count);
     }
     Count(job, part.count / 3 * count);

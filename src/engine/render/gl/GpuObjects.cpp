@@ -49,6 +49,20 @@ GLint IntegerState(GLenum name) {
 
 }  // namespace
 
+void SendBuffer(GLenum target, std::span<const std::byte> data, GLenum usage) {
+    // Well within what the driver's thread copies in one call.
+    constexpr size_t PIECE_BYTES = 4096;
+    if (data.size() <= PIECE_BYTES) {
+        glBufferData(target, static_cast<GLsizeiptr>(data.size()), data.data(), usage);
+        return;
+    }
+    glBufferData(target, static_cast<GLsizeiptr>(data.size()), nullptr, usage);
+    for (size_t offset = 0; offset < data.size(); offset += PIECE_BYTES) {
+        const size_t size = std::min(PIECE_BYTES, data.size() - offset);
+        glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), data.data() + offset);
+    }
+}
+
 bool IsSoftwareRasteriser() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
@@ -128,7 +142,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
         glVertexAttribPointer(attribute, static_cast<GLint>(sizes[attribute] / sizeof(float)), GL_FLOAT, GL_FALSE,
                               static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offsets[attribute]));
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices.get(), GL_STATIC_DRAW);
+    SendBuffer(GL_ARRAY_BUFFER, std::span(vertices.get(), vertexBytes), GL_STATIC_DRAW);
 
     size_t indexCount = 0;
     for (const Mesh::Indices& part : mesh.parts) {
@@ -144,8 +158,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
             std::ranges::copy(mesh.parts[i], joined.get() + parts[i].offset / sizeof(uint32_t));
         indices = joined.get();
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices,
-                 GL_STATIC_DRAW);
+    SendBuffer(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(indices, indexCount)), GL_STATIC_DRAW);
 }
 
 void GpuMesh::Delete() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -13,6 +14,11 @@ namespace vantrel {
 
 /// Of the current context.
 bool IsSoftwareRasteriser();
+
+/// Replaces the contents of the buffer bound to `target`. A driver that takes the calls on a thread of its own copies
+/// the data of a small call and goes on, but waits for that thread to finish everything before a large one, and then
+/// does the work on this one; so a large buffer is sent in small pieces.
+void SendBuffer(GLenum target, std::span<const std::byte> data, GLenum usage);
 
 /// The device's copy of an asset. Destroying one leaves GL alone, as the context may be gone by then.
 class GpuObject {
