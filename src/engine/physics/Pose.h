@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Lanes.h"
 #include "engine/math/Shapes.h"
 
 namespace vantrel {
@@ -11,11 +12,16 @@ struct Pose {
 
     Vec3 operator*(Vec3 point) const { return position + rotation * point; }
     Pose operator*(const Pose& inner) const { return {*this * inner.position, rotation * inner.rotation}; }
+    /// The box around the turned box. The physics asks for it all the time, so it is worked out in lanes, to the same
+    /// bits as `Bounds::Around(*this * bounds.Center(), |axes| * bounds.Size())`.
     Bounds operator*(const Bounds& bounds) const {
         if (bounds.IsEmpty()) return bounds;
-        const Mat3 axes = glm::mat3_cast(rotation);
-        return Bounds::Around(*this * bounds.Center(),
-                              Mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * bounds.Size());
+        LanesMatrix reach(glm::mat3_cast(rotation));
+        for (Lanes& axis : reach.columns) axis = __builtin_elementwise_abs(axis);
+        const Lanes min = ToLanes(bounds.min), max = ToLanes(bounds.max);
+        const Lanes center = ToLanes(position) + Rotate(rotation, (min + max) * 0.5f);
+        const Lanes half = reach * (max - min) * 0.5f;
+        return {FromLanes(center - half), FromLanes(center + half)};
     }
     Pose Inverted() const { return {Inverse(rotation) * -position, Inverse(rotation)}; }
     Vec3 ToLocal(Vec3 point) const { return Inverse(rotation) * (point - position); }

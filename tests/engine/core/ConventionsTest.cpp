@@ -4,6 +4,7 @@
 #include "engine/math/Curve.h"
 #include "engine/math/Lanes.h"
 #include "engine/math/Noise.h"
+#include "engine/physics/Pose.h"
 #include "tests/support/EngineTest.h"
 
 namespace vantrel {
@@ -50,12 +51,22 @@ TEST(Maths, LanesTurnVectorsToTheSameBitsAsQuaternionsDo) {
     for (int round = 0; round < 500; ++round) {
         const Quat rotation = glm::normalize(Quat(next(), next(), next(), next()));
         const Vec3 v(next(), next(), next());
-        for (const Quat turn : {rotation, Inverse(rotation)}) {
-            const Vec3 expected = turn * v, turned = FromLanes(Rotate(turn, ToLanes(v)));
+        const auto expectSame = [&](Vec3 got, Vec3 expected) {
             for (int axis = 0; axis < 3; ++axis) {
-                ASSERT_EQ(std::bit_cast<uint32_t>(turned[axis]), std::bit_cast<uint32_t>(expected[axis])) << round;
+                ASSERT_EQ(std::bit_cast<uint32_t>(got[axis]), std::bit_cast<uint32_t>(expected[axis])) << round;
             }
-        }
+        };
+        for (const Quat turn : {rotation, Inverse(rotation)}) expectSame(FromLanes(Rotate(turn, ToLanes(v))), turn * v);
+
+        // The box around a turned box, as a pose finds it.
+        const Pose pose{Vec3(next(), next(), next()) * 100.f, rotation};
+        const Bounds box{v, v + glm::abs(Vec3(next(), next(), next()))};
+        const Mat3 axes = glm::mat3_cast(rotation);
+        const Bounds expected = Bounds::Around(
+            pose * box.Center(), Mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * box.Size());
+        const Bounds turned = pose * box;
+        expectSame(turned.min, expected.min);
+        expectSame(turned.max, expected.max);
     }
 }
 
