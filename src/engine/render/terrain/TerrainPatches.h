@@ -29,7 +29,7 @@ public:
 private:
     static constexpr int CELLS = 16;
 
-    /// Of the children that it names, one bit each.
+    /// Some of a patch's children, drawn as one.
     struct Joined {
         std::shared_ptr<Mesh> mesh;
         int lastVisit = 0;
@@ -45,7 +45,7 @@ private:
         Grid<uint8_t> holes;     ///< The cells without any ground.
         std::shared_ptr<Mesh> mesh;
         std::vector<Patch> children;
-        std::array<Joined, 16> joined;  ///< By the children that each holds.
+        std::array<Joined, 16> joined;  ///< By the children that each holds, one bit for each.
         int lastVisit = 0;
     };
 
