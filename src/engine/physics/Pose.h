@@ -10,7 +10,8 @@ struct Pose {
     Vec3 position;
     Quat rotation;
 
-    Vec3 operator*(Vec3 point) const { return position + rotation * point; }
+    /// In lanes, to the same bits as `position + rotation * point`.
+    Vec3 operator*(Vec3 point) const { return FromLanes(ToLanes(position) + Rotate(rotation, ToLanes(point))); }
     Pose operator*(const Pose& inner) const { return {*this * inner.position, rotation * inner.rotation}; }
     /// The box around the turned box. The physics asks for it all the time, so it is worked out in lanes, to the same
     /// bits as `Bounds::Around(*this * bounds.Center(), |axes| * bounds.Size())`.
@@ -24,7 +25,8 @@ struct Pose {
         return {FromLanes(center - half), FromLanes(center + half)};
     }
     Pose Inverted() const { return {Inverse(rotation) * -position, Inverse(rotation)}; }
-    Vec3 ToLocal(Vec3 point) const { return Inverse(rotation) * (point - position); }
+    /// In lanes, to the same bits as `Inverse(rotation) * (point - position)`.
+    Vec3 ToLocal(Vec3 point) const { return FromLanes(Rotate(Inverse(rotation), ToLanes(point) - ToLanes(position))); }
 };
 
 }  // namespace vantrel

@@ -58,8 +58,10 @@ TEST(Maths, LanesTurnVectorsToTheSameBitsAsQuaternionsDo) {
         };
         for (const Quat turn : {rotation, Inverse(rotation)}) expectSame(FromLanes(Rotate(turn, ToLanes(v))), turn * v);
 
-        // The box around a turned box, as a pose finds it.
+        // Points and the box around a turned box, as a pose moves them.
         const Pose pose{Vec3(next(), next(), next()) * 100.f, rotation};
+        expectSame(pose * v, pose.position + rotation * v);
+        expectSame(pose.ToLocal(v), Inverse(rotation) * (v - pose.position));
         const Bounds box{v, v + glm::abs(Vec3(next(), next(), next()))};
         const Mat3 axes = glm::mat3_cast(rotation);
         const Bounds expected = Bounds::Around(
