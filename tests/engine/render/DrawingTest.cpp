@@ -193,16 +193,21 @@ TEST_F(Drawing, DrawsSmallThingsOfOneMaterialAsOneAndStillBlendsThemInOrder) {
     AddShape("Quad", white, AHEAD_LEFT).tint = RED;
     AddShape("Box", white, AHEAD, {2, 2, 0.5f}).tint = GREEN;
     AddShape("Quad", white, AHEAD_RIGHT, {-2, 2, 2}).tint = BLUE;  // Mirrored, it still shows its front.
+    // The one of another material is drawn between the two, and they are joined past it only where it lies apart.
     const std::shared_ptr<Material> seeThrough = Flat(Color::WHITE.WithAlpha(0.5f));
     AddShape("Quad", seeThrough, {0, 3, 6}).tint = GREEN;
     AddShape("Box", seeThrough, {0, 3, 4}, {2, 2, 0.01f}).tint = RED;
+    Node& between = AddQuad(BLUE.WithAlpha(0.5f), {-3, 3, 5}).GetNode();
 
     EXPECT_TRUE(IsColor(SeenAt(AHEAD_LEFT), RED));
     EXPECT_TRUE(IsColor(SeenAt(AHEAD), GREEN));
     EXPECT_TRUE(IsColor(SeenAt(AHEAD_RIGHT), BLUE));
-    // The far one first.
-    EXPECT_TRUE(IsColor(SeenAt({0, 3, 5}), {0.5f, 0.25f, 0}));
-    EXPECT_EQ(Rendering::LastStatistics().draws, 2);
+    EXPECT_TRUE(IsColor(SeenAt({0, 3, 5}), {0.5f, 0.25f, 0}));  // The far one first.
+    EXPECT_EQ(Rendering::LastStatistics().draws, 3);
+
+    between.SetPosition({0, 3, 5});
+    EXPECT_TRUE(IsColor(SeenAt({0, 3, 5}), {0.5f, 0.125f, 0.25f}));
+    EXPECT_EQ(Rendering::LastStatistics().draws, 4);
 }
 
 TEST_F(Drawing, JoinsWhatMovesOnlyWhileItIsSmallAndKeepsWhatStandsStill) {
@@ -223,7 +228,7 @@ TEST_F(Drawing, JoinsWhatMovesOnlyWhileItIsSmallAndKeepsWhatStandsStill) {
         std::vector<DrawItem> items{{.mesh = large.get(), .material = material.get(), .matrix = Compose(place)},
                                     {.mesh = other.get(), .material = material.get()}};
         std::vector<std::shared_ptr<const Mesh>> made;
-        EXPECT_EQ(joiner.Join(items, items.size(), nullptr, made), items.size());
+        EXPECT_EQ(joiner.Join(items, items.size(), View::Of(camera), nullptr, made), items.size());
         game.RunFrames();
         return items;
     };

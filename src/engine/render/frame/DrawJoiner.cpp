@@ -31,6 +31,37 @@ bool IsPlacedAlike(const DrawItem& a, const DrawItem& b) {
     return a.matrix == b.matrix && a.tint == b.tint;
 }
 
+/// Blended draws that an item may be moved past to join others of its material.
+constexpr size_t MOST_PASSED = 32;
+
+/// Whatever a draw can cover of the screen, in the view's clip space.
+Rect OnScreen(const Bounds& bounds, const View& view) {
+    constexpr Rect WHOLE{Vec2(-2), Vec2(2)};
+    if (bounds.IsEmpty()) return WHOLE;
+    Rect onScreen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : bounds.Corners()) {
+        const Vec4 clip = view.viewProjection * Vec4(corner, 1);
+        // What reaches behind the camera can cover anything.
+        if (!(clip.w > 1e-4f)) return WHOLE;
+        const Vec2 place = Vec2(clip) / clip.w;
+        onScreen.min = glm::min(onScreen.min, place);
+        onScreen.max = glm::max(onScreen.max, place);
+    }
+    // A touching edge shares pixels.
+    onScreen.min -= 1e-3f;
+    onScreen.max += 1e-3f;
+    return onScreen;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// Whether what it draws lies within its bounds, as it does where the vertex stage only moves the mesh into the world.
+bool StaysWithinBounds(const DrawItem& item, const Shader* replacement) {
+    return item.material && CanBeMoved(item, replacement);
+}
+
 size_t Mix(size_t seed, size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
 }
@@ -78,7 +109,7 @@ bool DrawJoiner::IsStill(const DrawItem& item) {
     return place.isStill;
 }
 
-size_t DrawJoiner::Join(std::vector<DrawItem>& items, size_t opaqueCount, const Shader* replacement,
+size_t DrawJoiner::Join(std::vector<DrawItem>& items, size_t opaqueCount, const View& view, const Shader* replacement,
                         std::vector<std::shared_ptr<const Mesh>>& made) {
     ++_round;
     std::vector<DrawItem> joined;
@@ -99,14 +130,35 @@ size_t DrawJoiner::Join(std::vector<DrawItem>& items, size_t opaqueCount, const 
     }
     const size_t joinedOpaqueCount = joined.size();
 
-    // Only with the one before, as the order of blending matters.
-    bool isLastBatched = false;
+    // The order of blending matters only where draws cover the same pixels, so an item is joined into a batch before
+    // it only when it lies clear of everything drawn in between.
+    struct Drawn {
+        Rect onScreen;
+        std::optional<size_t> batch;
+        bool staysWithinBounds;
+    };
+    std::vector<Drawn> blended;
     for (size_t i = opaqueCount; i < items.size(); ++i) {
         const DrawItem& item = items[i];
+        const Rect onScreen = OnScreen(item.bounds, view);
         const bool isCandidate = IsCandidate(item, false, replacement);
-        if (isCandidate && isLastBatched && batches.back().TryAdd(item, replacement)) continue;
-        isLastBatched = isCandidate;
-        if (isCandidate) batches.emplace_back(joined.size(), item, replacement);
+        bool isJoined = false;
+        for (size_t k = blended.size(); isCandidate && k-- > 0 && blended.size() - k <= MOST_PASSED;) {
+            Drawn& drawn = blended[k];
+            if (drawn.batch && batches[*drawn.batch].TryAdd(item, replacement)) {
+                drawn.onScreen = Union(drawn.onScreen, onScreen);
+                isJoined = true;
+                break;
+            }
+            if (!drawn.staysWithinBounds || !drawn.onScreen.Intersection(onScreen).IsEmpty()) break;
+        }
+        if (isJoined) continue;
+        std::optional<size_t> batch;
+        if (isCandidate) {
+            batch = batches.size();
+            batches.emplace_back(joined.size(), item, replacement);
+        }
+        blended.push_back({onScreen, batch, StaysWithinBounds(item, replacement)});
         joined.push_back(item);
     }
 

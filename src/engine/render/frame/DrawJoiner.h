@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,9 +28,9 @@ public:
 
     /// Joins in `items`, which are sorted for drawing with the first `opaqueCount` opaque, and returns the new number
     /// of opaque ones. Opaque items are joined into the first of their kind, as depth alone decides what they show;
-    /// blended ones only with those beside them, so that everything is still drawn in the same order. Each is taken
-    /// as drawn with `replacement` where that is set. The items then point into the meshes added to `made`.
-    size_t Join(std::vector<DrawItem>& items, size_t opaqueCount, const Shader* replacement,
+    /// blended ones only where that changes no pixel, past draws that they do not overlap in `view`. Each is taken as
+    /// drawn with `replacement` where that is set. The items then point into the meshes added to `made`.
+    size_t Join(std::vector<DrawItem>& items, size_t opaqueCount, const View& view, const Shader* replacement,
                 std::vector<std::shared_ptr<const Mesh>>& made);
 
 private:

@@ -113,7 +113,7 @@ std::optional<ShadowMap> MakeShadowMap(const Camera& camera, const RendererSet& 
         return !item.IsLit() || IsBlended(item) || !shadowed.IsReachedFrom(item.bounds);
     });
     if (casters.items.empty()) return std::nullopt;
-    joiner.Join(casters.items, casters.Sort(), &shadowCaster, made);
+    joiner.Join(casters.items, casters.Sort(), map.view, &shadowCaster, made);
     map.casters = std::move(casters.items);
     return map;
 }
@@ -131,7 +131,7 @@ Pass MakeScenePass(const Camera& camera, const View& view, const RendererSet& re
     pass.shadowMap = MakeShadowMap(camera, renderers, seen, joiner, shadowCaster, pass.meshes);
 
     const auto opaqueCount =
-        static_cast<ptrdiff_t>(joiner.Join(seen.items, seen.Sort(), camera.replacementShader.get(), pass.meshes));
+        static_cast<ptrdiff_t>(joiner.Join(seen.items, seen.Sort(), view, camera.replacementShader.get(), pass.meshes));
     if (sky && !camera.replacementShader) seen.items.insert(seen.items.begin() + opaqueCount, *sky);
     pass.items = std::move(seen.items);
     return pass;
