@@ -42,6 +42,11 @@ inline Lanes Rotate(Quat rotation, Lanes v) {
     return v + (turned * rotation.w + Cross(axis, turned)) * 2.f;
 }
 
+/// `rotation * v` worked out in lanes, to the same bits.
+inline Vec3 Turn(Quat rotation, Vec3 v) {
+    return FromLanes(Rotate(rotation, ToLanes(v)));
+}
+
 /// Whichever of two lanes is the greater, with `best` kept where `candidate` is not greater, or either is not a number:
 /// the choice that a loop makes that keeps the first of the greatest.
 inline Lanes Greater(Lanes candidate, Lanes best) {

@@ -45,19 +45,19 @@ struct Piece {
 
     Piece Moved(Vec3 motion) const { return {convex, {pose.position + motion, pose.rotation}}; }
     Vec3 Vertex(int index) const { return pose * convex.vertices[index]; }
-    Vec3 Normal(const Convex::Face& face) const { return pose.rotation * face.normal; }
+    Vec3 Normal(const Convex::Face& face) const { return Turn(pose.rotation, face.normal); }
     float Reach(Vec3 direction) const {
-        return Dot(pose.position, direction) + convex.Reach(Inverse(pose.rotation) * direction);
+        return Dot(pose.position, direction) + convex.Reach(Turn(Inverse(pose.rotation), direction));
     }
     /// Never less than `Reach`, and found from the bounds alone, so that a hull of many corners need not be searched
     /// for a face that it is far from.
     float ReachBound(Vec3 direction) const {
-        const Vec3 local = Inverse(pose.rotation) * direction;
+        const Vec3 local = Turn(Inverse(pose.rotation), direction);
         return Dot(pose.position, direction) + Dot(convex.bounds.Center(), local) +
                Dot(glm::abs(local), convex.bounds.HalfSize());
     }
     const Convex::Face* FaceTowards(Vec3 direction) const {
-        return convex.FaceTowards(Inverse(pose.rotation) * direction);
+        return convex.FaceTowards(Turn(Inverse(pose.rotation), direction));
     }
     /// How far `other` lies in front of the plane of one of this piece's faces.
     float GapTo(const Convex::Face& face, const Piece& other) const {
@@ -103,7 +103,7 @@ Separation SeparateByFace(const Piece& a, const Piece& b, bool& isAboveFace, con
     if (!face) return {UP, b.Vertex(0), 0};
 
     const Vec3 normal = b.Normal(*face);
-    const Vec3 lowest = a.pose * a.convex.Extreme(Inverse(a.pose.rotation) * -normal);
+    const Vec3 lowest = a.pose * a.convex.Extreme(Turn(Inverse(a.pose.rotation), -normal));
     isAboveFace = true;
     for (size_t i = 0; i < face->corners.size(); ++i) {
         const Vec3 from = b.Vertex(face->corners[i]), to = b.Vertex(face->corners[(i + 1) % face->corners.size()]);
@@ -137,7 +137,7 @@ bool StaysInFrontOfAFace(const Piece& a, Vec3 motion, const Piece& b, float reac
     const auto measure = [&] {
         Lanes x{}, y{}, z{};
         for (size_t i = 0; i < count; ++i) {
-            const Vec3 local = Inverse(a.pose.rotation) * -unsettled[i].normal;
+            const Vec3 local = Turn(Inverse(a.pose.rotation), -unsettled[i].normal);
             x[i] = local.x;
             y[i] = local.y;
             z[i] = local.z;
