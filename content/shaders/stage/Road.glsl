@@ -1,4 +1,5 @@
 /*---
+isJoinable: true
 isLit: true
 values: {_GrainSize: 5}
 ---*/
@@ -28,9 +29,9 @@ varying vec4 v_places;
 
 void main() {
     vec3 world = WorldPosition();
-    v_color = a_color.rgb;
+    v_color = VertexColor().rgb;
     v_places = vec4(a_uv, world.xz / _GrainSize);
-    PassSurface(world, a_normal);
+    PassSurface(world, WorldNormal());
 }
 
 #else
