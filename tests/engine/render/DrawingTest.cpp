@@ -249,6 +249,29 @@ TEST_F(Drawing, JoinsWhatMovesOnlyWhileItIsSmallAndKeepsWhatStandsStill) {
     }
 }
 
+TEST_F(Drawing, LetsGoOfWhatItJoinedOnceNothingDrawsIt) {
+    const std::shared_ptr<Mesh> quad = Assets::Require<Mesh>("shapes/Quad"), box = Assets::Require<Mesh>("shapes/Box");
+    const std::shared_ptr<Material> flat = Flat(RED);
+    DrawJoiner joiner;
+    std::weak_ptr<const Mesh> joined;
+    {
+        std::vector<DrawItem> items{{.mesh = quad.get(), .material = flat.get()},
+                                    {.mesh = box.get(), .material = flat.get()}};
+        std::vector<std::shared_ptr<const Mesh>> made;
+        joiner.Join(items, items.size(), View::Of(camera), nullptr, made);
+        ASSERT_EQ(made.size(), 1u);
+        joined = made.front();
+    }
+    // A scene that is left, while the next one draws nothing small.
+    for (int frame = 0; frame < 600; ++frame) {
+        std::vector<DrawItem> none;
+        std::vector<std::shared_ptr<const Mesh>> made;
+        joiner.Join(none, 0, View::Of(camera), nullptr, made);
+        game.RunFrames();
+    }
+    EXPECT_TRUE(joined.expired());
+}
+
 TEST_F(Drawing, AStaticBatchFollowsItsMembers) {
     Node& root = Node::Create("Root");
     const std::shared_ptr<Material> red = Flat(RED);

@@ -13,6 +13,9 @@ constexpr size_t MOST_SPARES = 64;
 constexpr int64_t KEPT_FRAMES = 60;
 /// Calls of `Join` after which a joined mesh that was not wanted is let go: each frame makes a few.
 constexpr uint64_t KEPT_ROUNDS = 16;
+/// Calls of `Join` after which a spare that no batch took is let go too, so that what a scene joined does not outlive
+/// it on the device.
+constexpr uint64_t KEPT_SPARE_ROUNDS = 4 * KEPT_ROUNDS;
 constexpr uint32_t UNUSED = ~0u;
 
 /// A swaying material leans each vertex by its height in the mesh, which the world no longer tells.
@@ -181,9 +184,10 @@ size_t DrawJoiner::Join(std::vector<DrawItem>& items, size_t opaqueCount, const 
 
     std::erase_if(_joined, [&](auto& entry) {
         if (entry.second.lastRound + KEPT_ROUNDS >= _round) return false;
-        if (_spares.size() < MOST_SPARES) _spares.push_back(std::move(entry.second.mesh));
+        if (_spares.size() < MOST_SPARES) _spares.push_back({std::move(entry.second.mesh), _round});
         return true;
     });
+    std::erase_if(_spares, [&](const Spare& spare) { return spare.sinceRound + KEPT_SPARE_ROUNDS < _round; });
     if (_round % KEPT_ROUNDS == 0) {
         std::erase_if(_places, [](const auto& entry) { return entry.second.frame + KEPT_FRAMES < Time::Frame(); });
     }
@@ -223,9 +227,10 @@ const Mesh& DrawJoiner::MeshFor(const Batch& batch, std::vector<std::shared_ptr<
 }
 
 std::shared_ptr<Mesh> DrawJoiner::TakeSpare() {
-    const auto spare = std::ranges::find_if(_spares, [](const auto& mesh) { return mesh && mesh.use_count() == 1; });
+    const auto spare =
+        std::ranges::find_if(_spares, [](const Spare& spare) { return spare.mesh && spare.mesh.use_count() == 1; });
     if (spare == _spares.end()) return std::make_shared<Mesh>();
-    std::shared_ptr<Mesh> mesh = std::move(*spare);
+    std::shared_ptr<Mesh> mesh = std::move(spare->mesh);
     _spares.erase(spare);
     return mesh;
 }

@@ -54,6 +54,12 @@ private:
         bool normals, colors, uvs, uvs2, extras;
     };
 
+    /// A joined mesh that no batch wants now, with the call of `Join` that put it aside.
+    struct Spare {
+        std::shared_ptr<Mesh> mesh;
+        uint64_t sinceRound;
+    };
+
     /// Where an item was last seen.
     struct Place {
         Mat4 matrix;
@@ -77,7 +83,7 @@ private:
     uint64_t _round = 0;
     /// By the mesh and its part, for those that are not small.
     std::unordered_map<size_t, Place> _places;
-    std::vector<std::shared_ptr<Mesh>> _spares;
+    std::vector<Spare> _spares;
 };
 
 }  // namespace vantrel
