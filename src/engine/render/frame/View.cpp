@@ -45,15 +45,17 @@ void View::SetViewProjection(const Mat4& matrix) {
         const Vec4 plane = rows[3] + rows[i / 2] * (i % 2 ? -1.f : 1.f);
         const float length = Length(Vec3(plane));
         planes[i] = {Vec3(plane) / length, plane.w / length};
+        planeSpans[i] = glm::abs(planes[i].normal);
     }
 }
 
 bool View::Contains(const Bounds& bounds) const {
     if (bounds.IsEmpty()) return false;
-    const Vec3 center = bounds.Center(), halfSize = bounds.HalfSize();
-    return std::ranges::all_of(planes, [&](const Plane& plane) {
-        return plane.SignedDistance(center) + Dot(glm::abs(plane.normal), halfSize) >= 0;
-    });
+    const Vec3 center = (bounds.min + bounds.max) * 0.5f, halfSize = (bounds.max - bounds.min) * 0.5f;
+    for (size_t i = 0; i < planes.size(); ++i) {
+        if (!(planes[i].SignedDistance(center) + Dot(planeSpans[i], halfSize) >= 0)) return false;
+    }
+    return true;
 }
 
 bool View::Sees(const Bounds& bounds, int layer) const {

@@ -21,7 +21,8 @@ struct View {
     float farClip = 1;
     LayerSet layers = LayerSet::All();
     std::array<float, Layers::COUNT> cullDistances{};
-    std::array<Plane, 6> planes;  ///< Facing inwards.
+    std::array<Plane, 6> planes;     ///< Facing inwards.
+    std::array<Vec3, 6> planeSpans;  ///< The lengths of each plane's normal along the axes, for testing boxes.
     /// The sun's, for the shadows of what the camera sees; it keeps the camera's position and id.
     bool isShadowMap = false;
 
