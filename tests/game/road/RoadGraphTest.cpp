@@ -173,6 +173,28 @@ TEST_F(Roads, ColourWhatLiesAheadOnTheMinimap) {
     for (const float x : {310.f, 90.f}) EXPECT_EQ(MapColorAt({x, 0, 0}), WaypointContainerRenderer::ColorVisited) << x;
 }
 
+TEST_F(Roads, FindTheSameNearestStretchWhereverTheSearchStarts) {
+    const std::vector<Ref<WaypointContainer>>& containers = LoadRoads().containers;
+    std::vector<Vec3> places;
+    // Where stretches meet, several are equally near, and the first of them is the answer.
+    for (const Ref<WaypointContainer>& stretch : containers) {
+        for (const auto& waypoint : stretch->waypoints) places.push_back(waypoint->position() + Vec3(0.5f, 0, 0.25f));
+        places.push_back(stretch->waypoints.front()->position());
+    }
+    for (float x = -40; x <= 440; x += 37) {
+        for (float z = -60; z <= 160; z += 29) places.emplace_back(x, 0, z);
+    }
+    for (const Vec3 place : places) {
+        const auto first = WaypointNavigator::GetNearestContainer(place, containers);
+        for (size_t hint = 1; hint < containers.size(); ++hint) {
+            const auto found = WaypointNavigator::GetNearestContainer(place, containers, hint);
+            ASSERT_EQ(found.container.Get(), first.container.Get()) << place.x << " " << place.z << " from " << hint;
+            ASSERT_EQ(found.nearestPositionOnFloor, first.nearestPositionOnFloor);
+            ASSERT_EQ(found.t, first.t);
+        }
+    }
+}
+
 TEST_F(Roads, FindANewWayOnlyForACarThatHasReallyLeftAPathBetweenTwoPlaces) {
     LoadRoads();
     const Vec3 start{50, 0, 0}, finish{350, 0, 0};

@@ -8,6 +8,9 @@
 namespace vantrel {
 namespace {
 
+/// Of a stretch's bound on its distance, as a share of the nearest distance so far.
+constexpr float BOUND_MARGIN = 1e-4f;
+
 WaypointPathContainer Leaving(const Ref<WaypointContainer>& container, const Waypoint& through) {
     return {container, WaypointPathContainer::IsNavigationReversedWithLast(*container, through)};
 }
@@ -55,24 +58,32 @@ WaypointNavigator& WaypointNavigator::CreatePath(const Ref<WaypointSystem>& ws, 
 }
 
 WaypointNavigator::NearestContainer WaypointNavigator::GetNearestContainer(
-    Vec3 position, std::span<const Ref<WaypointContainer>> containers) {
+    Vec3 position, std::span<const Ref<WaypointContainer>> containers, size_t hint) {
     const Vec2 place = GroundPlane(position);
     NearestContainer nearest;
     float nearestSquared = std::numeric_limits<float>::infinity();
-    for (const Ref<WaypointContainer>& container : containers) {
-        // No part of a stretch is further from its two ends together than it is long.
+    size_t nearestIndex = containers.size();
+    if (hint >= containers.size()) hint = 0;
+    for (size_t n = 0; n < containers.size(); ++n) {
+        const size_t index = (hint + n) % containers.size();
+        const Ref<WaypointContainer>& container = containers[index];
+        // No part of a stretch is further from its two ends together than it is long. The margin keeps the rounding
+        // of that bound from passing over a stretch that the order of the search would have let win.
         if (container->waypoints.size() < 2) continue;
         Vec2 from = GroundPlane(container->waypoints.front()->position());
         const float viaPlace =
             Distance(from, place) + Distance(place, GroundPlane(container->waypoints.back()->position()));
-        if (Square(std::max(viaPlace - container->lengthOnFloor, 0.f) / 2) > nearestSquared) continue;
+        if (Square(std::max(viaPlace - container->lengthOnFloor, 0.f) / 2) > nearestSquared * (1 + BOUND_MARGIN))
+            continue;
 
         float walked = 0;
         for (size_t i = 1; i < container->waypoints.size(); ++i) {
             const Vec2 to = GroundPlane(container->waypoints[i]->position());
             const Vec2 closest = GetClosestPointOnLineSegment(from, to, place);
-            if (LengthSquared(closest - place) < nearestSquared) {
-                nearestSquared = LengthSquared(closest - place);
+            const float squared = LengthSquared(closest - place);
+            if (squared < nearestSquared || (squared == nearestSquared && index < nearestIndex)) {
+                nearestSquared = squared;
+                nearestIndex = index;
                 nearest = {container,
                            {closest.x, 0, closest.y},
                            (walked + Distance(from, closest)) / container->lengthOnFloor};

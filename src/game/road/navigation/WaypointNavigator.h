@@ -31,8 +31,10 @@ public:
     /// It builds its path when it starts. Wait until `IsResolved`, or call `BuildPath`.
     static WaypointNavigator& CreatePath(const Ref<WaypointSystem>& ws, std::span<const Vec3> checkpoints);
 
-    /// In the ground plane, by the straight lines between the waypoints.
-    static NearestContainer GetNearestContainer(Vec3 position, std::span<const Ref<WaypointContainer>> containers);
+    /// In the ground plane, by the straight lines between the waypoints; of equally near ones, the first. Starting the
+    /// search from the container that is likely the nearest, `hint`, changes only how soon the others are passed over.
+    static NearestContainer GetNearestContainer(Vec3 position, std::span<const Ref<WaypointContainer>> containers,
+                                                size_t hint = 0);
     static Vec2 GetClosestPointOnLineSegment(Vec2 a, Vec2 b, Vec2 p);
     /// The first other stretch that meets both.
     static Ref<WaypointContainer> GetLinkContainerBetweenContainers(const WaypointContainer& c1,

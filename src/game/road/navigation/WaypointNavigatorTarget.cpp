@@ -47,7 +47,9 @@ void WaypointNavigatorTarget::Follow(WaypointPath& path) {
     containers.reserve(path.navContainers.size());
     for (const WaypointPathContainer& stretch : path.navContainers) containers.push_back(stretch.container);
     const Vec3 position = Flatten(GetNode().Position());
-    const WaypointNavigator::NearestContainer nearest = WaypointNavigator::GetNearestContainer(position, containers);
+    // The car is most often still on the stretch where it was.
+    const WaypointNavigator::NearestContainer nearest =
+        WaypointNavigator::GetNearestContainer(position, containers, std::max(path.currentIndex, 0));
 
     const bool isAstray =
         Distance(position, nearest.nearestPositionOnFloor) > autoPathDistance && !IsNearestRoadOn(path);
