@@ -52,6 +52,9 @@ constexpr std::string_view TO_GARAGE[] = {
     "wait-for garage.drive 20",      "wait 2",
 };
 
+/// Drawn in the garage before its figures are read.
+constexpr int SETTLING_FRAMES = 40;
+
 /// Kibibytes of this process that are in memory.
 long ResidentKilobytes() {
     std::ifstream statm("/proc/self/statm");
@@ -139,6 +142,8 @@ public:
             // The map is left full-screen after it has shown something new.
             if (InterfaceDriver(game).Shows("Shrink")) InterfaceDriver(game).Tap("Shrink");
             if (!Play(game, round, TO_GARAGE)) return 1;
+            // The renderer lets go of what it joined for the screens before only as it draws, and a wait draws nothing.
+            for (int frame = 0; frame < SETTLING_FRAMES; ++frame) game.RunShownFrame();
             const Sample sample = Read();
             if (round >= settledRound) settled.push_back(sample);
             if (round == 1 || round == 10 || round == 25 || round % 50 == 0 || round == _rounds) Print(round, sample);
