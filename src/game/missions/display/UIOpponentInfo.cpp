@@ -121,6 +121,7 @@ void UIOpponentInfo::Setup(CarPhysics& car, Mission& mission) {
 }
 
 void UIOpponentInfo::OnStart() {
+    _rectTransform = Get<Widget>();
     root->SetActive(false);
     rootCanvasGroup->alpha = 0;
 }
@@ -145,7 +146,7 @@ void UIOpponentInfo::OnLateFrame() {
 }
 
 Rect UIOpponentInfo::Lettering() {
-    const Ref<Widget> widget = Get<Widget>();
+    const Ref<Widget>& widget = _rectTransform;
     if (!widget || !root->IsActiveSelf() || widget->LocalRect().IsEmpty()) return {};
     const Rect box = widget->WorldRect();
     const float pixelsPerUnit = box.Width() / widget->LocalRect().Width();
@@ -201,7 +202,7 @@ void UIOpponentInfoContainer::SpreadOverlappingLabels() {
     std::vector<Rect> placed;
     placed.reserve(shown.size());
     for (const auto& [distance, info, box] : shown) {
-        const Vec2 move = ClearOf(box, placed, LABEL_GAP * box.Height() / info->Get<Widget>()->LocalRect().Height());
+        const Vec2 move = ClearOf(box, placed, LABEL_GAP * box.Height() / info->Rectangle().LocalRect().Height());
         if (move != Vec2(0)) info->Move(move);
         placed.push_back({box.min + move, box.max + move});
     }

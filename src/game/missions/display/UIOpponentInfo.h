@@ -63,6 +63,8 @@ public:
 
     /// Pixels of the screen that its lettering covers; empty while it is hidden.
     Rect Lettering();
+    /// Its own rectangle, once it has started.
+    Widget& Rectangle() const { return *_rectTransform; }
     /// Metres between its car and the player's.
     float DistanceToPlayer() const;
     void Move(Vec2 pixels);
@@ -74,6 +76,7 @@ private:
     void OnLateFrame() override;
 
     Ref<CarPhysics> _car;
+    Ref<Widget> _rectTransform;
     Ref<Mission> _mission;
 };
 
