@@ -272,6 +272,47 @@ TEST_F(Drawing, LetsGoOfWhatItJoinedOnceNothingDrawsIt) {
     EXPECT_TRUE(joined.expired());
 }
 
+TEST_F(Drawing, KeepsOnlySmallJoinedMeshesAsSpares) {
+    // Items of the largest size that is joined, so that a handful make a large mesh.
+    const auto large = std::make_shared<Mesh>();
+    large->parts.resize(1);
+    for (size_t corner = 0; corner < 3 * DrawJoiner::MAX_TRIANGLES; ++corner) {
+        large->positions.push_back({static_cast<float>(corner % 7), static_cast<float>(corner % 5), 5});
+        large->parts[0].push_back(static_cast<uint32_t>(corner));
+    }
+    const std::shared_ptr<Mesh> quad = Assets::Require<Mesh>("shapes/Quad"), box = Assets::Require<Mesh>("shapes/Box");
+    const std::shared_ptr<Material> flat = Flat(RED);
+    for (const bool isLarge : {false, true}) {
+        SCOPED_TRACE(isLarge ? "large" : "small");
+        DrawJoiner joiner;
+        std::vector<DrawItem> items;
+        if (isLarge) {
+            items.assign(6, {.mesh = large.get(), .material = flat.get()});
+        } else {
+            items = {{.mesh = quad.get(), .material = flat.get()}, {.mesh = box.get(), .material = flat.get()}};
+        }
+        std::weak_ptr<const Mesh> joined;
+        {
+            // What is not small is joined once it is seen to stand still, in the next frame.
+            std::vector<std::shared_ptr<const Mesh>> made;
+            std::vector<DrawItem> first = items;
+            joiner.Join(first, first.size(), View::Of(camera), nullptr, made);
+            game.RunFrames();
+            made.clear();
+            joiner.Join(items, items.size(), View::Of(camera), nullptr, made);
+            ASSERT_EQ(made.size(), 1u);
+            joined = made.front();
+        }
+        // Long enough for the batch to be given up, not for a spare to expire.
+        for (int round = 0; round < 20; ++round) {
+            std::vector<DrawItem> none;
+            std::vector<std::shared_ptr<const Mesh>> made;
+            joiner.Join(none, 0, View::Of(camera), nullptr, made);
+        }
+        EXPECT_EQ(joined.expired(), isLarge);
+    }
+}
+
 TEST_F(Drawing, AStaticBatchFollowsItsMembers) {
     Node& root = Node::Create("Root");
     const std::shared_ptr<Material> red = Flat(RED);

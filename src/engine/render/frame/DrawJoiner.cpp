@@ -9,6 +9,9 @@ namespace {
 
 /// Joined meshes kept for others, with their copies on the device, so that a batch that changes makes none.
 constexpr size_t MOST_SPARES = 64;
+/// Only a small joined mesh is kept as a spare: the batches that change from frame to frame are of moving items, which
+/// are small, while a large mesh of still ones would hold its memory, on both sides, for nothing.
+constexpr size_t MOST_SPARE_VERTICES = 2048;
 /// Frames after which the place of an item that was not seen is forgotten.
 constexpr int64_t KEPT_FRAMES = 60;
 /// Calls of `Join` after which a joined mesh that was not wanted is let go: each frame makes a few.
@@ -184,7 +187,8 @@ size_t DrawJoiner::Join(std::vector<DrawItem>& items, size_t opaqueCount, const 
 
     std::erase_if(_joined, [&](auto& entry) {
         if (entry.second.lastRound + KEPT_ROUNDS >= _round) return false;
-        if (_spares.size() < MOST_SPARES) _spares.push_back({std::move(entry.second.mesh), _round});
+        if (_spares.size() < MOST_SPARES && entry.second.mesh->positions.size() <= MOST_SPARE_VERTICES)
+            _spares.push_back({std::move(entry.second.mesh), _round});
         return true;
     });
     std::erase_if(_spares, [&](const Spare& spare) { return spare.sinceRound + KEPT_SPARE_ROUNDS < _round; });
