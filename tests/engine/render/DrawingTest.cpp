@@ -12,7 +12,18 @@
 
 namespace vantrel {
 
-using Drawing = RenderTest;
+class Drawing : public RenderTest {
+protected:
+    /// Gives the joiner nothing `rounds` times, running a frame after each where `isFramed`.
+    void JoinNothing(DrawJoiner& joiner, int rounds, bool isFramed) {
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<DrawItem> none;
+            std::vector<std::shared_ptr<const Mesh>> made;
+            joiner.Join(none, 0, View::Of(camera), nullptr, made);
+            if (isFramed) game.RunFrames();
+        }
+    }
+};
 
 constexpr Vec3 AHEAD{0, 0, 5}, AHEAD_LEFT{-3, 0, 5}, AHEAD_RIGHT{3, 0, 5};
 
@@ -263,12 +274,7 @@ TEST_F(Drawing, LetsGoOfWhatItJoinedOnceNothingDrawsIt) {
         joined = made.front();
     }
     // A scene that is left, while the next one draws nothing small.
-    for (int frame = 0; frame < 600; ++frame) {
-        std::vector<DrawItem> none;
-        std::vector<std::shared_ptr<const Mesh>> made;
-        joiner.Join(none, 0, View::Of(camera), nullptr, made);
-        game.RunFrames();
-    }
+    JoinNothing(joiner, 600, true);
     EXPECT_TRUE(joined.expired());
 }
 
@@ -304,11 +310,7 @@ TEST_F(Drawing, KeepsOnlySmallJoinedMeshesAsSpares) {
             joined = made.front();
         }
         // Long enough for the batch to be given up, not for a spare to expire.
-        for (int round = 0; round < 20; ++round) {
-            std::vector<DrawItem> none;
-            std::vector<std::shared_ptr<const Mesh>> made;
-            joiner.Join(none, 0, View::Of(camera), nullptr, made);
-        }
+        JoinNothing(joiner, 20, false);
         EXPECT_EQ(joined.expired(), isLarge);
     }
 }
