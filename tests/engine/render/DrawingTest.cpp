@@ -12,18 +12,7 @@
 
 namespace vantrel {
 
-class Drawing : public RenderTest {
-protected:
-    /// Gives the joiner nothing `rounds` times, running a frame after each where `isFramed`.
-    void JoinNothing(DrawJoiner& joiner, int rounds, bool isFramed) {
-        for (int round = 0; round < rounds; ++round) {
-            std::vector<DrawItem> none;
-            std::vector<std::shared_ptr<const Mesh>> made;
-            joiner.Join(none, 0, View::Of(camera), nullptr, made);
-            if (isFramed) game.RunFrames();
-        }
-    }
-};
+using Drawing = RenderTest;
 
 constexpr Vec3 AHEAD{0, 0, 5}, AHEAD_LEFT{-3, 0, 5}, AHEAD_RIGHT{3, 0, 5};
 
@@ -274,7 +263,12 @@ TEST_F(Drawing, LetsGoOfWhatItJoinedOnceNothingDrawsIt) {
         joined = made.front();
     }
     // A scene that is left, while the next one draws nothing small.
-    JoinNothing(joiner, 600, true);
+    for (int frame = 0; frame < 600; ++frame) {
+        std::vector<DrawItem> none;
+        std::vector<std::shared_ptr<const Mesh>> made;
+        joiner.Join(none, 0, View::Of(camera), nullptr, made);
+        game.RunFrames();
+    }
     EXPECT_TRUE(joined.expired());
 }
 
@@ -310,7 +304,11 @@ TEST_F(Drawing, KeepsOnlySmallJoinedMeshesAsSpares) {
             joined = made.front();
         }
         // Long enough for the batch to be given up, not for a spare to expire.
-        JoinNothing(joiner, 20, false);
+        for (int round = 0; round < 20; ++round) {
+            std::vector<DrawItem> none;
+            std::vector<std::shared_ptr<const Mesh>> made;
+            joiner.Join(none, 0, View::Of(camera), nullptr, made);
+        }
         EXPECT_EQ(joined.expired(), isLarge);
     }
 }
