@@ -68,8 +68,11 @@ public:
     }
 
     void Present() override {
+        ++presented;
         if (_surface) _surface->Present();
     }
+
+    int presented = 0;
 
 private:
     Int2 _size;
@@ -166,6 +169,10 @@ void GameDriver::RunFrames(int count) {
 
 void GameDriver::RunShownFrame() {
     RunFrame(true);
+}
+
+int GameDriver::PresentedCount() const {
+    return _window->presented;
 }
 
 void GameDriver::RunFor(double seconds) {

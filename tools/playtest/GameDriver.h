@@ -67,6 +67,8 @@ public:
     void RunFrames(int count = 1);
     /// A frame that is drawn.
     void RunShownFrame();
+    /// How many pictures the window has shown.
+    int PresentedCount() const;
     /// Seconds on the clock, whatever the time scale.
     void RunFor(double seconds);
     /// Tests at once and after each frame. False when the time ran out.

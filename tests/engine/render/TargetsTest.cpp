@@ -199,4 +199,12 @@ TEST_F(Targets, AByteTextureShowsRowsThatChangeAndKeepsItsPixelsWhenItGrows) {
 }
 
 }  // namespace
+TEST_F(Targets, EachShownFrameShowsTheWindowOnePictureAndAHiddenOneNone) {
+    AddQuad(RED, {0, 0, 5});
+    const int before = game.PresentedCount();
+    for (int i = 0; i < 3; ++i) game.RunShownFrame();
+    game.RunFrames(2);
+    EXPECT_EQ(game.PresentedCount() - before, 3);
+}
+
 }  // namespace vantrel

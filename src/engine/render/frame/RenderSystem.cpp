@@ -36,8 +36,8 @@ void RenderSystem::Draw(bool isShown) {
     const std::shared_ptr<RenderTarget> buffer =
         antiAliasing > 1 && _hadCameraOnScreen ? BorrowScreenBuffer() : nullptr;
     DrawScreen(buffer);
+    // The engine shows the window's picture once the frame's last routines have run.
     if (buffer) _gpu->CopyToWindow(*buffer);
-    Application::GetPlatform().window->Present();
 }
 
 Image RenderSystem::CaptureScreen() {
