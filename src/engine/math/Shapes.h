@@ -26,6 +26,11 @@ struct Bounds {
     Vec3 Center() const { return IsEmpty() ? Vec3() : (min + max) * 0.5f; }
     Vec3 Size() const { return IsEmpty() ? Vec3() : max - min; }
     Vec3 HalfSize() const { return Size() * 0.5f; }
+    /// 0, 1 or 2 for x, y or z, the first where two are as long.
+    int LongestAxis() const {
+        const Vec3 size = Size();
+        return size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    }
     std::array<Vec3, 8> Corners() const;
 
     void Include(Vec3 point) { Include({point, point}); }

@@ -45,8 +45,7 @@ int ConvexShape::Build(int begin, int end) {
         _branches[index].count = end - begin;
         return index;
     }
-    const Vec3 size = centres.Size();
-    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const int axis = centres.LongestAxis();
     const int middle = begin + (end - begin) / 2;
     std::nth_element(_order.begin() + begin, _order.begin() + middle, _order.begin() + end, [&](int one, int other) {
         const float a = _pieces[one].bounds.Center()[axis], b = _pieces[other].bounds.Center()[axis];

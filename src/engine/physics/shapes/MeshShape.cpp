@@ -180,8 +180,7 @@ private:
             _nodes[index].count = end - begin;
             return index;
         }
-        const Vec3 size = centres.Size();
-        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+        const int axis = centres.LongestAxis();
         const int middle = begin + (end - begin) / 2;
         std::nth_element(_triangles.begin() + begin, _triangles.begin() + middle, _triangles.begin() + end,
                          [axis](const Corners& one, const Corners& other) {
