@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/math/Lanes.h"
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -238,7 +239,8 @@ Mat4 Node::InverseWorldMatrix() const {
 
 Vec3 Node::PointToLocal(Vec3 point) const {
     const Vec3 inParent = _parent ? _parent->PointToLocal(point) : point;
-    return Inverse(_localRotation) * (inParent - _localPosition) * Reciprocal(_localScale);
+    // Turned in lanes, to the same bits, as the wheels of every car ask for this each frame.
+    return Turn(Inverse(_localRotation), inParent - _localPosition) * Reciprocal(_localScale);
 }
 
 void Node::ReportNextMove() const {
@@ -250,10 +252,19 @@ void Node::ReportNextMove() const {
 void Node::MarkMoved() {
     // Below a stale node everything is stale already, and has reported unless it was asked to report again.
     if (std::exchange(_world, World::Stale) == World::Stale) return;
+    if (_isMovingQuietly) return MarkStaleBelow();
     for (const auto& child : _children) {
         if (child->_world != World::Stale) child->MarkMoved();
     }
-    if (!_isMovingQuietly) Callbacks::NoteChange(*this, Callback::Moved);
+    Callbacks::NoteChange(*this, Callback::Moved);
+}
+
+void Node::MarkStaleBelow() const {
+    // A quiet move reports nothing, so this only has to reach every node below that is not stale yet.
+    for (const auto& child : _children) {
+        if (std::exchange(child->_world, World::Stale) != World::Stale && !child->_children.empty())
+            child->MarkStaleBelow();
+    }
 }
 
 void Node::RefreshWorld() const {

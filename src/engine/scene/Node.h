@@ -219,6 +219,7 @@ private:
     void MarkSubtreeDestroyed();
 
     void MarkMoved();
+    void MarkStaleBelow() const;
     void RefreshWorld() const;
 
     std::string _name;
