@@ -1,5 +1,7 @@
 #include "engine/math/Shapes.h"
 
+#include "engine/math/Lanes.h"
+
 namespace vantrel {
 
 std::array<Vec3, 8> Bounds::Corners() const {
@@ -16,17 +18,28 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 
 std::optional<float> Bounds::Intersect(const Ray& ray) const {
     if (IsEmpty()) return std::nullopt;
+    // In lanes, as the physics asks this for every shape that a ray comes near. Each axis makes the same sums and
+    // choices as it would alone, and one along which the ray does not move leaves them as they are.
+    using Bits = int __attribute__((ext_vector_type(4)));
+    const auto choose = [](Bits where, Lanes chosen, Lanes other) {
+        return __builtin_bit_cast(
+            Lanes, (where & __builtin_bit_cast(Bits, chosen)) | (~where & __builtin_bit_cast(Bits, other)));
+    };
+    const Lanes origin = ToLanes(ray.origin), direction = ToLanes(ray.direction);
+    const Lanes low = ToLanes(min), high = ToLanes(max);
+    const Bits isStill = direction == 0;
+    const Bits isAside = isStill & ((origin < low) | (origin > high));
+    if (isAside.x | isAside.y | isAside.z) return std::nullopt;
+
+    constexpr float ENDLESS = std::numeric_limits<float>::infinity();
+    const Lanes a = (low - origin) / direction, b = (high - origin) / direction;
+    const Lanes entries = choose(isStill, Lanes(-ENDLESS), choose(b < a, b, a));
+    const Lanes exits = choose(isStill, Lanes(ENDLESS), choose(a < b, b, a));
     float enter = 0;
     float leave = std::numeric_limits<float>::max();
     for (int axis = 0; axis < 3; ++axis) {
-        if (ray.direction[axis] == 0) {
-            if (ray.origin[axis] < min[axis] || ray.origin[axis] > max[axis]) return std::nullopt;
-            continue;
-        }
-        const float a = (min[axis] - ray.origin[axis]) / ray.direction[axis];
-        const float b = (max[axis] - ray.origin[axis]) / ray.direction[axis];
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
+        enter = std::max(enter, entries[axis]);
+        leave = std::min(leave, exits[axis]);
     }
     return enter <= leave ? std::optional(enter) : std::nullopt;
 }
