@@ -104,14 +104,12 @@ public:
     /// leaves, and a leaf that the ray crosses lies in every node above it, and near the ray.
     Answer Raycast(const Ray& ray, float maxDistance, Vec3 scale, Vec3 from, Vec3 to, NearbyParts* nearby) const {
         if (_nodes.empty()) return {.isDoubtful = true};
-        Walk walk{.ray = ray, .maxDistance = maxDistance, .scale = scale, .from = from, .way = to - from};
+        Walk walk{.ray = ray, .maxDistance = maxDistance, .scale = scale, .from = from, .to = to, .way = to - from};
         constexpr float HUGE_SHARE = 1e30f;
         for (int axis = 0; axis < 3; ++axis) {
             const float way = walk.way[axis];
             walk.inverseWay[axis] = way == 0 ? HUGE_SHARE : std::clamp(1 / way, -HUGE_SHARE, HUGE_SHARE);
         }
-        _bvh->quantizeWithClamp(walk.low, ToBullet(glm::min(from, to)), 0);
-        _bvh->quantizeWithClamp(walk.high, ToBullet(glm::max(from, to)), 1);
         if (nearby) {
             WalkNear(walk, *nearby);
             return {walk.nearest, walk.nearest && walk.nearestDoubt <= walk.nearest->distance};
@@ -156,9 +154,11 @@ private:
     struct Walk {
         const Ray& ray;
         float maxDistance;
-        Vec3 scale, from, way;
-        Vec3 inverseWay;                 ///< Huge along an axis that the ray does not move along.
-        unsigned short low[3], high[3];  ///< The box around the ray, as the other tree rounds it.
+        Vec3 scale, from, to, way;
+        Vec3 inverseWay;  ///< Huge along an axis that the ray does not move along.
+        /// The box around the ray, as the other tree rounds it, once a hit asks for it.
+        unsigned short low[3], high[3];
+        bool isRounded = false;
         std::optional<RayHit> nearest;
         int nearestRank = -1;
         /// The nearest hit on a triangle that the other tree might leave out.
@@ -239,7 +239,10 @@ private:
             RaycastTriangle(walk.ray, walk.maxDistance, triangle.a * walk.scale, triangle.b * walk.scale,
                             triangle.c * walk.scale, hit);
             if (!hit) continue;
-            if (!IsSurelyWalked(triangle, walk)) walk.nearestDoubt = std::min(walk.nearestDoubt, hit->distance);
+            // A hit beyond the nearest so far is never the nearest, and so casts no doubt on the answer.
+            const bool isBeyond = walk.nearest && hit->distance > walk.nearest->distance;
+            if (!isBeyond && !IsSurelyWalked(triangle, walk))
+                walk.nearestDoubt = std::min(walk.nearestDoubt, hit->distance);
             if (!walk.nearest || hit->distance < walk.nearest->distance ||
                 (hit->distance == walk.nearest->distance && triangle.rank > walk.nearestRank)) {
                 walk.nearest = hit;
@@ -250,7 +253,11 @@ private:
 
     /// Whether the other tree's walk surely reaches the triangle: the ray crosses its box there by more than rounding
     /// could take away.
-    bool IsSurelyWalked(const Corners& triangle, const Walk& walk) const {
+    bool IsSurelyWalked(const Corners& triangle, Walk& walk) const {
+        if (!std::exchange(walk.isRounded, true)) {
+            _bvh->quantizeWithClamp(walk.low, ToBullet(glm::min(walk.from, walk.to)), 0);
+            _bvh->quantizeWithClamp(walk.high, ToBullet(glm::max(walk.from, walk.to)), 1);
+        }
         if (!testQuantizedAabbAgainstQuantizedAabb(walk.low, walk.high, triangle.low, triangle.high)) return false;
         const Vec3 low = FromBullet(_bvh->unQuantize(triangle.low)), high = FromBullet(_bvh->unQuantize(triangle.high));
         const double length = glm::length(glm::dvec3(walk.way));
