@@ -111,7 +111,14 @@ float DriveEfficiency(const Chassis& chassis, const VehicleSettings& settings, c
     return force <= drag + brisk ? 1 : (drag + brisk * std::pow((force - drag) / brisk, 0.56f)) / force;
 }
 
-Demand DemandOn(const Chassis& chassis, size_t corner, const VehicleSettings& settings, const VehicleInputs& inputs) {
+/// What the engine gives each driven wheel alike in a step.
+struct DriveShares {
+    float leftAtSpeed = 0;  ///< Of the drive force, at the car's speed.
+    float efficiency = 1;   ///< As `DriveEfficiency`.
+};
+
+Demand DemandOn(const Chassis& chassis, size_t corner, const VehicleSettings& settings, const VehicleInputs& inputs,
+                const DriveShares& shares) {
     const bool isDriven = chassis.corners[corner].wheel->isDriven;
     const bool isOtherAxleDriven = chassis.corners[corner ^ 2].wheel->isDriven;
     const float speed = chassis.ForwardSpeed();
@@ -125,9 +132,9 @@ Demand DemandOn(const Chassis& chassis, size_t corner, const VehicleSettings& se
     if (!isDriven) return demand;
 
     const float share = AxleShare(settings.driveBalance, corner);
-    demand.drive = inputs.throttle * settings.driveForce * share * ForceLeftAtSpeed(settings, inputs.throttle, speed);
+    demand.drive = inputs.throttle * settings.driveForce * share * shares.leftAtSpeed;
     demand.drive *= 1 - inputs.brake;
-    demand.efficiency = DriveEfficiency(chassis, settings, inputs);
+    demand.efficiency = shares.efficiency;
 
     // Both pedals at a standstill: one axle holds the car and the other spins.
     demand.isBurningOut = inputs.throttle > 0.5f && std::max(inputs.brake, inputs.handbrake) > 0.5f &&
@@ -221,6 +228,9 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
     const Vec3 toSideForces = chassis.up * (chassis.height - chassis.RollLever());
     const Vec3 toLengthForces = chassis.up * (chassis.height * 0.4f);
 
+    const DriveShares shares{ForceLeftAtSpeed(settings, inputs.throttle, chassis.ForwardSpeed()),
+                             DriveEfficiency(chassis, settings, inputs)};
+
     TireReport report;
     std::array<Friction, 8> frictions;
     std::array<Vec3, 4> pushes;
@@ -229,7 +239,7 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
         if (!corner.isGrounded) continue;
         corner.rollingSpeed = Dot(chassis.VelocityAt(corner.arm), corner.heading);
 
-        const Demand demand = DemandOn(chassis, i, settings, inputs);
+        const Demand demand = DemandOn(chassis, i, settings, inputs, shares);
         Traction traction{.push = 0.08f * corner.grip, .slip = inputs.throttle * settings.maxDriveSlip, .skid = 1};
         if (!demand.isBurningOut) {
             traction = Drive(corner, demand, settings, cornering, looseness * slideShare, report);
