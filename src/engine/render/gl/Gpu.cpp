@@ -133,32 +133,46 @@ void Gpu::SendFrame(const Pass& pass, Int2 targetSize) {
 
 void Gpu::DrawItems(const Job& job, std::span<const DrawItem> items) {
     _last = {};
+    // The copies of all the instanced draws go to the device at once, and each draw reads its own stretch: storage
+    // made anew for each draw costs the driver more than the draw itself.
+    _runs.clear();
+    _instances.clear();
     for (size_t next = 0; next < items.size();) {
         const DrawItem& first = items[next++];
-        _instances.clear();
+        const size_t start = next - 1;
+        while (next < items.size() && first.CanJoin(items[next])) ++next;
+        const size_t count = std::max<size_t>(first.instances.size(), 1) + (next - start - 1);
+        _runs.push_back({&first, static_cast<uint32_t>(_instances.size()), static_cast<uint32_t>(count)});
+        if (count == 1) continue;
         for (const Mat4& matrix : first.instances) _instances.push_back(InstanceData::Of(matrix, first.tint));
         if (first.instances.empty()) _instances.push_back(InstanceData::Of(first.matrix, first.tint));
-        for (; next < items.size() && first.CanJoin(items[next]); ++next) {
-            _instances.push_back(InstanceData::Of(items[next].matrix, items[next].tint));
-        }
-        DrawInstances(job, first);
+        for (size_t i = start + 1; i < next; ++i)
+            _instances.push_back(InstanceData::Of(items[i].matrix, items[i].tint));
     }
+    if (!_instances.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        SendBuffer(GL_ARRAY_BUFFER, std::as_bytes(std::span(_instances)), GL_STREAM_DRAW);
+    }
+    for (const Run& run : _runs) DrawInstances(job, run);
     // Clearing obeys this too.
     glDepthMask(GL_TRUE);
 }
 
-void Gpu::DrawInstances(const Job& job, const DrawItem& item) {
+void Gpu::DrawInstances(const Job& job, const Run& run) {
+    const DrawItem& item = *run.item;
     GpuMesh& mesh = _store.In<GpuMesh>(item.mesh->gpu);
     mesh.Bind(*item.mesh, _instanceBuffer);
     if (static_cast<size_t>(item.part) >= mesh.parts.size()) return;
 
+    const bool isInstanced = run.count > 1;
     const Shader* shader = job.replacementShader ? job.replacementShader : item.material->shader.get();
     if (!shader) shader = &_missingShader;
     // Nothing that a program is chosen by or fed from changes while one job is drawn, so a draw like the one before
     // uses what that one set.
-    const Source source{shader, item.material, item.overrides, item.receivesShadows, _instances.size() > 1};
+    const Source source{shader, item.material, item.overrides, item.receivesShadows, isInstanced};
     if (!_last.program || !(source == _last.source)) {
-        Program& program = _store.In<GpuShader>(shader->gpu).WithMacros(*shader, MacrosFor(job, item), _round);
+        Program& program =
+            _store.In<GpuShader>(shader->gpu).WithMacros(*shader, MacrosFor(job, item, isInstanced), _round);
         if (&program != _last.program) glUseProgram(program.name);
         if (&program != _last.program || item.material != _last.source.material ||
             item.overrides != _last.source.overrides) {
@@ -172,16 +186,17 @@ void Gpu::DrawInstances(const Job& job, const DrawItem& item) {
 
     const GpuMesh::Part& part = mesh.parts[item.part];
     const auto* offset = reinterpret_cast<const void*>(part.offset);
-    const auto count = static_cast<GLsizei>(_instances.size());
-    if (count == 1) {
-        glUniform4fv(program.instanceLocation, 4, &_instances[0].rows[0].x);
+    if (!isInstanced) {
+        const InstanceData only =
+            InstanceData::Of(item.instances.empty() ? item.matrix : item.instances.front(), item.tint);
+        glUniform4fv(program.instanceLocation, 4, &only.rows[0].x);
         glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, offset);
     } else {
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        SendBuffer(GL_ARRAY_BUFFER, std::as_bytes(std::span(_instances)), GL_STREAM_DRAW);
-        glDrawElementsInstanced(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, offset, count);
+        mesh.ReadInstancesAt(run.first * sizeof(InstanceData));
+        glDrawElementsInstanced(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, offset, static_cast<GLsizei>(run.count));
     }
-    Count(job, part.count / 3 * count);
+    Count(job, part.count / 3 * static_cast<int>(run.count));
 }
 
 void Gpu::Count(const Job& job, int triangles) {
@@ -196,9 +211,9 @@ void Gpu::Count(const Job& job, int triangles) {
     }
 }
 
-const std::string& Gpu::MacrosFor(const Job& job, const DrawItem& item) {
+const std::string& Gpu::MacrosFor(const Job& job, const DrawItem& item, bool isInstanced) {
     _macros.clear();
-    if (_instances.size() > 1) _macros += "INSTANCED ";
+    if (isInstanced) _macros += "INSTANCED ";
     if (job.pass.shadowMap && item.receivesShadows) _macros += "SHADOWED ";
     if (item.material->State().blend != Blend::Opaque) _macros += "BLENDED ";
     if (!job.pass.light.isPerPixel) _macros += "PER_VERTEX ";

@@ -58,6 +58,11 @@ private:
 
         bool operator==(const DeviceState&) const = default;
     };
+    /// The copies of a mesh that one draw makes: one, or a stretch of the job's buffer of instances.
+    struct Run {
+        const DrawItem* item;
+        uint32_t first, count;
+    };
     /// What the last draw of a job left set.
     struct LastDraw {
         Source source;
@@ -74,8 +79,8 @@ private:
     void SendFrame(const Pass& pass, Int2 targetSize);
 
     void DrawItems(const Job& job, std::span<const DrawItem> items);
-    void DrawInstances(const Job& job, const DrawItem& item);
-    const std::string& MacrosFor(const Job& job, const DrawItem& item);
+    void DrawInstances(const Job& job, const Run& run);
+    const std::string& MacrosFor(const Job& job, const DrawItem& item, bool isInstanced);
     void SendValues(Program& program, std::initializer_list<const ShaderValues*> sources);
     void SetState(const Job& job, const DrawItem& item);
     void Count(const Job& job, int triangles);
@@ -94,7 +99,8 @@ private:
     const GpuTexture* _unresolved = nullptr;
 
     LastDraw _last;
-    std::vector<InstanceData> _instances;
+    std::vector<Run> _runs;
+    std::vector<InstanceData> _instances;  ///< Of the job's draws of more than one copy.
     std::string _macros;
     const bool _isSoftware = IsSoftwareRasteriser();
     int _trianglesSinceFlush = 0;

@@ -95,13 +95,23 @@ void GpuMesh::Bind(const Mesh& mesh, GLuint instanceBuffer) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (GLuint i = 0; i < sizeof(InstanceData) / sizeof(Vec4); ++i) {
             glEnableVertexAttribArray(FIRST_OF_INSTANCE + i);
-            glVertexAttribPointer(FIRST_OF_INSTANCE + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                                  reinterpret_cast<const void*>(i * sizeof(Vec4)));
             glVertexAttribDivisor(FIRST_OF_INSTANCE + i, 1);
         }
+        PointInstancesAt(_instanceOffset);
     }
     glBindVertexArray(_layout);
     if (std::exchange(version, mesh.gpu.version) != mesh.gpu.version) Upload(mesh);
+}
+
+void GpuMesh::ReadInstancesAt(size_t offset) {
+    if (std::exchange(_instanceOffset, offset) != offset) PointInstancesAt(offset);
+}
+
+void GpuMesh::PointInstancesAt(size_t offset) const {
+    for (GLuint i = 0; i < sizeof(InstanceData) / sizeof(Vec4); ++i) {
+        glVertexAttribPointer(FIRST_OF_INSTANCE + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              reinterpret_cast<const void*>(offset + i * sizeof(Vec4)));
+    }
 }
 
 void GpuMesh::Upload(const Mesh& mesh) {

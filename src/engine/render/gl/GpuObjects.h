@@ -79,12 +79,17 @@ public:
 
     /// Brings it up to date and leaves it bound.
     void Bind(const Mesh& mesh, GLuint instanceBuffer);
+    /// Has the bound mesh read the data of its copies from `offset` bytes into `instanceBuffer`, which must be bound to
+    /// GL_ARRAY_BUFFER.
+    void ReadInstancesAt(size_t offset);
     void Delete() override;
 
 private:
     void Upload(const Mesh& mesh);
+    void PointInstancesAt(size_t offset) const;
 
     GLuint _layout = 0, _vertices = 0, _indices = 0;
+    size_t _instanceOffset = 0;
 };
 
 class GpuTexture : public GpuObject, public Counted<GpuTexture> {
