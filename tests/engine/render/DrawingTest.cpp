@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/content/Assets.h"
 #include "engine/render/CommandList.h"
 #include "engine/render/DetailLevels.h"
@@ -15,6 +17,16 @@ namespace vantrel {
 using Drawing = RenderTest;
 
 constexpr Vec3 AHEAD{0, 0, 5}, AHEAD_LEFT{-3, 0, 5}, AHEAD_RIGHT{3, 0, 5};
+
+/// Rounds of the joiner in which nothing small is drawn, each followed by `then`.
+void JoinNothing(DrawJoiner& joiner, const View& view, int rounds, const std::function<void()>& then = {}) {
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<DrawItem> none;
+        std::vector<std::shared_ptr<const Mesh>> made;
+        joiner.Join(none, 0, view, nullptr, made);
+        if (then) then();
+    }
+}
 
 TEST_F(Drawing, ShowsXToTheRightAndYUpwardsInSceneAndTexture) {
     AddQuad(RED, AHEAD_RIGHT);
@@ -263,12 +275,7 @@ TEST_F(Drawing, LetsGoOfWhatItJoinedOnceNothingDrawsIt) {
         joined = made.front();
     }
     // A scene that is left, while the next one draws nothing small.
-    for (int frame = 0; frame < 600; ++frame) {
-        std::vector<DrawItem> none;
-        std::vector<std::shared_ptr<const Mesh>> made;
-        joiner.Join(none, 0, View::Of(camera), nullptr, made);
-        game.RunFrames();
-    }
+    JoinNothing(joiner, View::Of(camera), 600, [&] { game.RunFrames(); });
     EXPECT_TRUE(joined.expired());
 }
 
@@ -304,11 +311,7 @@ TEST_F(Drawing, KeepsOnlySmallJoinedMeshesAsSpares) {
             joined = made.front();
         }
         // Long enough for the batch to be given up, not for a spare to expire.
-        for (int round = 0; round < 20; ++round) {
-            std::vector<DrawItem> none;
-            std::vector<std::shared_ptr<const Mesh>> made;
-            joiner.Join(none, 0, View::Of(camera), nullptr, made);
-        }
+        JoinNothing(joiner, View::Of(camera), 20);
         EXPECT_EQ(joined.expired(), isLarge);
     }
 }
