@@ -34,8 +34,15 @@ Bounds MeshRenderer::WorldBounds() const {
         _worldBounds = local.IsEmpty() ? local : local.Transformed(GetNode().WorldMatrix());
         _measuredLocalBounds = local;
         _measuredTransform = transform;
+        if (++_measures == 0) _measures = 1;
     }
     return _worldBounds;
+}
+
+uint32_t MeshRenderer::StillBoundsVersion() const {
+    if (!mesh || !GetNode().IsTransformStill(_measuredTransform)) return 0;
+    const Bounds& local = mesh->LocalBounds();
+    return local.min == _measuredLocalBounds.min && local.max == _measuredLocalBounds.max ? _measures : 0;
 }
 
 void MeshRenderer::Collect(DrawList& list) {

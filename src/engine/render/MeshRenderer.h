@@ -21,6 +21,7 @@ public:
                           std::vector<std::shared_ptr<Material>>& intoMaterials);
 
     Bounds WorldBounds() const override;
+    uint32_t StillBoundsVersion() const override;
     void Collect(DrawList& list) override;
 
     void Describe(Fields& fields) override;
@@ -35,6 +36,7 @@ private:
     mutable Bounds _worldBounds;
     mutable Bounds _measuredLocalBounds;
     mutable uint32_t _measuredTransform = 0;
+    mutable uint32_t _measures = 0;
 };
 
 }  // namespace vantrel

@@ -37,6 +37,9 @@ public:
     bool HasDetailLevels() const { return !_detailLevels.empty(); }
 
     virtual Bounds WorldBounds() const = 0;
+    /// Changes whenever `WorldBounds` would give other bounds than it gave last; 0 where that is not known cheaply. A
+    /// subclass that tells it leaves `IsSeenFrom` as it is.
+    virtual uint32_t StillBoundsVersion() const { return 0; }
     /// Whether an enabled camera has it in view.
     bool IsVisible() const;
     /// Whether the layer, the bounds, the distance and the level of detail let `view` see it.
@@ -74,6 +77,13 @@ private:
     int _slot = -1;  ///< In the `RendererSet`.
     bool _isWatched = false;
     bool _wasVisible = false;
+    /// Out of every view's reach, while its bounds and layer stay and the views have not moved this far since.
+    struct Unseen {
+        uint32_t views = 0;  ///< Of the `RendererSet`'s views.
+        uint32_t bounds = 0;
+        int layer = -1;
+        double untilTravel = 0;  ///< Metres.
+    } _unseen;
 };
 
 }  // namespace vantrel

@@ -99,6 +99,8 @@ public:
         WorldMatrix();
         return _transformVersion;
     }
+    /// Whether the world transform is still the one that `TransformVersion` gave as `version`; it is not worked out.
+    bool IsTransformStill(uint32_t version) const { return _world == World::Known && _transformVersion == version; }
 
     Vec3 PointToWorld(Vec3 point) const { return TransformPoint(WorldMatrix(), point); }
     Vec3 PointToLocal(Vec3 point) const;

@@ -573,4 +573,37 @@ TEST_F(Drawing, ReportsVisibilityInFramesThatAreNotShown) {
     EXPECT_FALSE(quad.IsVisible());
 }
 
+TEST_F(Drawing, ReportsAFarRendererInTheFrameItComesWithinTheCullDistance) {
+    constexpr float CULL_DISTANCE = 50;
+    const struct {
+        const char* name;
+        std::function<void(MeshRenderer& quad, int step)> move;
+        int firstSeenStep;
+    } cases[] = {
+        {"camera closes in", [&](MeshRenderer&, int step) { camera.GetNode().SetPosition({0, 0, float(step)}); }, 50},
+        {"quad closes in", [](MeshRenderer& quad, int step) { quad.GetNode().SetPosition({0, 0, 100.f - step}); }, 50},
+        {"camera sees farther", [&](MeshRenderer&, int step) { camera.cullDistances[0] = CULL_DISTANCE + step; }, 50},
+        {"quad goes to a layer seen at any distance",
+         [](MeshRenderer& quad, int step) {
+             if (step == 50) quad.GetNode().SetLayer(1);
+         },
+         50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera.GetNode().SetPosition({});
+        camera.cullDistances.fill(0);
+        camera.cullDistances[0] = CULL_DISTANCE;
+        MeshRenderer& quad = AddQuad(RED, {0, 0, 100});
+        VisibilityLog& log = quad.GetNode().Add<VisibilityLog>();
+        for (int step = 0; step <= 60; ++step) {
+            c.move(quad, step);
+            game.RunFrames(1);
+            ASSERT_EQ(log.seen, step < c.firstSeenStep ? "" : "+") << "step " << step;
+        }
+        quad.GetNode().Destroy();
+        game.RunFrames(1);
+    }
+}
+
 }  // namespace vantrel

@@ -13,6 +13,10 @@ namespace {
 /// A listener can join a node after its renderer, so a few of the unwatched are asked again in each frame.
 constexpr size_t RECONSIDERED_EACH_FRAME = 32;
 
+/// Taken off how far a renderer is out of reach, for what working out distances in single precision may lose.
+constexpr float REACH_SLACK_M = 0.01f;
+constexpr float REACH_SLACK_SHARE = 1e-4f;
+
 bool WantsVisibility(const Node& node) {
     return Callbacks::IsWanted(node, Callback::BecameInvisible) || Callbacks::IsWanted(node, Callback::BecameVisible);
 }
@@ -90,7 +94,53 @@ void RendererSet::Watch(Renderer& renderer) {
     if (renderer._isWatched || !WantsVisibility(renderer.GetNode())) return;
     renderer._isWatched = true;
     renderer._wasVisible = false;
+    renderer._unseen = {};
     _watched.emplace_back(renderer);
+}
+
+void RendererSet::FollowViews(std::span<const View> views) {
+    const auto reachesAlike = [](const View& view, const ViewReach& last) {
+        return view.layers == last.layers && view.cullDistances == last.cullDistances;
+    };
+    if (!std::ranges::equal(views, _lastViews, reachesAlike)) {
+        ++_viewsVersion;
+        _viewTravel = 0;
+        _lastViews.clear();
+        for (const View& view : views) _lastViews.push_back({view.layers, view.cullDistances, view.position});
+        return;
+    }
+    float farthest = 0;
+    for (size_t i = 0; i < views.size(); ++i) {
+        farthest = std::max(farthest, Distance(views[i].position, _lastViews[i].position));
+        _lastViews[i].position = views[i].position;
+    }
+    _viewTravel += farthest;
+}
+
+bool RendererSet::IsStillUnseen(const Renderer& renderer) const {
+    const Renderer::Unseen& unseen = renderer._unseen;
+    return unseen.views == _viewsVersion && _viewTravel < unseen.untilTravel &&
+           renderer.GetNode().Layer() == unseen.layer && renderer.StillBoundsVersion() == unseen.bounds;
+}
+
+void RendererSet::NoteUnseen(Renderer& renderer, std::span<const View> views, uint64_t asked) {
+    // Only a cull distance puts something out of reach; the bounds are read only if they have been worked out, as
+    // working them out could run the node's move callbacks in another frame.
+    const uint32_t boundsVersion = renderer.StillBoundsVersion();
+    if (renderer._isSeenOffItsLayer || boundsVersion == 0) return;
+    const int layer = renderer.GetNode().Layer();
+    const Bounds bounds = renderer.WorldBounds();
+    float reach = std::numeric_limits<float>::infinity();
+    for (; asked != 0; asked &= asked - 1) {
+        const View& view = views[std::countr_zero(asked)];
+        const float limit = view.cullDistances[layer & 31];
+        if (limit <= 0) return;
+        const float beyond = Distance(bounds.ClosestPoint(view.position), view.position) - limit;
+        reach = std::min(reach, beyond - REACH_SLACK_M - REACH_SLACK_SHARE * limit);
+    }
+    if (reach <= 0) return;
+    renderer._unseen = {
+        .views = _viewsVersion, .bounds = boundsVersion, .layer = layer, .untilTravel = _viewTravel + reach};
 }
 
 void RendererSet::ReportVisibility(const std::vector<Ref<Camera>>& cameras) {
@@ -105,6 +155,7 @@ void RendererSet::ReportVisibility(const std::vector<Ref<Camera>>& cameras) {
     std::vector<View> views;
     views.reserve(cameras.size());
     for (const Ref<Camera>& camera : cameras) views.push_back(View::Of(*camera));
+    FollowViews(views);
 
     // A renderer is seen only by the views that hold its layer, so the others are not asked.
     constexpr size_t MOST_VIEWS = 64;
@@ -116,12 +167,15 @@ void RendererSet::ReportVisibility(const std::vector<Ref<Camera>>& cameras) {
             if (views[i].layers.Contains(layer)) viewsOfLayer[layer] |= uint64_t(1) << i;
         }
     }
-    const auto isSeen = [&](const Renderer& renderer) {
+    // A still renderer that was out of every view's reach stays so until the views have moved as far; it is not asked.
+    const auto isSeen = [&](Renderer& renderer) {
         if (!isMasked) return std::ranges::any_of(views, [&](const View& view) { return renderer.IsSeenFrom(view); });
-        uint64_t asked = renderer._isSeenOffItsLayer ? allViews : viewsOfLayer[renderer.GetNode().Layer() & 31];
-        for (; asked != 0; asked &= asked - 1) {
-            if (renderer.IsSeenFrom(views[std::countr_zero(asked)])) return true;
+        const uint64_t asked = renderer._isSeenOffItsLayer ? allViews : viewsOfLayer[renderer.GetNode().Layer() & 31];
+        if (asked == 0 || IsStillUnseen(renderer)) return false;
+        for (uint64_t left = asked; left != 0; left &= left - 1) {
+            if (renderer.IsSeenFrom(views[std::countr_zero(left)])) return true;
         }
+        NoteUnseen(renderer, views, asked);
         return false;
     };
 

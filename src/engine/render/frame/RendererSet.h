@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/frame/DrawList.h"
+#include "engine/render/frame/View.h"
 
 namespace vantrel {
 
@@ -39,11 +40,24 @@ private:
         int layer;
     };
 
+    /// What a view held at the last report, to tell how far it has moved since.
+    struct ViewReach {
+        LayerSet layers;
+        std::array<float, Layers::COUNT> cullDistances;
+        Vec3 position;
+    };
+
     void Watch(Renderer& renderer);
+    void FollowViews(std::span<const View> views);
+    bool IsStillUnseen(const Renderer& renderer) const;
+    void NoteUnseen(Renderer& renderer, std::span<const View> views, uint64_t asked);
 
     std::vector<Renderer*> _renderers;
     std::vector<Ref<Renderer>> _watched;
     size_t _nextToReconsider = 0;
+    std::vector<ViewReach> _lastViews;
+    uint32_t _viewsVersion = 0;  ///< Changes whenever a view is added, removed, or sees other layers or as far.
+    double _viewTravel = 0;      ///< Metres: in each report, the most that a view had moved, added up.
     std::vector<Instances> _instances;
     std::vector<Mat4> _matrices;
 };
