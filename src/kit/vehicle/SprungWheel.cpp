@@ -1,5 +1,7 @@
 #include "kit/vehicle/SprungWheel.h"
 
+#include <bit>
+
 #include "engine/physics/shapes/ConvexShape.h"
 
 namespace vantrel {
@@ -34,7 +36,10 @@ void SprungWheel::Show() {
     _spinAngle = Wrap(_spinAngle + _state.angularVelocity * RAD_TO_DEG * Time::Delta(), 360);
     const float drop = Mix(_previousDrop, _state.drop, Time::StepFraction());
     const Vec3 position = GetNode().PointToWorld(_center + UP * (bumpTravel - drop));
-    const Quat steered = GetNode().Rotation() * AroundAxis(UP, _state.steerAngle);
+    // The angle changes only in physics steps, and never for a wheel that is not steered.
+    if (!_steering || std::bit_cast<uint32_t>(_steering->first) != std::bit_cast<uint32_t>(_state.steerAngle))
+        _steering.emplace(_state.steerAngle, AroundAxis(UP, _state.steerAngle));
+    const Quat steered = GetNode().Rotation() * _steering->second;
     const Ref<Node> parent = caliperNode && spinningNode ? caliperNode->Parent() : nullptr;
     if (parent && parent == spinningNode->Parent()) {
         // Siblings, as they usually are, share the way into their parent's space.

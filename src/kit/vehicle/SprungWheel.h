@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/physics/Collider.h"
 
 namespace vantrel {
@@ -60,6 +63,7 @@ private:
     WheelState _state;
     float _previousDrop = 0;
     float _spinAngle = 0;
+    std::optional<std::pair<float, Quat>> _steering;  ///< The last steering angle shown, and its turn.
 };
 
 }  // namespace vantrel
