@@ -347,6 +347,28 @@ nodes:
     EXPECT_THAT(LogOf("Track").lines, ElementsAre("in Car", "out Car"));
 }
 
+TEST(ConvexPieces, TheFarthestCornerIsTheFirstOfThoseThatReachAsFar) {
+    // Corner i lies at (x, i, 0), so that the corner found along +x tells its place.
+    const struct {
+        std::vector<float> x;
+        int first;
+    } cases[] = {
+        {{3}, 0},
+        {{4, 4, 4, 4, 4, 4}, 0},
+        {{0, 2, 5, 5, 1, 5, 3, 2, 5}, 2},
+        {{0, 1, 2, 3, 9, 9, 1, 1, 1}, 4},
+        {{0, 1, 1, 1, 1, 7, 7}, 5},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 12},
+        {{-1, -3, -2, -3, -1, -5, -1, -1, -1, -1}, 0},
+        {{0, 1, 1, 8, 1, 1, 1, 8, 1, 8, 8}, 3},
+    };
+    for (const auto& c : cases) {
+        Convex piece;
+        for (size_t i = 0; i < c.x.size(); ++i) piece.vertices.push_back({c.x[i], static_cast<float>(i), 0});
+        EXPECT_EQ(piece.Extreme({1, 0, 0}).y, static_cast<float>(c.first)) << c.x.size() << " corners";
+    }
+}
+
 TEST(ConvexPieces, ReachAsFarAlongFourDirectionsAtOnceAsAlongEach) {
     uint32_t seed = 777;
     const auto next = [&] {

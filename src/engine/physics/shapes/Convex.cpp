@@ -1,5 +1,8 @@
 #include "engine/physics/shapes/Convex.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include <LinearMath/btConvexHullComputer.h>
 
 #include "engine/physics/shapes/BulletMath.h"
@@ -101,9 +104,40 @@ void Convex::Measure() {
 
 Vec3 Convex::Extreme(Vec3 direction) const {
     // The first that lies farthest, as `Highest` would pick it: contacts and searches run through here all the time.
+    // So four are measured at once, each lane keeping the first farthest of its own, and the first of those wins.
+    using Bits = int __attribute__((ext_vector_type(4)));
+    const size_t count = vertices.size();
+    const float firstReach = Dot(vertices[0], direction);
+    Lanes farthest = Lanes(firstReach);
+    Bits farthestIndex{};
+    size_t i = 1;
+    for (; i + 4 <= count; i += 4) {
+        // Four corners side by side in memory, and then their x, y and z in lanes.
+        static_assert(sizeof(Vec3) == 3 * sizeof(float));
+        const auto* corners = reinterpret_cast<const std::byte*>(vertices.data() + i);
+        Lanes a, b, c;
+        std::memcpy(&a, corners, sizeof a);
+        std::memcpy(&b, corners + sizeof a, sizeof b);
+        std::memcpy(&c, corners + 2 * sizeof a, sizeof c);
+        const Lanes x = __builtin_shufflevector(__builtin_shufflevector(a, b, 0, 3, 6, -1), c, 0, 1, 2, 5);
+        const Lanes y = __builtin_shufflevector(__builtin_shufflevector(a, b, 1, 4, 7, -1), c, 0, 1, 2, 6);
+        const Lanes z = __builtin_shufflevector(__builtin_shufflevector(a, b, 2, 5, -1, -1), c, 0, 1, 4, 7);
+        // As `Dot`.
+        const Lanes reaches = x * direction.x + y * direction.y + z * direction.z;
+        const Bits isFarther = reaches > farthest;
+        farthest = Greater(reaches, farthest);
+        farthestIndex = (isFarther & (Bits{0, 1, 2, 3} + static_cast<int>(i))) | (~isFarther & farthestIndex);
+    }
     size_t best = 0;
-    float bestReach = Dot(vertices[0], direction);
-    for (size_t i = 1; i < vertices.size(); ++i) {
+    float bestReach = firstReach;
+    for (int lane = 0; lane < 4; ++lane) {
+        const auto index = static_cast<size_t>(farthestIndex[lane]);
+        if (farthest[lane] > bestReach || (farthest[lane] == bestReach && index < best)) {
+            best = index;
+            bestReach = farthest[lane];
+        }
+    }
+    for (; i < count; ++i) {
         const float reach = Dot(vertices[i], direction);
         if (reach > bestReach) {
             best = i;
