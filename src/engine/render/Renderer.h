@@ -77,11 +77,13 @@ private:
     int _slot = -1;  ///< In the `RendererSet`.
     bool _isWatched = false;
     bool _wasVisible = false;
-    /// Out of every view's reach, while its bounds and layer stay and the views have not moved this far since.
+    /// Out of every view's reach, or else within it, while its bounds and layer stay and the views have not moved this
+    /// far since.
     struct Unseen {
         uint32_t views = 0;  ///< Of the `RendererSet`'s views.
         uint32_t bounds = 0;
         int layer = -1;
+        bool isOutOfReach = false;
         double untilTravel = 0;  ///< Metres.
     } _unseen;
 };

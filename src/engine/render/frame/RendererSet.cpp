@@ -119,7 +119,7 @@ void RendererSet::FollowViews(std::span<const View> views) {
 
 bool RendererSet::IsStillUnseen(const Renderer& renderer) const {
     const Renderer::Unseen& unseen = renderer._unseen;
-    return unseen.views == _viewsVersion && _viewTravel < unseen.untilTravel &&
+    return unseen.isOutOfReach && unseen.views == _viewsVersion && _viewTravel < unseen.untilTravel &&
            renderer.GetNode().Layer() == unseen.layer && renderer.StillBoundsVersion() == unseen.bounds;
 }
 
@@ -129,18 +129,25 @@ void RendererSet::NoteUnseen(Renderer& renderer, std::span<const View> views, ui
     const uint32_t boundsVersion = renderer.StillBoundsVersion();
     if (renderer._isSeenOffItsLayer || boundsVersion == 0) return;
     const int layer = renderer.GetNode().Layer();
+    Renderer::Unseen& unseen = renderer._unseen;
+    // One within reach cannot leave it before the views have moved as far as it is within.
+    if (unseen.views == _viewsVersion && _viewTravel < unseen.untilTravel && unseen.layer == layer &&
+        unseen.bounds == boundsVersion)
+        return;
     const Bounds bounds = renderer.WorldBounds();
     float reach = std::numeric_limits<float>::infinity();
-    for (; asked != 0; asked &= asked - 1) {
+    for (; asked != 0 && reach > -std::numeric_limits<float>::infinity(); asked &= asked - 1) {
         const View& view = views[std::countr_zero(asked)];
         const float limit = view.cullDistances[layer & 31];
-        if (limit <= 0) return;
-        const float beyond = Distance(bounds.ClosestPoint(view.position), view.position) - limit;
+        const float beyond = limit <= 0 ? -std::numeric_limits<float>::infinity()
+                                        : Distance(bounds.ClosestPoint(view.position), view.position) - limit;
         reach = std::min(reach, beyond - REACH_SLACK_M - REACH_SLACK_SHARE * limit);
     }
-    if (reach <= 0) return;
-    renderer._unseen = {
-        .views = _viewsVersion, .bounds = boundsVersion, .layer = layer, .untilTravel = _viewTravel + reach};
+    unseen = {.views = _viewsVersion,
+              .bounds = boundsVersion,
+              .layer = layer,
+              .isOutOfReach = reach > 0,
+              .untilTravel = _viewTravel + std::abs(reach)};
 }
 
 void RendererSet::ReportVisibility(const std::vector<Ref<Camera>>& cameras) {
