@@ -199,6 +199,25 @@ TEST_F(Drawing, DrawsLikeRenderersAsOneAndCullsThoseOutOfView) {
     EXPECT_TRUE(IsColor(SeenAt({0, -3, 5}), Color::BLACK));
 }
 
+TEST_F(Drawing, EachInstancedDrawReadsItsOwnCopies) {
+    // Two draws of two copies each, in one pass: the second reads its copies past those of the first.
+    const std::shared_ptr<const Mesh> quad = Assets::Require<Mesh>("shapes/Quad");
+    const Mat4 lower[] = {Compose(AHEAD_LEFT), Compose(AHEAD_RIGHT)},
+               upper[] = {Compose({-3, 3, 5}), Compose({3, 3, 5})};
+    Rendering::DrawInstances(quad, Flat(RED), lower);
+    Rendering::DrawInstances(quad, Flat(GREEN), upper);
+    const Image picture = Rendering::CaptureScreen();
+    const auto seen = [&](Vec3 place) {
+        const Int2 pixel(camera.WorldToScreen(place));
+        return picture.Get(pixel.x, pixel.y);
+    };
+    EXPECT_TRUE(IsColor(seen(AHEAD_LEFT), RED));
+    EXPECT_TRUE(IsColor(seen(AHEAD_RIGHT), RED));
+    EXPECT_TRUE(IsColor(seen({-3, 3, 5}), GREEN));
+    EXPECT_TRUE(IsColor(seen({3, 3, 5}), GREEN));
+    EXPECT_EQ(Rendering::LastStatistics().draws, 2);
+}
+
 TEST_F(Drawing, DrawsSmallThingsOfOneMaterialAsOneAndStillBlendsThemInOrder) {
     // Each has a mesh of its own, so they are not instances of one draw.
     const std::shared_ptr<Material> white = Flat(Color::WHITE);

@@ -133,8 +133,8 @@ void Gpu::SendFrame(const Pass& pass, Int2 targetSize) {
 
 void Gpu::DrawItems(const Job& job, std::span<const DrawItem> items) {
     _last = {};
-    // The copies of all the instanced draws go to the device at once, and each draw reads its own stretch: storage
-    // made anew for each draw costs the driver more than the draw itself.
+    // The copies of all the instanced draws go to the device at once, and each draw reads its own stretch, so that the
+    // buffer is not given new storage for every draw.
     _runs.clear();
     _instances.clear();
     for (size_t next = 0; next < items.size();) {
