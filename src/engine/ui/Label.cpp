@@ -76,13 +76,16 @@ const TextLayout& Label::Shaped() {
         _shapedFormat = format;
         _shapedLanguage = Languages::SelectedIndex();
         _placed.reset();
+        _measured.reset();
     }
     return *_shaped;
 }
 
 float Label::Measure(Dimension dimension) {
     const float width = dimension == Dimension::Width ? std::numeric_limits<float>::max() : GetWidget().Width();
-    return Along(Shaped().Measure(width), dimension);
+    const TextLayout& shaped = Shaped();
+    if (!_measured || _measured->first != width) _measured.emplace(width, shaped.Measure(width));
+    return Along(_measured->second, dimension);
 }
 
 const TextLayout::Placed& Label::Placed() {

@@ -55,6 +55,8 @@ private:
     TextFormat _shapedFormat;
     int _shapedLanguage = 0;
     std::optional<TextLayout::Placed> _placed;
+    /// The size of `_shaped` when broken at `first`.
+    std::optional<std::pair<float, Vec2>> _measured;
     Rect _placedRect;
     Align _placedAlign = Align::Left;
     LabelLook _painted;
