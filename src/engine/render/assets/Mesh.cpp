@@ -67,11 +67,9 @@ void Mesh::Clear() {
     MarkChanged();
 }
 
-const Bounds& Mesh::LocalBounds() const {
-    if (!_bounds) {
-        _bounds.emplace();
-        for (const Vec3& position : positions) _bounds->Include(position);
-    }
+const Bounds& Mesh::MeasureBounds() const {
+    _bounds.emplace();
+    for (const Vec3& position : positions) _bounds->Include(position);
     return *_bounds;
 }
 

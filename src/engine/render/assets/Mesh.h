@@ -39,7 +39,7 @@ public:
     /// Empties every list and keeps its memory.
     void Clear();
 
-    const Bounds& LocalBounds() const;
+    const Bounds& LocalBounds() const { return _bounds ? *_bounds : MeasureBounds(); }
     size_t TriangleCount() const;
     /// Whether the lists agree in length and every index names a vertex.
     bool IsWellFormed() const;
@@ -60,6 +60,8 @@ public:
     GpuSlot gpu;
 
 private:
+    const Bounds& MeasureBounds() const;
+
     mutable std::optional<Bounds> _bounds;
 };
 
