@@ -22,7 +22,10 @@ else()
     option(VANTREL_LTO "Optimise across files when linking" ON)
     if(VANTREL_LTO)
         list(APPEND CODE_FLAGS -flto=thin)
-        add_link_options(-flto=thin -O2)
+        # Each link optimises on this many threads, so that a build of a few jobs stays within a few cores; the
+        # program is the same for any count.
+        set(VANTREL_LTO_JOBS 2 CACHE STRING "Threads of each link's optimisation")
+        add_link_options(-flto=thin -O2 -flto-jobs=${VANTREL_LTO_JOBS})
     endif()
 endif()
 if(VANTREL_FUZZ)
