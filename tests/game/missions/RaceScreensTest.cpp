@@ -17,6 +17,7 @@
 #include "game/missions/display/UIOpponentInfo.h"
 #include "game/missions/display/UIRaceTimeGap.h"
 #include "game/missions/finish/UIFinishRaceScreenProjector.h"
+#include "game/missions/scenery/DistanceMarker.h"
 #include "game/road/track/Checkpoint.h"
 #include "game/save/missions/SaveMission.h"
 #include "game/services/ads/AdManager.h"
@@ -38,19 +39,23 @@ protected:
     }
 };
 
-TEST_F(RaceScreens, TheLabelsOfAPackAheadNeverCoverOneAnother) {
+TEST_F(RaceScreens, TheLabelsOfAPackAheadNeverCoverOneAnotherNorTheSignOfTheNextGate) {
     Play("mission lakeside_harbour_sprint\nwait-started\nautopilot");
-    int framesWithSeveral = 0;
+    int framesWithSeveral = 0, framesUnderTheSign = 0;
     for (int frame = 0; frame < 300; ++frame) {
         game.RunFrames(1);
         const std::vector<Rect> shown = ShownLabels();
+        const Rect sign = DistanceMarker::instance->Lettering();
         framesWithSeveral += shown.size() > 1;
         for (size_t i = 0; i < shown.size(); ++i) {
+            ASSERT_TRUE(shown[i].Intersection(sign).IsEmpty()) << "frame " << frame;
+            framesUnderTheSign += shown[i].max.x > sign.min.x && shown[i].min.x < sign.max.x;
             for (size_t j = i + 1; j < shown.size(); ++j)
                 ASSERT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << "frame " << frame;
         }
     }
     EXPECT_GT(framesWithSeveral, 0) << "the start puts the three opponents ahead together";
+    EXPECT_GT(framesUnderTheSign, 0) << "the pack ahead drives towards the gate that the sign hangs over";
 }
 
 TEST_F(RaceScreens, AnOpponentBehindTheCameraShowsNoLabel) {

@@ -9,6 +9,7 @@
 #include "game/driving/CarPhysics.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/scenery/DistanceMarker.h"
 #include "game/world/cameras/GameCamera.h"
 
 namespace vantrel {
@@ -199,10 +200,17 @@ void UIOpponentInfoContainer::SpreadOverlappingLabels() {
     // The nearest car keeps its label where it is; it is also the lowest on the screen.
     std::ranges::stable_sort(shown, {}, &Shown::distance);
 
+    // The sign over the next goal floats at about the height of the labels of the cars ahead. A label that would
+    // cover it drops just below it, towards its own car, unless that puts it on another label: then it makes way
+    // aside, or else above them all, the sign included.
     std::vector<Rect> placed;
-    placed.reserve(shown.size());
+    placed.reserve(shown.size() + 1);
+    const Rect sign = DistanceMarker::instance ? DistanceMarker::instance->Lettering() : Rect{};
+    if (!sign.IsEmpty()) placed.push_back(sign);
     for (const auto& [distance, info, box] : shown) {
-        const Vec2 move = ClearOf(box, placed, LABEL_GAP * box.Height() / info->Rectangle().LocalRect().Height());
+        const float gap = LABEL_GAP * box.Height() / info->Rectangle().LocalRect().Height();
+        const Vec2 under = box.Intersection(sign).IsEmpty() ? Vec2(0) : Vec2(0, sign.min.y - gap - box.max.y);
+        const Vec2 move = under + ClearOf({box.min + under, box.max + under}, placed, gap);
         if (move != Vec2(0)) info->Move(move);
         placed.push_back({box.min + move, box.max + move});
     }

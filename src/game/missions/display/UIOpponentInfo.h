@@ -94,7 +94,8 @@ private:
     void OnEnable() override;
     void OnLateFrame() override;
     void OnMissionInitialized(Mission& mission);
-    /// A pack of cars far ahead would pile their labels up: the farther ones make way, aside or else above.
+    /// A pack of cars far ahead would pile their labels up, also over the sign of the next goal: the farther ones
+    /// make way, aside or else above.
     void SpreadOverlappingLabels();
 
     bool _initialized = false;

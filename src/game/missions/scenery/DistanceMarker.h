@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 #include "engine/text/Languages.h"
 
@@ -11,6 +12,8 @@ class RendererGroup;
 /// The sign over the player's next goal. It faces the camera, keeps its size on screen and fades when it is near.
 class DistanceMarker : public Component {
 public:
+    static inline Ref<DistanceMarker> instance;  ///< A mission shows one at a time.
+
     float scaleFactor = 1;  ///< At 1, a unit of the sign is half the screen's height.
     Ref<Label> textDistance;
     Ref<Label> textLabel;  ///< The mission writes one of the two texts below.
@@ -20,7 +23,11 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Pixels of the screen that its two texts cover as the game camera sees them; empty while it is faded out.
+    Rect Lettering() const;
+
 private:
+    void OnCreate() override { instance = *this; }
     void OnFrame() override;
 };
 
