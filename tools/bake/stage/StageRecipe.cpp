@@ -117,7 +117,7 @@ private:
         atlas.mapArea = {box.Center() - half, box.Center() + half};
         oven.WriteYaml(PathOf("catalogues", "Atlas.yaml"), AssetValue(atlas));
         oven.Write(PathOf("textures", "Map.png"),
-                   PaintMap(site, _cover, dressed.buildings, atlas.mapArea, MAP_SIDE).EncodePng());
+                   PaintMap(site, _cover, dressed.buildings, _land.Ponds(), atlas.mapArea, MAP_SIDE).EncodePng());
     }
 
     Value GroundNode(const AuthoredTerrain& terrain, const Value& treeKinds) const {

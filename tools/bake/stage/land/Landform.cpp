@@ -146,6 +146,7 @@ void Landform::Plain::Describe(Fields& fields) {
     fields("area", area, Required);
     fields("height", height);
     fields("blend", blend);
+    fields("isPond", isPond);
 }
 
 void Landform::Describe(Fields& fields) {
@@ -181,6 +182,14 @@ float Landform::HeightAt(Vec2 place) const {
     const float cliff = cliffHeight * (1.1f + 0.5f * Noise::At(place / 110.f, seed + 8));
     return height + cliff * SmoothStep(0, CLIFF_WIDTH, outside) +
            rimHeight * SmoothStep(0, RIM_WIDTH, outside) * (0.35f + ridges);
+}
+
+std::vector<Area> Landform::Ponds() const {
+    std::vector<Area> ponds;
+    for (const Plain& plain : plains) {
+        if (plain.isPond) ponds.push_back(plain.area);
+    }
+    return ponds;
 }
 
 Image Landform::PaintHeights() const {

@@ -35,7 +35,8 @@ struct Landform {
     struct Plain {
         Area area;
         float height = 0;
-        float blend = 80;  ///< Metres around it.
+        float blend = 80;     ///< Metres around it.
+        bool isPond = false;  ///< The stage's scene lays water over it, which the map shows.
 
         void Describe(Fields& fields);
     };
@@ -58,6 +59,7 @@ struct Landform {
     void Describe(Fields& fields);
 
     float HeightAt(Vec2 place) const;
+    std::vector<Area> Ponds() const;
     Image PaintHeights() const;
     AuthoredTerrain MakeTerrain(std::string name, Image heights) const;
 

@@ -5,7 +5,7 @@
 namespace vantrel {
 namespace {
 
-constexpr Color SHALLOWS{0.36f, 0.68f, 0.72f}, DEEPS{0.16f, 0.42f, 0.60f};
+constexpr Color SHALLOWS{0.36f, 0.68f, 0.72f}, DEEPS{0.16f, 0.42f, 0.60f}, POND{0.30f, 0.61f, 0.69f};
 constexpr Color PAD{0.56f, 0.57f, 0.59f}, CASING{0.16f, 0.18f, 0.2f}, ROOF{0.66f, 0.42f, 0.33f};
 constexpr Color PAVED{0.95f, 0.95f, 0.92f}, MAIN_ROAD{1, 0.84f, 0.45f}, TRACK{0.78f, 0.64f, 0.44f};
 constexpr Vec3 LIGHT{-0.5f, 0.7f, 0.5f};
@@ -22,8 +22,8 @@ Color LandColor(const Site& site, const GroundCover& cover, Vec2 place) {
 
 }  // namespace
 
-Image PaintMap(const Site& site, const GroundCover& cover, std::span<const Outline> buildings, const Rect& area,
-               int side) {
+Image PaintMap(const Site& site, const GroundCover& cover, std::span<const Outline> buildings,
+               std::span<const Area> ponds, const Rect& area, int side) {
     Image map{Int2(side)};
     const float pixel = area.Width() / static_cast<float>(side);
     const auto placeOf = [&](int x, int z) { return area.min + (Vec2(x, z) + 0.5f) * pixel; };
@@ -40,8 +40,9 @@ Image PaintMap(const Site& site, const GroundCover& cover, std::span<const Outli
     ParallelFor(side, [&](int z) {
         for (int x = 0; x < side; ++x) {
             const float clearance = site.roadField.ClearanceAt(placeOf(x, z));
-            const Color cased =
-                Lerp(LandColor(site, cover, placeOf(x, z)), CASING, 0.7f * Saturate(coverage(clearance - 2)));
+            Color land = LandColor(site, cover, placeOf(x, z));
+            for (const Area& pond : ponds) land = Lerp(land, POND, Saturate(coverage(pond.DistanceTo(placeOf(x, z)))));
+            const Color cased = Lerp(land, CASING, 0.7f * Saturate(coverage(clearance - 2)));
             map.Set(x, z, Lerp(cased, PAD, coverage(clearance)).WithAlpha(1));
         }
     });

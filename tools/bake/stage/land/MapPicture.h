@@ -5,7 +5,7 @@
 namespace vantrel {
 
 /// The stage from above, as the world map shows it.
-Image PaintMap(const Site& site, const GroundCover& cover, std::span<const Outline> buildings, const Rect& area,
-               int side);
+Image PaintMap(const Site& site, const GroundCover& cover, std::span<const Outline> buildings,
+               std::span<const Area> ponds, const Rect& area, int side);
 
 }  // namespace vantrel
