@@ -398,6 +398,30 @@ TEST(ConvexPieces, ReachAsFarAlongFourDirectionsAtOnceAsAlongEach) {
     }
 }
 
+TEST_F(PhysicsTest, ABodyMeetsScenerySetOrMovedRightInItsWay) {
+    LoadScene(R"(
+nodes:
+  - {name: Ball, position: [0, 0.5, 0], RigidBody: {usesGravity: false}, SphereCollider: {radius: 0.5}, ContactLog: {}})");
+    Body("Ball").SetVelocity({0, 0, 10});
+    Physics::Step(10);
+    // Just ahead of the ball, where there was nothing when it last looked around.
+    Node& wall = Node::Create("Wall");
+    wall.SetPosition(Body("Ball").Position() + Vec3(0, 0, 1.2f));
+    wall.Add<BoxCollider>().SetSize({4, 4, 0.2f});
+    Physics::Step(5);
+    EXPECT_THAT(LogOf("Ball").lines, testing::Contains("hit Wall"));
+
+    // Sent back the other way, past where the wall was, and the wall moved across its way there.
+    Physics::Step(50);
+    LogOf("Ball").lines.clear();
+    Body("Ball").SetVelocity({0, 0, -10});
+    Physics::Step(10);
+    wall.SetPosition(Body("Ball").Position() - Vec3(0, 0, 1.2f));
+    Physics::Step(5);
+    EXPECT_THAT(LogOf("Ball").lines, testing::Contains("hit Wall"));
+    EXPECT_GT(Body("Ball").Position().z, wall.Position().z);
+}
+
 TEST_F(PhysicsTest, AUnionOfManyBoxesIsHitAndMetAllRound) {
     // A ring of walls, as a road's side walls are built, with a ball rolling out from its middle.
     constexpr int COUNT = 48;

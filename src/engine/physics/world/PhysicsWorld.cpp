@@ -51,6 +51,7 @@ void PhysicsWorld::Add(RigidBody& body) {
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
+    _sceneryNearBodies.erase(body._id);
     if (body._isListed) std::erase(_moving, &body);
     if (body._wasMoved) std::erase(_movedBodies, &body);
     body._isAwake = body._isListed = body._wasMoved = false;
@@ -366,8 +367,7 @@ void PhysicsWorld::FindContacts(RigidBody& body, float fastestMotion, std::vecto
     // Of two moving bodies only the first to search finds their contacts, so it has to allow for the other's motion.
     const Bounds region = Swept(body._pose * body._solidBounds, body._velocity * STEP).Grown(CONTACT_REACH);
     _found.clear();
-    // Triggers have no contacts.
-    _scenery.Find(region, _found, ColliderTree::Kinds::NoTriggers);
+    FindSceneryNear(body, region, _found);
     _attached.Find(region.Grown(fastestMotion), _found, ColliderTree::Kinds::NoTriggers);
     std::ranges::sort(_found, {}, &PlacedCollider::id);
 
@@ -385,6 +385,22 @@ void PhysicsWorld::FindContacts(RigidBody& body, float fastestMotion, std::vecto
             if (other->body && !other->body->IsKinematic()) Wake(*other->body);
             groups.push_back(std::move(group));
         }
+    }
+}
+
+void PhysicsWorld::FindSceneryNear(const RigidBody& body, const Bounds& region, std::vector<PlacedCollider*>& found) {
+    // The box in which the scenery is kept reaches this much farther than the region on every side.
+    constexpr float REACH = 0.5f;
+    KeptScenery& near = _sceneryNearBodies[body._id];
+    if (!near.kept.Keeps(region, REACH) || near.stamp != _scenery.Stamp()) {
+        near.colliders.clear();
+        // Triggers have no contacts.
+        _scenery.Find(near.kept.box, near.colliders, ColliderTree::Kinds::NoTriggers);
+        near.stamp = _scenery.Stamp();
+    }
+    // A collider that the tree's search finds in the region overlaps it itself, and so lies in the box too.
+    for (PlacedCollider* collider : near.colliders) {
+        if (ColliderTree::IsFoundIn(*collider, region)) found.push_back(collider);
     }
 }
 

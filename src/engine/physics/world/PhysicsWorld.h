@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/physics/shapes/KeptBox.h"
 #include "engine/physics/world/ColliderTree.h"
 #include "engine/physics/world/ContactReports.h"
 #include "engine/scene/System.h"
@@ -62,6 +64,8 @@ private:
     void PrepareBodies();
     std::vector<ContactGroup> FindContacts();
     void FindContacts(RigidBody& body, float fastestMotion, std::vector<ContactGroup>& groups);
+    /// Adds the scenery that the search of `_scenery` for solids in the region finds, from what is kept near the body.
+    void FindSceneryNear(const RigidBody& body, const Bounds& region, std::vector<PlacedCollider*>& found);
     void FinishMoving(RigidBody& body);
     void FindOverlaps();
     void FindOverlaps(std::span<PlacedCollider* const> colliders);
@@ -69,6 +73,14 @@ private:
     const LayerMatrix& Matrix();
 
     ColliderTree _scenery, _attached;
+    /// The solid scenery around each body that has searched for its contacts, as a wheel's ray keeps what is near it:
+    /// found again only once the body leaves the box, or the scenery changes.
+    struct KeptScenery {
+        KeptBox kept;
+        int64_t stamp = 0;
+        std::vector<PlacedCollider*> colliders;
+    };
+    std::unordered_map<int64_t, KeptScenery> _sceneryNearBodies;
     ContactSolver _solver;
     ContactReports _reports;
     const LayerMatrix* _layerMatrix = nullptr;
