@@ -26,8 +26,11 @@ bool Covers(const Rect& box, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&](const Rect& other) { return !box.Intersection(other).IsEmpty(); });
 }
 
-/// The shortest move that uncovers the box: aside by at most its width, or else up above all the others.
-Vec2 ClearOf(const Rect& box, const std::vector<Rect>& others, float gap) {
+/// The shortest move that uncovers the box: aside, by at most its width and that of the sign, or else up above all the
+/// others, or else, when that would be over the sign, down below them all.
+Vec2 ClearOf(const Rect& box, std::vector<Rect> others, const Rect& sign, float gap) {
+    const size_t labels = others.size();
+    if (!sign.IsEmpty()) others.push_back(sign);
     if (!Covers(box, others)) return Vec2(0);
     std::vector<Vec2> moves;
     moves.reserve(2 * others.size());
@@ -35,13 +38,16 @@ Vec2 ClearOf(const Rect& box, const std::vector<Rect>& others, float gap) {
         moves.emplace_back(other.max.x + gap - box.min.x, 0);
         moves.emplace_back(other.min.x - gap - box.max.x, 0);
     }
-    std::erase_if(moves, [&](Vec2 move) {
-        return std::abs(move.x) > box.Width() || Covers({box.min + move, box.max + move}, others);
-    });
+    const float reach = box.Width() + (sign.IsEmpty() ? 0 : sign.Width());
+    std::erase_if(
+        moves, [&](Vec2 move) { return std::abs(move.x) > reach || Covers({box.min + move, box.max + move}, others); });
     if (!moves.empty()) return *std::ranges::min_element(moves, {}, [](Vec2 move) { return std::abs(move.x); });
-    float top = box.max.y;
-    for (const Rect& other : others) top = std::max(top, other.max.y);
-    return {0, top + gap - box.min.y};
+    float top = box.max.y, bottom = box.min.y;
+    for (size_t i = 0; i < labels; ++i) top = std::max(top, others[i].max.y);
+    const Vec2 up{0, top + gap - box.min.y};
+    if (Rect{box.min + up, box.max + up}.Intersection(sign).IsEmpty()) return up;
+    for (const Rect& other : others) bottom = std::min(bottom, other.min.y);
+    return {0, bottom - gap - box.max.y};
 }
 
 }  // namespace
@@ -202,15 +208,14 @@ void UIOpponentInfoContainer::SpreadOverlappingLabels() {
 
     // The sign over the next goal floats at about the height of the labels of the cars ahead. A label that would
     // cover it drops just below it, towards its own car, unless that puts it on another label: then it makes way
-    // aside, or else above them all, the sign included.
-    std::vector<Rect> placed;
-    placed.reserve(shown.size() + 1);
+    // aside, or else above them all, or below them when above is over the sign.
     const Rect sign = DistanceMarker::instance ? DistanceMarker::instance->Lettering() : Rect{};
-    if (!sign.IsEmpty()) placed.push_back(sign);
+    std::vector<Rect> placed;
+    placed.reserve(shown.size());
     for (const auto& [distance, info, box] : shown) {
         const float gap = LABEL_GAP * box.Height() / info->Rectangle().LocalRect().Height();
         const Vec2 under = box.Intersection(sign).IsEmpty() ? Vec2(0) : Vec2(0, sign.min.y - gap - box.max.y);
-        const Vec2 move = under + ClearOf({box.min + under, box.max + under}, placed, gap);
+        const Vec2 move = under + ClearOf({box.min + under, box.max + under}, placed, sign, gap);
         if (move != Vec2(0)) info->Move(move);
         placed.push_back({box.min + move, box.max + move});
     }
