@@ -45,7 +45,7 @@ int DetailLevels::LevelSeenFrom(const View& view) const {
     const float scale =
         std::sqrt(std::max({LengthSquared(matrix[0]), LengthSquared(matrix[1]), LengthSquared(matrix[2])}));
     _lastView = view.id;
-    return _lastLevel = LevelAt(view.ScreenHeight(TransformPoint(matrix, _localCenter), _localSize * scale));
+    return _lastLevel = LevelAt(view.DetailHeight(TransformPoint(matrix, _localCenter), _localSize * scale));
 }
 
 int DetailLevels::LevelAt(float screenHeight) const {

@@ -365,6 +365,26 @@ TEST_F(Drawing, PicksTheLevelOfDetailBySizeOnScreen) {
     }
 }
 
+TEST_F(Drawing, TheMainPictureDrawnWithFewerLinesThanTheScreenTakesTheLevelsForItsLines) {
+    MeshRenderer& fine = AddQuad(RED, AHEAD);
+    MeshRenderer& coarse = AddQuad(GREEN, AHEAD);
+    fine.GetNode().Add<DetailLevels>().SetLevels({{0.3f, {fine}}, {0.1f, {coarse}}});
+    // A third of the view's height from here, on a screen of 64 lines.
+    camera.GetNode().SetPosition(AHEAD - FORWARD * 3.f);
+    const struct {
+        bool isMain;
+        int lines;
+        Color seen;
+    } cases[] = {{true, 64, RED}, {true, 32, GREEN}, {true, 128, RED}, {false, 32, RED}};
+    for (const auto& c : cases) {
+        camera.isMain = c.isMain;
+        camera.target = std::make_shared<RenderTarget>(RenderTarget::Layout{Int2(c.lines)});
+        TakePicture(game);
+        EXPECT_TRUE(IsColor(camera.target->ReadPixels().Get(c.lines / 2, c.lines / 2), c.seen))
+            << c.isMain << " " << c.lines;
+    }
+}
+
 TEST_F(Drawing, TheSunThrowsShadowsAwayFromItself) {
     Node::Create("Sun").Add<Sun>().GetNode().SetRotation(FromEuler(45, 90, 0));
     camera.GetNode().SetPose({0, 8, 0}, FromEuler(90, 0, 0));

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 
 namespace vantrel {
@@ -23,6 +24,9 @@ View View::Of(const Camera& camera) {
     view.farClip = camera.farClip;
     view.layers = camera.layers;
     view.cullDistances = camera.cullDistances;
+    if (const int lines = Application::ScreenSize().y; camera.isMain && camera.target && lines > 0) {
+        view.detailScale = std::min(1.f, static_cast<float>(camera.PixelSize().y) / static_cast<float>(lines));
+    }
     view.SetViewProjection(projection * camera.ViewMatrix());
     return view;
 }

@@ -25,6 +25,9 @@ struct View {
     std::array<Vec3, 6> planeSpans;  ///< The lengths of each plane's normal along the axes, for testing boxes.
     /// The sun's, for the shadows of what the camera sees; it keeps the camera's position and id.
     bool isShadowMap = false;
+    /// The main camera's picture drawn at a lower resolution is stretched over the screen, so what it would show
+    /// of the finer levels of detail is lost.
+    float detailScale = 1;
 
     static View Of(const Camera& camera);
     /// One unit for each pixel, from the bottom left.
@@ -38,6 +41,8 @@ struct View {
     bool Sees(const Bounds& bounds, int layer) const;
     /// The share of the view's height that something `size` metres tall takes up at `center`.
     float ScreenHeight(Vec3 center, float size) const;
+    /// The same, for choosing how finely to draw it: smaller when the picture has fewer lines than the screen.
+    float DetailHeight(Vec3 center, float size) const { return ScreenHeight(center, size) * detailScale; }
 };
 
 }  // namespace vantrel

@@ -116,7 +116,7 @@ bool TerrainPatches::IsTooCoarse(const Patch& patch, const Bounds& worldBounds, 
     if (patch.step <= 1) return false;
     const View& view = selection.view;
     const Vec3 nearest = worldBounds.ClosestPoint(view.position);
-    return view.ScreenHeight(nearest, patch.error) > selection.tolerance ||
+    return view.DetailHeight(nearest, patch.error) > selection.tolerance ||
            (!view.isOrthographic && Distance(nearest, view.position) < worldBounds.Size().x * NEAR_SHARE);
 }
 
