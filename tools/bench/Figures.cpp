@@ -1,5 +1,6 @@
 #include "tools/bench/Figures.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <sys/resource.h>
@@ -86,29 +87,89 @@ double ResidentMebibytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-double RisePerSample(std::span<const double> samples) {
-    const auto count = static_cast<double>(samples.size());
-    double meanIndex = 0, meanValue = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        meanIndex += static_cast<double>(i) / count;
-        meanValue += samples[i] / count;
+namespace {
+
+/// A sample, and where it was taken among the others.
+struct Floor {
+    size_t index;
+    double value;
+};
+
+/// The lowest sample of each run of about `window` samples.
+std::vector<Floor> FloorsOf(std::span<const double> samples, size_t window) {
+    std::vector<Floor> floors;
+    if (samples.empty()) return floors;
+    // Runs as even as they can be, so that no lone sample at the end stands for a run by itself.
+    const size_t runs = std::max<size_t>(1, samples.size() / std::max<size_t>(1, window));
+    for (size_t run = 0; run < runs; ++run) {
+        const size_t first = run * samples.size() / runs, end = (run + 1) * samples.size() / runs;
+        const auto lowest = std::min_element(samples.begin() + first, samples.begin() + end);
+        floors.push_back({static_cast<size_t>(lowest - samples.begin()), *lowest});
     }
-    double covariance = 0, variance = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        covariance += (static_cast<double>(i) - meanIndex) * (samples[i] - meanValue);
-        variance += (static_cast<double>(i) - meanIndex) * (static_cast<double>(i) - meanIndex);
-    }
-    return variance > 0 ? covariance / variance : 0;
+    return floors;
 }
 
-bool RisesBy(std::span<const double> samples, double share) {
+struct Line {
+    double start;  ///< At the first sample.
+    double slope;  ///< A sample.
+};
+
+/// The straight line that fits these points best, by least squares.
+Line LineThrough(const std::vector<Floor>& points) {
+    const auto count = static_cast<double>(points.size());
+    double meanIndex = 0, meanValue = 0;
+    for (const Floor& point : points) {
+        meanIndex += static_cast<double>(point.index) / count;
+        meanValue += point.value / count;
+    }
+    double covariance = 0, variance = 0;
+    for (const Floor& point : points) {
+        const double offset = static_cast<double>(point.index) - meanIndex;
+        covariance += offset * (point.value - meanValue);
+        variance += offset * offset;
+    }
+    const double slope = variance > 0 ? covariance / variance : 0;
+    return {meanValue - slope * meanIndex, slope};
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2) return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2;
+}
+
+/// The line through these points that the median of the slopes between each pair of them gives, which one odd point
+/// tilts as little as any other.
+Line MedianLineThrough(const std::vector<Floor>& points) {
+    std::vector<double> slopes;
+    for (size_t i = 0; i < points.size(); ++i) {
+        for (size_t j = i + 1; j < points.size(); ++j) {
+            slopes.push_back((points[j].value - points[i].value) /
+                             (static_cast<double>(points[j].index) - static_cast<double>(points[i].index)));
+        }
+    }
+    const double slope = Median(slopes);
+    std::vector<double> starts;
+    for (const Floor& point : points) starts.push_back(point.value - slope * static_cast<double>(point.index));
+    return {Median(starts), slope};
+}
+
+}  // namespace
+
+double RisePerSample(std::span<const double> samples) {
+    return LineThrough(FloorsOf(samples, 1)).slope;
+}
+
+double FloorRisePerSample(std::span<const double> samples, size_t window) {
+    return MedianLineThrough(FloorsOf(samples, window)).slope;
+}
+
+bool FloorRisesBy(std::span<const double> samples, size_t window, double share) {
     if (samples.size() < 2) return false;
-    const double slope = RisePerSample(samples);
-    const double meanIndex = static_cast<double>(samples.size() - 1) / 2;
-    double meanValue = 0;
-    for (const double sample : samples) meanValue += sample / static_cast<double>(samples.size());
-    const double start = meanValue - slope * meanIndex;
-    return slope * static_cast<double>(samples.size() - 1) > share * start;
+    const Line line = MedianLineThrough(FloorsOf(samples, window));
+    return line.slope * static_cast<double>(samples.size() - 1) > share * line.start;
 }
 
 double PeakResidentMebibytes() {

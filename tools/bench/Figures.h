@@ -54,10 +54,15 @@ int VerifyMeasured(const GameDriver& game, std::vector<std::string> faults);
 /// The rise per sample of the straight line that fits samples taken one after another best, so that one noisy sample
 /// weighs little.
 double RisePerSample(std::span<const double> samples);
-/// Whether the samples rise, along that line, by more than `share` of the line's first value. What a process holds
-/// swings from one moment to the next with what happens to be in flight, so that its first and last samples alone
-/// can show a rise where there is none, and hide a steady one.
-bool RisesBy(std::span<const double> samples, double share);
+
+/// The rise per sample of the line through the lowest sample of each run of about `window` samples one after another,
+/// along the median of the slopes between them. What the graphics driver holds swings upwards only, and by whole
+/// pictures: it may keep the memory of a few textures and targets that the game has deleted for a long while, a
+/// different few in each round, so that a line through every sample tilts with the rounds in which it happens to keep
+/// more. A leak raises the lowest samples as much as the others, and the median lets one low run tilt the line little.
+double FloorRisePerSample(std::span<const double> samples, size_t window);
+/// Whether the samples rise, along that line, by more than `share` of its first value.
+bool FloorRisesBy(std::span<const double> samples, size_t window, double share);
 
 /// The most memory that the process has ever held, in mebibytes.
 double PeakResidentMebibytes();

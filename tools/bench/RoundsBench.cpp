@@ -76,8 +76,11 @@ struct Counter {
     Kind kind;
 };
 
-/// A memory figure is flat when the line that fits its rounds best rises by less than this share of its value.
+/// A memory figure is flat when the line through the lowest figure of each run of `FLOOR_ROUNDS` rounds rises by less
+/// than this share of its value. The driver keeps the memory of a few deleted textures and targets, a different few
+/// from round to round, which a single round's figure cannot tell from the game's own.
 constexpr double MEMORY_TOLERANCE = 0.02;
+constexpr size_t FLOOR_ROUNDS = 5;
 
 const Counter COUNTERS[] = {
     {"nodes", [] { return long{Node::LiveCount()}; }, Counter::Kind::Objects},
@@ -189,16 +192,21 @@ private:
                 leaks.emplace_back(counter.name);
             } else if (counter.kind == Counter::Kind::Cache && rise > 0) {
                 word = "fills";
-            } else if (counter.kind == Counter::Kind::Memory && RisesBy(Column(samples, i), MEMORY_TOLERANCE)) {
+            } else if (counter.kind == Counter::Kind::Memory &&
+                       FloorRisesBy(Column(samples, i), FLOOR_ROUNDS, MEMORY_TOLERANCE)) {
                 word = "rises";
                 rises.emplace_back(counter.name);
             }
             fmt::print("  {}: {:+} ({})\n", counter.name, rise, word);
         }
         for (size_t i = 0; i < last.size(); ++i) {
-            if (COUNTERS[i].kind == Counter::Kind::Memory) {
-                fmt::print("{}_per_round: {:.0f}\n", COUNTERS[i].name, RisePerSample(Column(samples, i)));
-            }
+            if (COUNTERS[i].kind != Counter::Kind::Memory) continue;
+            const std::vector<double> column = Column(samples, i);
+            std::vector<std::string> figures;
+            for (const double figure : column) figures.push_back(fmt::format("{:.0f}", figure));
+            fmt::print("{}_by_round: {}\n", COUNTERS[i].name, Strings::Join(figures, " "));
+            fmt::print("{}_per_round: {:.0f}\n", COUNTERS[i].name, RisePerSample(column));
+            fmt::print("{}_floor_per_round: {:.0f}\n", COUNTERS[i].name, FloorRisePerSample(column, FLOOR_ROUNDS));
         }
         fmt::print("verdict: {}; {}\n",
                    leaks.empty() ? "no objects left over" : "leak of " + Strings::Join(leaks, ", "),
