@@ -86,6 +86,16 @@ private:
         bool isOutOfReach = false;
         double untilTravel = 0;  ///< Metres.
     } _unseen;
+    /// Wholly outside one of the planes of each view that holds its layer, while its bounds and layer stay and the
+    /// views have not turned and moved enough since to bring it in.
+    struct Outside {
+        uint32_t views = 0;  ///< Of the `RendererSet`'s views.
+        uint32_t bounds = 0;
+        int layer = -1;
+        float margin = 0;                        ///< Metres beyond the plane, less what rounding may lose.
+        float reach = 0;                         ///< Metres from the farthest view to the farthest corner.
+        double turn = 0, shift = 0, travel = 0;  ///< The `RendererSet`'s sums when it was noted.
+    } _outside;
 };
 
 }  // namespace vantrel

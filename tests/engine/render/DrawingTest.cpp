@@ -645,4 +645,45 @@ TEST_F(Drawing, ReportsAFarRendererInTheFrameItComesWithinTheCullDistance) {
     }
 }
 
+TEST_F(Drawing, ReportsAStillRendererInTheFrameItComesIntoViewHoweverTheViewChanges) {
+    const struct {
+        const char* name;
+        Vec3 quadAt;
+        std::function<void(MeshRenderer& quad, int step)> move;
+    } cases[] = {
+        {"camera turns",
+         {0, 0, 20},
+         [&](MeshRenderer&, int step) { camera.GetNode().SetRotation(FromEuler(0, 150 - 0.7f * float(step), 0)); }},
+        {"camera slides",
+         {0, 0, 20},
+         [&](MeshRenderer&, int step) { camera.GetNode().SetPosition({-40 + 0.4f * float(step), 0, 0}); }},
+        {"camera backs away",
+         {0, 0, 2},
+         [&](MeshRenderer&, int step) { camera.GetNode().SetPosition({0, 0, 8 - 0.1f * float(step)}); }},
+        {"field of view widens", {14, 0, 10}, [&](MeshRenderer&, int step) { camera.fieldOfView = 20 + float(step); }},
+        {"quad moves",
+         {0, 0, 20},
+         [](MeshRenderer& quad, int step) { quad.GetNode().SetPosition({-40 + 0.4f * float(step), 0, 20}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera.GetNode().SetPose({}, {});
+        camera.fieldOfView = 60;
+        MeshRenderer& quad = AddQuad(RED, c.quadAt);
+        VisibilityLog& log = quad.GetNode().Add<VisibilityLog>();
+        std::string expected;
+        bool wasVisible = false;
+        for (int step = 0; step <= 200; ++step) {
+            c.move(quad, step);
+            game.RunFrames(1);
+            if (const bool isVisible = quad.IsVisible(); std::exchange(wasVisible, isVisible) != isVisible)
+                expected += isVisible ? '+' : '-';
+            ASSERT_EQ(log.seen, expected) << "step " << step;
+        }
+        EXPECT_NE(expected.find('+'), std::string::npos);
+        quad.GetNode().Destroy();
+        game.RunFrames(1);
+    }
+}
+
 }  // namespace vantrel

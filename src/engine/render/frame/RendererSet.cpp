@@ -1,6 +1,7 @@
 #include "engine/render/frame/RendererSet.h"
 
 #include <bit>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -104,17 +105,35 @@ void RendererSet::FollowViews(std::span<const View> views) {
     };
     if (!std::ranges::equal(views, _lastViews, reachesAlike)) {
         ++_viewsVersion;
-        _viewTravel = 0;
+        _viewTravel = _viewTurn = _viewShift = 0;
         _lastViews.clear();
-        for (const View& view : views) _lastViews.push_back({view.layers, view.cullDistances, view.position});
+        for (const View& view : views)
+            _lastViews.push_back({view.layers, view.cullDistances, view.position, view.planes});
         return;
     }
     float farthest = 0;
+    // A point x comes nearer a plane by (n' - n).(x - p') + the view's own p' coming nearer it, where p' is where the
+    // view is now: at most the change of the normal for each metre from the view, and the change at the view.
+    double turn = 0, shift = 0;
     for (size_t i = 0; i < views.size(); ++i) {
-        farthest = std::max(farthest, Distance(views[i].position, _lastViews[i].position));
-        _lastViews[i].position = views[i].position;
+        const Vec3 at = views[i].position;
+        for (size_t k = 0; k < views[i].planes.size(); ++k) {
+            const Plane &was = _lastViews[i].planes[k], &now = views[i].planes[k];
+            const auto distance = [at](const Plane& plane) {
+                return double(plane.normal.x) * at.x + double(plane.normal.y) * at.y + double(plane.normal.z) * at.z +
+                       plane.offset;
+            };
+            turn = std::max(turn, double(Length(now.normal - was.normal)) * (1 + REACH_SLACK_SHARE));
+            shift = std::max(shift, std::abs(distance(now) - distance(was)));
+        }
+        farthest = std::max(farthest, Distance(at, _lastViews[i].position));
+        _lastViews[i].position = at;
+        _lastViews[i].planes = views[i].planes;
     }
     _viewTravel += farthest;
+    // Whatever cannot be measured leaves nothing outside.
+    _viewTurn += std::isfinite(turn) ? turn : std::numeric_limits<double>::infinity();
+    _viewShift += std::isfinite(shift) ? shift : std::numeric_limits<double>::infinity();
 }
 
 bool RendererSet::IsStillUnseen(const Renderer& renderer) const {
@@ -123,10 +142,9 @@ bool RendererSet::IsStillUnseen(const Renderer& renderer) const {
            renderer.GetNode().Layer() == unseen.layer && renderer.StillBoundsVersion() == unseen.bounds;
 }
 
-void RendererSet::NoteUnseen(Renderer& renderer, std::span<const View> views, uint64_t asked) {
+void RendererSet::NoteUnseen(Renderer& renderer, std::span<const View> views, uint64_t asked, uint32_t boundsVersion) {
     // Only a cull distance puts something out of reach; the bounds are read only if they have been worked out, as
     // working them out could run the node's move callbacks in another frame.
-    const uint32_t boundsVersion = renderer.StillBoundsVersion();
     if (renderer._isSeenOffItsLayer || boundsVersion == 0) return;
     const int layer = renderer.GetNode().Layer();
     Renderer::Unseen& unseen = renderer._unseen;
@@ -148,6 +166,47 @@ void RendererSet::NoteUnseen(Renderer& renderer, std::span<const View> views, ui
               .layer = layer,
               .isOutOfReach = reach > 0,
               .untilTravel = _viewTravel + std::abs(reach)};
+}
+
+bool RendererSet::IsStillOutside(const Renderer& renderer) const {
+    const Renderer::Outside& outside = renderer._outside;
+    if (outside.views != _viewsVersion || outside.layer != renderer.GetNode().Layer() ||
+        !renderer._detailLevels.empty())
+        return false;
+    const double travel = _viewTravel - outside.travel;
+    const double nearer = (_viewTurn - outside.turn) * (outside.reach + travel) + (_viewShift - outside.shift);
+    return nearer + REACH_SLACK_SHARE * travel < outside.margin && renderer.StillBoundsVersion() == outside.bounds;
+}
+
+void RendererSet::NoteOutside(Renderer& renderer, std::span<const View> views, uint64_t asked, uint32_t boundsVersion) {
+    // The levels of detail read the transforms of nodes of their own, which are left as they are.
+    if (renderer._isSeenOffItsLayer || boundsVersion == 0 || !renderer._detailLevels.empty()) return;
+    const Bounds bounds = renderer.WorldBounds();
+    if (bounds.IsEmpty()) return;
+    // As `View::Contains` measures it.
+    const Vec3 center = (bounds.min + bounds.max) * 0.5f, halfSize = (bounds.max - bounds.min) * 0.5f;
+    float margin = std::numeric_limits<float>::infinity(), reach = 0;
+    for (; asked != 0; asked &= asked - 1) {
+        const View& view = views[std::countr_zero(asked)];
+        float beyond = -std::numeric_limits<float>::infinity();
+        for (size_t i = 0; i < view.planes.size(); ++i) {
+            const float inside = view.planes[i].SignedDistance(center) + Dot(view.planeSpans[i], halfSize);
+            beyond = std::max(beyond, -inside);
+        }
+        margin = std::min(margin, beyond);
+        reach = std::max(reach, Length(glm::abs(center - view.position) + halfSize));
+    }
+    if (!(margin > 0 && reach < std::numeric_limits<float>::infinity())) return;
+    renderer._outside = {
+        .views = _viewsVersion,
+        .bounds = boundsVersion,
+        .layer = renderer.GetNode().Layer(),
+        .margin = margin - REACH_SLACK_M - REACH_SLACK_SHARE * (Length(center) + Length(halfSize) + reach),
+        .reach = reach * (1 + REACH_SLACK_SHARE),
+        .turn = _viewTurn,
+        .shift = _viewShift,
+        .travel = _viewTravel,
+    };
 }
 
 void RendererSet::ReportVisibility(const std::vector<Ref<Camera>>& cameras) {
@@ -179,10 +238,14 @@ void RendererSet::ReportVisibility(const std::vector<Ref<Camera>>& cameras) {
         if (!isMasked) return std::ranges::any_of(views, [&](const View& view) { return renderer.IsSeenFrom(view); });
         const uint64_t asked = renderer._isSeenOffItsLayer ? allViews : viewsOfLayer[renderer.GetNode().Layer() & 31];
         if (asked == 0 || IsStillUnseen(renderer)) return false;
+        // A still renderer wholly outside a plane of each view stays so until the views have turned or moved enough.
+        if (IsStillOutside(renderer)) return false;
         for (uint64_t left = asked; left != 0; left &= left - 1) {
             if (renderer.IsSeenFrom(views[std::countr_zero(left)])) return true;
         }
-        NoteUnseen(renderer, views, asked);
+        const uint32_t boundsVersion = renderer.StillBoundsVersion();
+        NoteUnseen(renderer, views, asked, boundsVersion);
+        NoteOutside(renderer, views, asked, boundsVersion);
         return false;
     };
 

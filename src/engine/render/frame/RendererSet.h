@@ -45,12 +45,16 @@ private:
         LayerSet layers;
         std::array<float, Layers::COUNT> cullDistances;
         Vec3 position;
+        std::array<Plane, 6> planes;
     };
 
     void Watch(Renderer& renderer);
     void FollowViews(std::span<const View> views);
     bool IsStillUnseen(const Renderer& renderer) const;
-    void NoteUnseen(Renderer& renderer, std::span<const View> views, uint64_t asked);
+    /// `boundsVersion` is the renderer's `StillBoundsVersion`.
+    void NoteUnseen(Renderer& renderer, std::span<const View> views, uint64_t asked, uint32_t boundsVersion);
+    bool IsStillOutside(const Renderer& renderer) const;
+    void NoteOutside(Renderer& renderer, std::span<const View> views, uint64_t asked, uint32_t boundsVersion);
 
     std::vector<Renderer*> _renderers;
     std::vector<Ref<Renderer>> _watched;
@@ -58,6 +62,11 @@ private:
     std::vector<ViewReach> _lastViews;
     uint32_t _viewsVersion = 0;  ///< Changes whenever a view is added, removed, or sees other layers or as far.
     double _viewTravel = 0;      ///< Metres: in each report, the most that a view had moved, added up.
+    /// In each report, the most that the normal of a view's plane had changed by, added up: how far a point comes
+    /// nearer a plane for each metre that it lies from the view.
+    double _viewTurn = 0;
+    /// Metres: in each report, the most that a view's own position had come nearer one of its planes, added up.
+    double _viewShift = 0;
     std::vector<Instances> _instances;
     std::vector<Mat4> _matrices;
 };
