@@ -11,6 +11,8 @@ namespace {
 
 /// Metres.
 constexpr float RAY_HEIGHT = 0.6f, NOSE_INSET = 0.15f, STANDING_RANGE = 20;
+/// Of the obstacles that a car's rays remember.
+constexpr size_t MOST_KNOWN = 32;
 
 }  // namespace
 
@@ -88,9 +90,22 @@ void CarAICollisionSensor::UpdateSensors() {
 void CarAICollisionSensor::UpdateObstacles(Sensor& sensor, const Ray& ray, std::span<const RayHit> hits) {
     sensor.obstacles.clear();
     for (const RayHit& hit : hits) {
-        if (const auto obstacle = hit.collider->Get<CarAICollisionObstacle>())
-            sensor.obstacles.push_back({obstacle, hit, ray});
+        if (auto obstacle = ObstacleOf(hit.collider)) sensor.obstacles.push_back({std::move(obstacle), hit, ray});
     }
+}
+
+Ref<CarAICollisionObstacle> CarAICollisionSensor::ObstacleOf(const Ref<Collider>& collider) {
+    for (const KnownObstacle& known : _known) {
+        if (known.collider && known.collider == collider && known.obstacle) return known.obstacle;
+    }
+    Ref<CarAICollisionObstacle> obstacle = collider->Get<CarAICollisionObstacle>();
+    if (!obstacle) return obstacle;
+    std::erase_if(_known, [&](const KnownObstacle& known) {
+        return !known.obstacle || !known.collider || known.collider == collider;
+    });
+    if (_known.size() >= MOST_KNOWN) _known.erase(_known.begin());
+    _known.push_back({collider, obstacle});
+    return obstacle;
 }
 
 }  // namespace vantrel

@@ -66,7 +66,9 @@ private:
     void OnStart() override;
     void OnFrame() override { UpdateSensors(); }
 
-    static void UpdateObstacles(Sensor& sensor, const Ray& ray, std::span<const RayHit> hits);
+    void UpdateObstacles(Sensor& sensor, const Ray& ray, std::span<const RayHit> hits);
+    /// As `collider.Get<CarAICollisionObstacle>()`.
+    Ref<CarAICollisionObstacle> ObstacleOf(const Ref<Collider>& collider);
 
     Ref<CarPhysics> _car;
     Bounds _origCarBounds;
@@ -75,6 +77,13 @@ private:
     std::vector<Ray> _rays;
     std::vector<float> _lengths;
     std::vector<std::vector<RayHit>> _hits;
+    /// The obstacles of colliders that the rays met before. A component that is added comes after those there, so one
+    /// that is still there is still the first of its class.
+    struct KnownObstacle {
+        Ref<Collider> collider;
+        Ref<CarAICollisionObstacle> obstacle;
+    };
+    std::vector<KnownObstacle> _known;
 };
 
 }  // namespace vantrel

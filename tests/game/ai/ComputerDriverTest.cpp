@@ -121,6 +121,13 @@ TEST_F(ComputerDriver, SeesACarAlongsideOnlyWithTheRearwardRayOnThatFlank) {
         for (const auto& ray : sensor.sensors) {
             for (const auto& seen : ray.obstacles) EXPECT_FALSE(seen.obstacle->GetNode().IsWithin(car.GetNode()));
         }
+        // Another obstacle on the same collider is seen once the first is gone.
+        Node& holder = hits[0].obstacle->GetNode();
+        hits[0].obstacle->DestroyNow();
+        CarAICollisionObstacle& replacement = holder.Add<CarAICollisionObstacle>();
+        game.RunFrames(1);
+        ASSERT_EQ(hits.size(), 1) << side;
+        EXPECT_TRUE(hits[0].obstacle == &replacement);
         other.GetNode().DestroyNow();
     }
 }
