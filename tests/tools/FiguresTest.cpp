@@ -1,3 +1,4 @@
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -43,7 +44,8 @@ TEST(MemoryFigures, RiseAlongTheLineThroughTheLowestOfEachRunOfRounds) {
         {"a leak in every fourth round",
          [] {
              std::vector<double> figures = Rounds(170'000, 0, 2'000);
-             for (size_t round = 0; round < figures.size(); ++round) figures[round] += 2'000.0 * (round / 4);
+             for (size_t round = 0; round < figures.size(); ++round)
+                 figures[round] += 2'000.0 * std::floor(static_cast<double>(round) / 4);
              return figures;
          }(),
          true},
