@@ -21,7 +21,7 @@ struct Rim {
     float crown = 0.35f;  ///< How rounded the spokes are shaded.
     std::string wallSlot = "Paint", lipSlot = "Paint";
     int nuts = 5;
-    int triangles = 320;  ///< Of the face.
+    int triangles = 240;  ///< Of the face.
     Value paint1, paint2;
 
     ModelNode Build() const;
