@@ -47,14 +47,14 @@ Mat4 Camera::ProjectionMatrix() const {
     return glm::perspectiveLH_NO(Clamp(fieldOfView, 0.01f, 179.f) * DEG_TO_RAD, Aspect(), nearClip, farClip);
 }
 
-Vec3 Camera::WorldToView(Vec3 point) const {
-    const Vec3 local = TransformPoint(ViewMatrix(), point);
-    const Vec4 clip = ProjectionMatrix() * Vec4(local, 1);
-    return {clip.w == 0 ? Vec2(0.5f) : Vec2(clip) / clip.w * 0.5f + 0.5f, local.z};
+Camera::Projector Camera::Projection() const {
+    return {ViewMatrix(), ProjectionMatrix(), PixelSize()};
 }
 
-Vec3 Camera::WorldToScreen(Vec3 point) const {
-    return WorldToView(point) * Vec3(PixelSize(), 1);
+Vec3 Camera::Projector::ToView(Vec3 point) const {
+    const Vec3 local = TransformPoint(view, point);
+    const Vec4 clip = projection * Vec4(local, 1);
+    return {clip.w == 0 ? Vec2(0.5f) : Vec2(clip) / clip.w * 0.5f + 0.5f, local.z};
 }
 
 Ray Camera::RayThroughView(Vec2 place) const {

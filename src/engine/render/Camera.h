@@ -72,9 +72,18 @@ public:
     Mat4 ProjectionMatrix() const;
 
     /// x and y from 0 to 1 across the view, from the bottom left; z in metres ahead of the camera.
-    Vec3 WorldToView(Vec3 point) const;
+    Vec3 WorldToView(Vec3 point) const { return Projection().ToView(point); }
     /// The same with x and y in pixels.
-    Vec3 WorldToScreen(Vec3 point) const;
+    Vec3 WorldToScreen(Vec3 point) const { return Projection().ToScreen(point); }
+    /// The matrices worked out once, for placing many points while the camera stays where it is.
+    struct Projector {
+        Mat4 view, projection;
+        Vec2 pixels;
+
+        Vec3 ToView(Vec3 point) const;
+        Vec3 ToScreen(Vec3 point) const { return ToView(point) * Vec3(pixels, 1); }
+    };
+    Projector Projection() const;
     /// It starts on the near plane.
     Ray RayThroughView(Vec2 place) const;
     Ray RayThroughScreen(Vec2 pixel) const { return RayThroughView(pixel / Vec2(PixelSize())); }

@@ -1,5 +1,8 @@
 #include "game/missions/display/UIOpponentInfo.h"
 
+#include <optional>
+#include <span>
+
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
@@ -22,31 +25,36 @@ constexpr float FADE_PER_SECOND = 3;
 /// Canvas units between two labels that have been moved apart, and beside the lettering.
 constexpr float LABEL_GAP = 4, LETTERING_PADDING = 8;
 
-bool Covers(const Rect& box, const std::vector<Rect>& others) {
-    return std::ranges::any_of(others, [&](const Rect& other) { return !box.Intersection(other).IsEmpty(); });
-}
+/// The shortest move that uncovers the box from the labels and the sign: aside, by at most its width and that of the
+/// sign, or else up above all the labels, or else, when that would be over the sign, down below them all.
+Vec2 ClearOf(const Rect& box, std::span<const Rect> labels, const Rect& sign, float gap) {
+    const bool hasSign = !sign.IsEmpty();
+    const auto covers = [&](const Rect& moved) {
+        const auto meets = [&](const Rect& other) { return !moved.Intersection(other).IsEmpty(); };
+        return std::ranges::any_of(labels, meets) || (hasSign && meets(sign));
+    };
+    if (!covers(box)) return Vec2(0);
 
-/// The shortest move that uncovers the box: aside, by at most its width and that of the sign, or else up above all the
-/// others, or else, when that would be over the sign, down below them all.
-Vec2 ClearOf(const Rect& box, std::vector<Rect> others, const Rect& sign, float gap) {
-    const size_t labels = others.size();
-    if (!sign.IsEmpty()) others.push_back(sign);
-    if (!Covers(box, others)) return Vec2(0);
-    std::vector<Vec2> moves;
-    moves.reserve(2 * others.size());
-    for (const Rect& other : others) {
-        moves.emplace_back(other.max.x + gap - box.min.x, 0);
-        moves.emplace_back(other.min.x - gap - box.max.x, 0);
-    }
-    const float reach = box.Width() + (sign.IsEmpty() ? 0 : sign.Width());
-    std::erase_if(
-        moves, [&](Vec2 move) { return std::abs(move.x) > reach || Covers({box.min + move, box.max + move}, others); });
-    if (!moves.empty()) return *std::ranges::min_element(moves, {}, [](Vec2 move) { return std::abs(move.x); });
+    // The first of the shortest moves aside, trying each label and then the sign, to its right and then to its left.
+    const float reach = box.Width() + (hasSign ? sign.Width() : 0);
+    std::optional<Vec2> aside;
+    const auto tryAside = [&](const Rect& other) {
+        for (const float x : {other.max.x + gap - box.min.x, other.min.x - gap - box.max.x}) {
+            const Vec2 move(x, 0);
+            if (std::abs(x) > reach || covers({box.min + move, box.max + move})) continue;
+            if (!aside || std::abs(x) < std::abs(aside->x)) aside = move;
+        }
+    };
+    for (const Rect& other : labels) tryAside(other);
+    if (hasSign) tryAside(sign);
+    if (aside) return *aside;
+
     float top = box.max.y, bottom = box.min.y;
-    for (size_t i = 0; i < labels; ++i) top = std::max(top, others[i].max.y);
+    for (const Rect& other : labels) top = std::max(top, other.max.y);
     const Vec2 up{0, top + gap - box.min.y};
     if (Rect{box.min + up, box.max + up}.Intersection(sign).IsEmpty()) return up;
-    for (const Rect& other : others) bottom = std::min(bottom, other.min.y);
+    for (const Rect& other : labels) bottom = std::min(bottom, other.min.y);
+    if (hasSign) bottom = std::min(bottom, sign.min.y);
     return {0, bottom - gap - box.max.y};
 }
 
@@ -195,11 +203,10 @@ void UIOpponentInfoContainer::SpreadOverlappingLabels() {
         Ref<UIOpponentInfo> info;
         Rect box;  ///< Moving one label leaves the others where they are.
     };
-    const std::vector<Ref<Node>> children = root->Children();
     std::vector<Shown> shown;
-    shown.reserve(children.size());
-    for (const Ref<Node>& child : children) {
-        const Ref<UIOpponentInfo> info = child->Get<UIOpponentInfo>();
+    shown.reserve(static_cast<size_t>(root->ChildCount()));
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        const Ref<UIOpponentInfo> info = root->Child(i).Get<UIOpponentInfo>();
         if (!info) continue;
         if (const Rect box = info->Lettering(); !box.IsEmpty()) shown.push_back({info->DistanceToPlayer(), info, box});
     }

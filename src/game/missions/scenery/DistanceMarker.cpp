@@ -47,13 +47,14 @@ void DistanceMarker::OnFrame() {
 Rect DistanceMarker::Lettering() const {
     const Ref<Camera> camera = GameCamera::instance ? GameCamera::instance->camera : nullptr;
     if (!camera || !GetNode().IsActive() || group->alpha < LEAST_SHOWN_ALPHA) return {};
+    const Camera::Projector projector = camera->Projection();
     std::optional<Rect> box;
     for (const Ref<Label>& label : {textLabel, textDistance}) {
         const Rect local = label->Placed().bounds;
         const Mat4& matrix = label->GetNode().WorldMatrix();
         for (const Vec2 corner :
              {local.min, Vec2(local.max.x, local.min.y), Vec2(local.min.x, local.max.y), local.max}) {
-            const Vec3 pixel = camera->WorldToScreen(Vec3(matrix * Vec4(corner, 0, 1)));
+            const Vec3 pixel = projector.ToScreen(Vec3(matrix * Vec4(corner, 0, 1)));
             if (pixel.z <= camera->nearClip) return {};
             box = box ? Rect{glm::min(box->min, Vec2(pixel)), glm::max(box->max, Vec2(pixel))}
                       : Rect{Vec2(pixel), Vec2(pixel)};
