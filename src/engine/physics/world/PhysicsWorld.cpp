@@ -259,11 +259,18 @@ void PhysicsWorld::CastRays(std::span<const Ray> rays, std::span<const float> ma
                             const std::function<void(size_t ray, const RayHit&)>& onHit) {
     // What a ray hits lies within the bounds of its way, and so within these.
     constexpr float LONGEST_RAY = 1e6f, MARGIN = 0.01f;
+    // Whether each of the first rays can hit anything, as a bit: a bundle is mostly a few rays.
+    constexpr size_t NOTED_RAYS = 64;
+    uint64_t castable = 0;
+    const auto canHit = [&](size_t i) {
+        return i < NOTED_RAYS ? (castable >> i & 1) != 0 : CanHit(rays[i], maxDistances[i]);
+    };
     Bounds region;
     for (size_t i = 0; i < rays.size(); ++i) {
-        if (CanHit(rays[i], maxDistances[i]))
-            region.Include(
-                Swept({rays[i].origin, rays[i].origin}, rays[i].direction * std::min(maxDistances[i], LONGEST_RAY)));
+        if (!CanHit(rays[i], maxDistances[i])) continue;
+        if (i < NOTED_RAYS) castable |= uint64_t(1) << i;
+        region.Include(
+            Swept({rays[i].origin, rays[i].origin}, rays[i].direction * std::min(maxDistances[i], LONGEST_RAY)));
     }
     if (region.IsEmpty()) return;
     ApplyChanges();
@@ -280,7 +287,7 @@ void PhysicsWorld::CastRays(std::span<const Ray> rays, std::span<const float> ma
     reaches.reserve(candidates.size());
     for (const PlacedCollider* collider : candidates) reaches.push_back(ReachOf(*collider));
     for (size_t i = 0; i < rays.size(); ++i) {
-        if (!CanHit(rays[i], maxDistances[i])) continue;
+        if (!canHit(i)) continue;
         const Way way(rays[i], maxDistances[i]);
         for (size_t k = 0; k < candidates.size(); ++k) {
             if (!way.Meets(reaches[k])) continue;
