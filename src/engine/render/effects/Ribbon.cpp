@@ -2,6 +2,7 @@
 
 #include "engine/render/assets/Mesh.h"
 #include "engine/render/frame/DrawList.h"
+#include "engine/render/frame/View.h"
 
 namespace vantrel {
 
@@ -27,6 +28,7 @@ void Ribbon::Collect(DrawList& list) {
         lengths.push_back(lengths.back() + Distance(WorldPoint(i - 1), WorldPoint(i)));
 
     static const Mesh::Indices QUAD{0, 2, 3, 0, 3, 1};
+    const View& view = list.GetView();
     for (size_t i = 0; i < points.size(); ++i) {
         const Vec3 point = WorldPoint(i);
         const Vec3 along = Normalize(WorldPoint(std::min(i + 1, points.size() - 1)) - point) +
@@ -40,14 +42,24 @@ void Ribbon::Collect(DrawList& list) {
             _mesh->colors.push_back(gradient.Evaluate(share));
             _mesh->uvs.emplace_back(mapping == Mapping::Tile ? lengths[i] : share, across);
         }
-        if (i > 0) _mesh->AppendTriangles(0, QUAD, static_cast<uint32_t>(2 * (i - 1)));
+        // A long line, such as a road's on the map, mostly lies outside the view, and the device would still set up
+        // each of its pieces.
+        if (i > 0 && view.Contains(PieceBounds(2 * (i - 1)))) {
+            _mesh->AppendTriangles(0, QUAD, static_cast<uint32_t>(2 * (i - 1)));
+        }
     }
     if (capVertices > 0) {
         const auto last = static_cast<uint32_t>(_mesh->positions.size() - 1);
         AddCap(1, 0);
         AddCap(last - 1, last);
     }
-    list.Add(*this, *_mesh, {}, _mesh->LocalBounds());
+    if (_mesh->TriangleCount() > 0) list.Add(*this, *_mesh, {}, _mesh->LocalBounds());
+}
+
+Bounds Ribbon::PieceBounds(uint32_t firstVertex) const {
+    Bounds bounds;
+    for (uint32_t vertex = firstVertex; vertex < firstVertex + 4; ++vertex) bounds.Include(_mesh->positions[vertex]);
+    return bounds;
 }
 
 void Ribbon::AddCap(uint32_t fromVertex, uint32_t toVertex) {

@@ -36,6 +36,8 @@ public:
 
 private:
     Vec3 WorldPoint(size_t index) const;
+    /// Of the quad between the two pairs of vertices from `firstVertex` on.
+    Bounds PieceBounds(uint32_t firstVertex) const;
     void AddCap(uint32_t fromVertex, uint32_t toVertex);
 
     std::shared_ptr<Mesh> _mesh;
