@@ -9,7 +9,7 @@ namespace {
 constexpr int PATIENCE = 1000;
 /// However flat it is, a patch splits when the camera is within this share of its width, as light and grain are held
 /// by its vertices.
-constexpr float NEAR_SHARE = 0.35f;
+constexpr float NEAR_SHARE = 0.15f;
 
 constexpr uint32_t NO_VERTEX = std::numeric_limits<uint32_t>::max();
 
