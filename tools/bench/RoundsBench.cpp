@@ -87,7 +87,7 @@ const Counter COUNTERS[] = {
     {"rigid_bodies", [] { return long{RigidBody::LiveCount()}; }, Counter::Kind::Objects},
     // Each with its vertex array and its two buffers.
     {"gpu_meshes", [] { return long{GpuMesh::LiveCount()}; }, Counter::Kind::Objects},
-    // Those of render targets with their framebuffers.
+    // Those of render targets with their framebuffers, and those whose storage waits for another of its kind.
     {"gpu_textures", [] { return long{GpuTexture::LiveCount()}; }, Counter::Kind::Objects},
     {"render_targets", [] { return long{RenderTarget::LiveCount()}; }, Counter::Kind::Objects},
     {"gpu_shaders", [] { return long{GpuShader::LiveCount()}; }, Counter::Kind::Objects},
@@ -106,6 +106,8 @@ const Counter COUNTERS[] = {
          return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
      },
      Counter::Kind::Memory},
+    // Of the textures that wait, which the allocated figure counts.
+    {"gpu_spare_kb", [] { return static_cast<long>(GpuStore::SpareBytes() / 1024); }, Counter::Kind::Memory},
     // Freed, and kept by the allocator for later.
     {"allocator_free_kb", [] { return static_cast<long>(mallinfo2().fordblks / 1024); }, Counter::Kind::Memory},
 };

@@ -1,6 +1,7 @@
 #include "engine/content/Assets.h"
 #include "engine/render/CommandList.h"
 #include "engine/render/frame/RenderSystem.h"
+#include "engine/render/gl/GpuObjects.h"
 #include "tests/engine/render/RenderTest.h"
 #include "tools/playtest/Pictures.h"
 
@@ -207,4 +208,69 @@ TEST_F(Targets, EachShownFrameShowsTheWindowOnePictureAndAHiddenOneNone) {
     EXPECT_EQ(game.PresentedCount() - before, 3);
 }
 
+namespace {
+
+class Storage : public Targets {
+protected:
+    static GLuint NameOf(const Texture& texture) { return static_cast<GpuTexture&>(*texture.gpu.object).name; }
+    GLuint Filled(const std::shared_ptr<RenderTarget>& target) {
+        camera.AddCommands(Camera::Stage::BeforeScene, std::make_shared<CommandList>(Filling(target, RED)));
+        game.RunShownFrame();
+        camera.RemoveAllCommands();
+        return NameOf(*target);
+    }
+    /// Lets the renderer find that what was dropped is gone.
+    void Forget() {
+        for (int frame = 0; frame < 2; ++frame) game.RunShownFrame();
+    }
+};
+
+TEST_F(Storage, ADeletedTargetsStorageGoesClearedToTheNextOfItsLayoutAndIsLetGoAfterAWhile) {
+    const RenderTarget::Layout layouts[] = {
+        {{8, 8}}, {{8, 8}, RenderTarget::Planes::ColorAndDepth, 4}, {{8, 8}, RenderTarget::Planes::Depth}};
+    for (const RenderTarget::Layout& layout : layouts) {
+        SCOPED_TRACE(fmt::format("planes {}, samples {}", static_cast<int>(layout.planes), layout.samples));
+        auto first = std::make_shared<RenderTarget>(layout);
+        const GLuint name = Filled(first);
+        first = nullptr;
+        Forget();
+        const int kept = GpuTexture::LiveCount();
+
+        auto other = std::make_shared<RenderTarget>(RenderTarget::Layout{{16, 8}, layout.planes, layout.samples});
+        auto second = std::make_shared<RenderTarget>(layout);
+        EXPECT_NE(Filled(other), name);
+        if (layout.planes != RenderTarget::Planes::Depth) {
+            // Reading it is what first asks the device for it.
+            const Color middle = Middle(*second);
+            EXPECT_EQ(NameOf(*second), name);
+            EXPECT_EQ(middle.a, 0);
+        }
+        EXPECT_EQ(Filled(second), name);
+        EXPECT_EQ(GpuTexture::LiveCount(), kept + 1);
+
+        other = second = nullptr;
+        for (uint64_t frame = 0; frame <= GpuStore::SPARE_PATIENCE_ROUNDS; ++frame) game.RunShownFrame();
+        EXPECT_EQ(GpuTexture::LiveCount(), kept - 1);
+    }
+}
+
+TEST_F(Storage, APictureTakesOnlyTheStorageOfOneOfItsSizeAndFormatAndShowsItsOwnPixels) {
+    MeshRenderer& quad = AddQuad(Color::WHITE, {0, 0, 5}, Vec3(10));
+    const auto show = [&](std::shared_ptr<Texture> texture) {
+        quad.GetMaterial()->Set(Material::MAIN_TEXTURE, texture);
+        const Color seen = SeenAt({0, 0, 5});
+        return std::pair(NameOf(*texture), seen);
+    };
+
+    const GLuint name = show(std::make_shared<Texture>(Image({4, 4}, GREEN))).first;
+    quad.GetMaterial()->Set(Material::MAIN_TEXTURE, std::shared_ptr<Texture>());
+    Forget();
+    EXPECT_NE(show(std::make_shared<ByteTexture>(Int2(4, 4))).first, name);
+    EXPECT_NE(show(std::make_shared<Texture>(Image({4, 2}, BLUE))).first, name);
+    const auto [reused, seen] = show(std::make_shared<Texture>(Image({4, 4}, BLUE)));
+    EXPECT_EQ(reused, name);
+    EXPECT_TRUE(IsColor(seen, BLUE));
+}
+
+}  // namespace
 }  // namespace vantrel

@@ -267,7 +267,7 @@ void Gpu::SetState(const Job& job, const DrawItem& item) {
 }
 
 GpuTexture& Gpu::Refreshed(const Texture& texture) {
-    GpuTexture& copy = _store.In<GpuTexture>(texture.gpu);
+    GpuTexture& copy = _store.TextureIn(texture);
     copy.Refresh(texture);
     return copy;
 }

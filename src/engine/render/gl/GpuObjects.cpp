@@ -70,14 +70,58 @@ bool IsSoftwareRasteriser() {
 
 GpuStore::~GpuStore() {
     for (const std::shared_ptr<GpuObject>& object : _objects) object->isLost = true;
+    for (const Spare& spare : _spares) spare.texture->isLost = true;
+    _allSpareBytes -= _spareBytes;
+}
+
+GpuTexture& GpuStore::TextureIn(const Texture& texture) {
+    const GpuSlot& slot = texture.gpu;
+    if (slot.object && !slot.object->isLost) return static_cast<GpuTexture&>(*slot.object);
+
+    const GpuTexture::Storage storage = GpuTexture::Storage::Of(texture);
+    const auto spare =
+        std::ranges::find_if(_spares, [&](const Spare& spare) { return spare.texture->GetStorage() == storage; });
+    if (spare == _spares.end()) return In<GpuTexture>(slot);
+    std::shared_ptr<GpuTexture> copy = std::move(spare->texture);
+    _spares.erase(spare);
+    CountSpare(*copy, -1);
+    copy->Reuse();
+    slot.object = _objects.emplace_back(copy);
+    return *copy;
 }
 
 void GpuStore::DeleteUnused() {
-    std::erase_if(_objects, [](const std::shared_ptr<GpuObject>& object) {
+    ++_round;
+    std::erase_if(_objects, [&](const std::shared_ptr<GpuObject>& object) {
         if (object.use_count() > 1) return false;
-        object->Delete();
+        auto texture = std::dynamic_pointer_cast<GpuTexture>(object);
+        if (texture && texture->GetStorage()) {
+            CountSpare(*texture, 1);
+            _spares.push_back({std::move(texture), _round});
+        } else {
+            object->Delete();
+        }
         return true;
     });
+
+    size_t expired = 0;
+    while (expired < _spares.size() && _spares[expired].round + SPARE_PATIENCE_ROUNDS <= _round) ++expired;
+    DeleteSpares(expired);
+    while (_spareBytes > SPARE_BYTES) DeleteSpares(1);
+}
+
+void GpuStore::DeleteSpares(size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        CountSpare(*_spares[i].texture, -1);
+        _spares[i].texture->Delete();
+    }
+    _spares.erase(_spares.begin(), _spares.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void GpuStore::CountSpare(const GpuTexture& texture, int sign) {
+    const size_t bytes = texture.GetStorage()->Bytes();
+    _spareBytes = sign > 0 ? _spareBytes + bytes : _spareBytes - bytes;
+    _allSpareBytes = sign > 0 ? _allSpareBytes + bytes : _allSpareBytes - bytes;
 }
 
 InstanceData InstanceData::Of(const Mat4& matrix, Color tint) {
@@ -177,6 +221,30 @@ void GpuMesh::Delete() {
     glDeleteBuffers(1, &_indices);
 }
 
+GpuTexture::Storage GpuTexture::Storage::Of(const Texture& texture) {
+    Storage storage{.size = texture.Size(), .hasMipmaps = texture.filter == Texture::Filter::Mipmaps};
+    if (dynamic_cast<const ByteTexture*>(&texture)) storage.format = GL_R8;
+    if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) storage.target = target->GetLayout();
+    return storage;
+}
+
+size_t GpuTexture::Storage::Bytes() const {
+    const size_t pixels = static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
+    size_t bytes = pixels * (format == GL_R8 ? 1 : 4);
+    if (hasMipmaps) bytes += bytes / 3;
+    if (target && target->planes != RenderTarget::Planes::Depth) {
+        const size_t samples = target->samples > 1 ? static_cast<size_t>(target->samples) : 0;
+        bytes += pixels * 4 * samples;
+        if (target->planes == RenderTarget::Planes::ColorAndDepth) bytes += pixels * 4 * std::max<size_t>(samples, 1);
+    }
+    return bytes;
+}
+
+void GpuTexture::Reuse() {
+    version = 0;
+    _isReused = true;
+}
+
 void GpuTexture::Refresh(const Texture& texture) {
     const auto* byteTexture = dynamic_cast<const ByteTexture*>(&texture);
     const Int2 changedRows = byteTexture ? byteTexture->TakeChangedRows() : Int2();
@@ -187,12 +255,21 @@ void GpuTexture::Refresh(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
     const bool isWhole = std::exchange(version, texture.gpu.version) != texture.gpu.version;
     _size = texture.Size();
+    if (isWhole) _storage = Storage::Of(texture);
 
     if (byteTexture) {
         if (isWhole) glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _size.x, _size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         UploadRows(*byteTexture, isWhole ? Int2(0, _size.y) : changedRows);
     } else if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) {
-        if (!framebuffer) CreatePlanes(target->GetLayout());
+        if (!framebuffer) {
+            CreatePlanes(target->GetLayout());
+        } else if (std::exchange(_isReused, false)) {
+            ClearPlanes();
+            if (target->GetLayout().planes == RenderTarget::Planes::Depth) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+                SetSampling(Texture({}, Texture::Filter::Nearest, Texture::Edge::Clamp));
+            }
+        }
         if (target->GetLayout().planes == RenderTarget::Planes::Depth) return;
     } else if (const auto* file = dynamic_cast<const FileTexture*>(&texture)) {
         const Image pixels = file->TakePixels();
@@ -239,9 +316,20 @@ void GpuTexture::CreatePlanes(const RenderTarget::Layout& layout) {
         Log::Error("The device cannot draw into a target of {}x{} pixels", _size.x, _size.y);
     }
 
+    ClearPlanes();
+    glBindFramebuffer(GL_FRAMEBUFFER, outer);
+}
+
+void GpuTexture::ClearPlanes() const {
+    const GLint outer = IntegerState(GL_DRAW_FRAMEBUFFER_BINDING);
+    GLboolean writesDepth = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &writesDepth);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (IsMultisampled()) Resolve();
+    glDepthMask(writesDepth);
     glBindFramebuffer(GL_FRAMEBUFFER, outer);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,9 +31,18 @@ public:
     virtual void Delete() = 0;
 };
 
-/// Makes the copies, and deletes those whose assets are gone.
+class GpuTexture;
+
+/// Makes the copies, and deletes those whose assets are gone. The storage of a texture that is gone is kept for a
+/// while, and handed to the next texture of the same size and format: a scene that is loaded again soon after it was
+/// left, or the next of the same stage, asks for the same textures, and a driver may hold on to the memory of those
+/// that were deleted until it reuses whatever last drew with them.
 class GpuStore {
 public:
+    /// Rounds, of about one frame each, for which a deleted texture's storage waits, and the most that waits.
+    static constexpr uint64_t SPARE_PATIENCE_ROUNDS = 600;
+    static constexpr size_t SPARE_BYTES = 96 << 20;
+
     GpuStore() = default;
     GpuStore(const GpuStore&) = delete;
     GpuStore& operator=(const GpuStore&) = delete;
@@ -44,7 +54,11 @@ public:
         return static_cast<T&>(*slot.object);
     }
 
+    /// The copy of `texture`, which takes the storage of a deleted one of the same size and format where there is one.
+    GpuTexture& TextureIn(const Texture& texture);
     void DeleteUnused();
+    /// Of the storage that waits, in all stores; it is counted among the live textures too.
+    static size_t SpareBytes() { return _allSpareBytes; }
 
     template <class T, class Function>
     void ForEach(Function function) {
@@ -54,7 +68,21 @@ public:
     }
 
 private:
+    struct Spare {
+        std::shared_ptr<GpuTexture> texture;
+        uint64_t round;  ///< When its texture went.
+    };
+
+    /// The oldest `count`.
+    void DeleteSpares(size_t count);
+    /// Adds the bytes of one that begins to wait, with a `sign` of 1, or takes away those of one that ends.
+    void CountSpare(const GpuTexture& texture, int sign);
+
     std::vector<std::shared_ptr<GpuObject>> _objects;
+    std::vector<Spare> _spares;  ///< The oldest first.
+    size_t _spareBytes = 0;
+    uint64_t _round = 0;
+    static inline size_t _allSpareBytes = 0;
 };
 
 /// What a draw needs to know of each copy of a mesh: the rows of its matrix, and its tint.
@@ -97,11 +125,28 @@ public:
     /// Uploads go through this unit, so that they disturb none that a shader reads.
     static constexpr GLenum UPLOAD_UNIT = GL_TEXTURE15;
 
+    /// What another texture must have in common with this one's to take its storage.
+    struct Storage {
+        Int2 size;
+        GLenum format = GL_RGBA8;
+        bool hasMipmaps = false;
+        std::optional<RenderTarget::Layout> target;
+
+        static Storage Of(const Texture& texture);
+        size_t Bytes() const;
+        bool operator==(const Storage&) const = default;
+    };
+
     GLuint name = 0;
     GLuint framebuffer = 0;  ///< Of a render target: where to draw.
 
     /// Brings it up to date. The framebuffer that was bound stays so.
     void Refresh(const Texture& texture);
+    /// Empty until the first refresh.
+    const std::optional<Storage>& GetStorage() const { return _storage; }
+    /// Readies the storage of a deleted texture for another of the same kind, which it is given whole at its next
+    /// refresh, a target's planes cleared.
+    void Reuse();
     /// Averages the samples of a multisampled target into its texture.
     void Resolve() const;
     bool IsMultisampled() const { return _resolved != 0; }
@@ -111,10 +156,13 @@ public:
 
 private:
     void CreatePlanes(const RenderTarget::Layout& layout);
+    void ClearPlanes() const;
     GLuint AddRenderbuffer(GLenum attachment, GLenum format, int samples) const;
     void UploadRows(const ByteTexture& texture, Int2 rows) const;
 
     Int2 _size;
+    std::optional<Storage> _storage;
+    bool _isReused = false;
     GLuint _resolved = 0, _colorSamples = 0, _depth = 0;
 };
 
