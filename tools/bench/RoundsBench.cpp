@@ -77,8 +77,8 @@ struct Counter {
 };
 
 /// A memory figure is flat when the line through the lowest figure of each run of `FLOOR_ROUNDS` rounds rises by less
-/// than this share of its value. The driver keeps the memory of a few deleted textures and targets, a different few
-/// from round to round, which a single round's figure cannot tell from the game's own.
+/// than this share of its value. What the driver and the allocator keep comes and goes from round to round, which a
+/// single round's figure cannot tell from the game's own.
 constexpr double MEMORY_TOLERANCE = 0.02;
 constexpr size_t FLOOR_ROUNDS = 5;
 
