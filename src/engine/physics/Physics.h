@@ -45,6 +45,15 @@ private:
     Triggers _triggers = Triggers::Skip;
     std::vector<PlacedCollider*> _scenery;  ///< That the filter passes, in the order of enabling.
     std::vector<NearbyParts> _parts;        ///< Of each of those.
+
+    /// What the last ray met of the scenery, which the same ray meets again while the scenery stays, as a parked
+    /// wheel's does.
+    struct SceneryHit {
+        int64_t id = 0;  ///< Of the collider.
+        RayHit hit;
+    };
+    std::optional<std::pair<Ray, float>> _lastRay;  ///< And its distance.
+    std::vector<SceneryHit> _sceneryHits;           ///< In the order of enabling.
 };
 
 /// The physical world of all loaded scenes. docs/physics.md has its rules.

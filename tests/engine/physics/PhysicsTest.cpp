@@ -612,12 +612,15 @@ nodes:
     RayNeighbourhood nearby;
     Vec3 place{-4, 1.2f, 0};
     for (int step = 0; step < 600; ++step) {
-        // Weaving to and fro at changing speeds, with a jump back now and then.
+        // Weaving to and fro at changing speeds, with a jump back now and then, and standing still for a cast or two
+        // as a parked wheel's ray does, while the changes below happen under it.
         const float speed = 0.05f + 0.6f * Saturate(step / 300.f);
-        place += Vec3(std::sin(step * 0.05f) * 0.3f, 0, speed);
+        if (step % 10 >= 2) place += Vec3(std::sin(step * 0.05f) * 0.3f, 0, speed);
         if (step == 200 || step == 450) place.z = 5;
-        // Scenery that comes, changes or goes right under the ray.
+        // Scenery that comes, changes or goes right under the ray, and a body that comes and goes.
         if (step % 50 == 10) Named("Kerb").SetPosition(place - Vec3(0, 1, 0));
+        if (step % 50 == 21) Named("Crate").SetPosition(place - Vec3(0, 0.8f, 0));
+        if (step % 50 == 22) Named("Crate").SetPosition({-2, 0.1f, 30});
         if (step % 50 == 20) Named("Kerb").SetLayer(Layers::Index("Car"));
         if (step % 50 == 30) Named("Kerb").Get<BoxCollider>()->SetEnabled(false);
         if (step % 50 == 40) Named("Kerb").Get<BoxCollider>()->SetEnabled(true);

@@ -1,5 +1,8 @@
 #include "engine/physics/world/PhysicsWorld.h"
 
+#include <array>
+#include <bit>
+
 #include "engine/content/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -131,6 +134,15 @@ ColliderTree::Kinds KindsFor(const RayFilter& filter) {
     return filter.triggers == Triggers::Include ? ColliderTree::Kinds::All : ColliderTree::Kinds::NoTriggers;
 }
 
+/// To the bit, so that a ray that is cast again finds exactly what it found before.
+bool IsSameRay(const std::pair<Ray, float>& last, const Ray& ray, float maxDistance) {
+    const auto bits = [](Vec3 v) {
+        return std::array{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+    };
+    return bits(last.first.origin) == bits(ray.origin) && bits(last.first.direction) == bits(ray.direction) &&
+           std::bit_cast<uint32_t>(last.second) == std::bit_cast<uint32_t>(maxDistance);
+}
+
 bool CanHit(const Ray& ray, float maxDistance) {
     return maxDistance > 0 && LengthSquared(ray.direction) > 0 && IsFinite(ray.origin);
 }
@@ -204,7 +216,9 @@ void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, const RayFilter& f
 
     const bool isSame =
         nearby._stamp == _scenery.Stamp() && nearby._layers == layers && nearby._triggers == filter.triggers;
-    if (!nearby._kept.Keeps(*region, REACH) || !isSame) {
+    // The same scenery, and so the same hits on it, for the same ray to the bit. Its kept boxes would stay as they are.
+    const bool isRepeated = isSame && nearby._lastRay && IsSameRay(*nearby._lastRay, ray, maxDistance);
+    if (!isRepeated && (!nearby._kept.Keeps(*region, REACH) || !isSame)) {
         if (!isSame) nearby._scenery.clear();
         _found.clear();
         _scenery.Find(nearby._kept.box, _found, KindsFor(filter));
@@ -231,19 +245,35 @@ void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, const RayFilter& f
     const auto castAt = [&](PlacedCollider& collider, NearbyParts* parts) {
         std::optional<RayHit> hit = parts ? collider.shape->Raycast(collider.pose, ray, maxDistance, *parts)
                                           : collider.shape->Raycast(collider.pose, ray, maxDistance);
-        if (!hit) return;
-        hit->collider = collider.collider;
-        onHit(*hit);
+        if (hit) hit->collider = collider.collider;
+        return hit;
     };
     // In the order of enabling, as the bodies' colliders are too.
     const std::vector<PlacedCollider*>& attached = _found;
-    for (size_t i = 0; i < nearby._scenery.size(); ++i) {
-        PlacedCollider& collider = *nearby._scenery[i];
-        if (!ColliderTree::IsFoundIn(collider, *region)) continue;
-        for (; next < attached.size() && attached[next]->id < collider.id; ++next) castAt(*attached[next], nullptr);
-        castAt(collider, &nearby._parts[i]);
+    const auto castAtAttachedBefore = [&](int64_t id) {
+        for (; next < attached.size() && attached[next]->id < id; ++next) {
+            if (const std::optional<RayHit> hit = castAt(*attached[next], nullptr)) onHit(*hit);
+        }
+    };
+    if (isRepeated) {
+        for (const RayNeighbourhood::SceneryHit& kept : nearby._sceneryHits) {
+            castAtAttachedBefore(kept.id);
+            onHit(kept.hit);
+        }
+    } else {
+        nearby._sceneryHits.clear();
+        for (size_t i = 0; i < nearby._scenery.size(); ++i) {
+            PlacedCollider& collider = *nearby._scenery[i];
+            if (!ColliderTree::IsFoundIn(collider, *region)) continue;
+            castAtAttachedBefore(collider.id);
+            if (std::optional<RayHit> hit = castAt(collider, &nearby._parts[i])) {
+                nearby._sceneryHits.push_back({collider.id, *hit});
+                onHit(*hit);
+            }
+        }
+        nearby._lastRay.emplace(ray, maxDistance);
     }
-    for (; next < attached.size(); ++next) castAt(*attached[next], nullptr);
+    castAtAttachedBefore(std::numeric_limits<int64_t>::max());
 }
 
 void PhysicsWorld::CastAtFound(const Ray& ray, float maxDistance, const std::function<void(const RayHit&)>& onHit) {
