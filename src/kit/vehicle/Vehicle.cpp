@@ -52,9 +52,11 @@ void Vehicle::Step() {
     if (!_body->IsRunning()) return;
 
     VehicleInputs effective = EffectiveInputs();
-    Chassis chassis = MakeChassis();
+    std::array<Vec3, 4> mounts;
+    for (size_t i = 0; i < wheels.size(); ++i) mounts[i] = MountOf(*wheels[i]);
+    Chassis chassis = MakeChassis(mounts);
     for (size_t i = 0; i < wheels.size(); ++i)
-        chassis.corners[i] = FindGround(*wheels[i], chassis, _groundNearWheels[i]);
+        chassis.corners[i] = FindGround(*wheels[i], mounts[i], chassis, _groundNearWheels[i]);
     chassis.MeasureGround();
 
     if (!_body->IsKinematic()) {
@@ -97,8 +99,8 @@ Vec3 Vehicle::MountOf(const SprungWheel& wheel) const {
     return position;
 }
 
-Chassis Vehicle::MakeChassis() {
-    const Vec3 diagonal = MountOf(*wheels[FrontRight]) - MountOf(*wheels[RearLeft]);
+Chassis Vehicle::MakeChassis(const std::array<Vec3, 4>& mounts) {
+    const Vec3 diagonal = mounts[FrontRight] - mounts[RearLeft];
     Chassis chassis;
     chassis.track = std::max(std::abs(diagonal.x), 0.5f);
     chassis.wheelbase = std::max(std::abs(diagonal.z), 1.f);
@@ -120,8 +122,9 @@ Chassis Vehicle::MakeChassis() {
     return chassis;
 }
 
-WheelCorner Vehicle::FindGround(SprungWheel& wheel, const Chassis& chassis, RayNeighbourhood& nearby) const {
-    const Vec3 top = chassis.pose * (MountOf(wheel) + wheel.Center() + UP * wheel.bumpTravel);
+WheelCorner Vehicle::FindGround(SprungWheel& wheel, Vec3 mount, const Chassis& chassis,
+                                RayNeighbourhood& nearby) const {
+    const Vec3 top = chassis.pose * (mount + wheel.Center() + UP * wheel.bumpTravel);
     WheelCorner corner{.wheel = &wheel, .arm = top - chassis.up * (wheel.Radius() + wheel.bumpTravel) - chassis.center};
     corner.normal = chassis.up;
     corner.drop = std::numeric_limits<float>::max();

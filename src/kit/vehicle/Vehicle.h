@@ -46,9 +46,10 @@ private:
 
     void Step();
     VehicleInputs EffectiveInputs() const;
+    /// Where the wheel's node lies in this one's space, worked out once a step.
     Vec3 MountOf(const SprungWheel& wheel) const;
-    Chassis MakeChassis();
-    WheelCorner FindGround(SprungWheel& wheel, const Chassis& chassis, RayNeighbourhood& nearby) const;
+    Chassis MakeChassis(const std::array<Vec3, 4>& mounts);
+    WheelCorner FindGround(SprungWheel& wheel, Vec3 mount, const Chassis& chassis, RayNeighbourhood& nearby) const;
     float SteerAngle(const Chassis& chassis, float steering) const;
     void TurnWheel(SprungWheel& wheel, const WheelCorner& corner, const VehicleInputs& effective) const;
 
