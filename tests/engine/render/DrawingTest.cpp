@@ -645,30 +645,57 @@ TEST_F(Drawing, ReportsAFarRendererInTheFrameItComesWithinTheCullDistance) {
     }
 }
 
-TEST_F(Drawing, ReportsAStillRendererInTheFrameItComesIntoViewHoweverTheViewChanges) {
+TEST_F(Drawing, ReportsAStillRendererInTheFrameItComesIntoViewOrLeavesItHoweverTheViewChanges) {
+    constexpr float CULL_DISTANCE = 30;
     const struct {
         const char* name;
         Vec3 quadAt;
         std::function<void(MeshRenderer& quad, int step)> move;
+        bool leaves;
     } cases[] = {
         {"camera turns",
          {0, 0, 20},
-         [&](MeshRenderer&, int step) { camera.GetNode().SetRotation(FromEuler(0, 150 - 0.7f * float(step), 0)); }},
+         [&](MeshRenderer&, int step) { camera.GetNode().SetRotation(FromEuler(0, 150 - 0.7f * float(step), 0)); },
+         false},
+        {"camera turns away",
+         {0, 0, 20},
+         [&](MeshRenderer&, int step) { camera.GetNode().SetRotation(FromEuler(0, 0.7f * float(step), 0)); },
+         true},
         {"camera slides",
          {0, 0, 20},
-         [&](MeshRenderer&, int step) { camera.GetNode().SetPosition({-40 + 0.4f * float(step), 0, 0}); }},
+         [&](MeshRenderer&, int step) { camera.GetNode().SetPosition({-40 + 0.4f * float(step), 0, 0}); },
+         true},
         {"camera backs away",
          {0, 0, 2},
-         [&](MeshRenderer&, int step) { camera.GetNode().SetPosition({0, 0, 8 - 0.1f * float(step)}); }},
-        {"field of view widens", {14, 0, 10}, [&](MeshRenderer&, int step) { camera.fieldOfView = 20 + float(step); }},
+         [&](MeshRenderer&, int step) { camera.GetNode().SetPosition({0, 0, 8 - 0.1f * float(step)}); },
+         false},
+        {"camera closes in and passes it",
+         {0, 0, 2},
+         [&](MeshRenderer&, int step) { camera.GetNode().SetPosition({0, 0, -12 + 0.1f * float(step)}); },
+         true},
+        {"camera backs out of reach",
+         {0, 0, 2},
+         [&](MeshRenderer&, int step) { camera.GetNode().SetPosition({0, 0, -0.2f * float(step)}); },
+         true},
+        {"field of view widens",
+         {14, 0, 10},
+         [&](MeshRenderer&, int step) { camera.fieldOfView = 20 + float(step); },
+         false},
+        {"field of view narrows",
+         {14, 0, 10},
+         [&](MeshRenderer&, int step) { camera.fieldOfView = 170 - 0.7f * float(step); },
+         true},
         {"quad moves",
          {0, 0, 20},
-         [](MeshRenderer& quad, int step) { quad.GetNode().SetPosition({-40 + 0.4f * float(step), 0, 20}); }},
+         [](MeshRenderer& quad, int step) { quad.GetNode().SetPosition({-40 + 0.4f * float(step), 0, 20}); },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         camera.GetNode().SetPose({}, {});
         camera.fieldOfView = 60;
+        camera.cullDistances.fill(0);
+        camera.cullDistances[0] = CULL_DISTANCE;
         MeshRenderer& quad = AddQuad(RED, c.quadAt);
         VisibilityLog& log = quad.GetNode().Add<VisibilityLog>();
         std::string expected;
@@ -681,9 +708,11 @@ TEST_F(Drawing, ReportsAStillRendererInTheFrameItComesIntoViewHoweverTheViewChan
             ASSERT_EQ(log.seen, expected) << "step " << step;
         }
         EXPECT_NE(expected.find('+'), std::string::npos);
+        EXPECT_EQ(expected.find('-') != std::string::npos, c.leaves);
         quad.GetNode().Destroy();
         game.RunFrames(1);
     }
+    camera.cullDistances.fill(0);
 }
 
 }  // namespace vantrel

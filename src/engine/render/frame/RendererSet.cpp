@@ -96,7 +96,7 @@ void RendererSet::Watch(Renderer& renderer) {
     renderer._isWatched = true;
     renderer._wasVisible = false;
     renderer._unseen = {};
-    _watched.emplace_back(renderer);
+    _watched.push_back({renderer, {}});
 }
 
 void RendererSet::FollowViews(std::span<const View> views) {
@@ -209,11 +209,57 @@ void RendererSet::NoteOutside(Renderer& renderer, std::span<const View> views, u
     };
 }
 
+bool RendererSet::IsStillSeen(const Watched& watched) const {
+    const Watched::Seen& seen = watched.seen;
+    const Renderer& renderer = *watched.renderer;
+    if (seen.views != _viewsVersion || seen.layer != renderer.GetNode().Layer() || !renderer._detailLevels.empty() ||
+        renderer.shadows == ShadowCasting::Only)
+        return false;
+    const double travel = _viewTravel - seen.travel;
+    // A point comes no nearer a plane than it may go farther from it, as `IsStillOutside` measures it.
+    const double nearer = (_viewTurn - seen.turn) * (seen.reach + travel) + (_viewShift - seen.shift);
+    return travel < seen.within && nearer + REACH_SLACK_SHARE * travel < seen.margin &&
+           renderer.StillBoundsVersion() == seen.bounds;
+}
+
+void RendererSet::NoteSeen(Watched& watched, const View& view, uint32_t boundsVersion) {
+    const Renderer& renderer = *watched.renderer;
+    if (renderer._isSeenOffItsLayer || boundsVersion == 0 || !renderer._detailLevels.empty() ||
+        renderer.shadows == ShadowCasting::Only)
+        return;
+    const Bounds bounds = renderer.WorldBounds();
+    if (bounds.IsEmpty()) return;
+    const int layer = renderer.GetNode().Layer();
+    // As `View::Sees` measures it.
+    const Vec3 center = (bounds.min + bounds.max) * 0.5f, halfSize = (bounds.max - bounds.min) * 0.5f;
+    float margin = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < view.planes.size(); ++i)
+        margin = std::min(margin, view.planes[i].SignedDistance(center) + Dot(view.planeSpans[i], halfSize));
+    const float limit = view.cullDistances[layer & 31];
+    const float within = limit <= 0 ? std::numeric_limits<float>::infinity()
+                                    : limit - Distance(bounds.ClosestPoint(view.position), view.position) -
+                                          REACH_SLACK_M - REACH_SLACK_SHARE * limit;
+    const float reach = Length(glm::abs(center - view.position) + halfSize);
+    if (!(margin > 0 && within > 0 && reach < std::numeric_limits<float>::infinity())) return;
+    watched.seen = {
+        .views = _viewsVersion,
+        .bounds = boundsVersion,
+        .layer = layer,
+        .margin = margin - REACH_SLACK_M - REACH_SLACK_SHARE * (Length(center) + Length(halfSize) + reach),
+        .within = within,
+        .reach = reach * (1 + REACH_SLACK_SHARE),
+        .turn = _viewTurn,
+        .shift = _viewShift,
+        .travel = _viewTravel,
+    };
+}
+
 void RendererSet::ReportVisibility(const std::vector<Ref<Camera>>& cameras) {
     for (size_t i = 0; i < std::min(RECONSIDERED_EACH_FRAME, _renderers.size()); ++i) {
         Watch(*_renderers[_nextToReconsider++ % _renderers.size()]);
     }
-    std::erase_if(_watched, [](const Ref<Renderer>& renderer) {
+    std::erase_if(_watched, [](const Watched& watched) {
+        const Ref<Renderer>& renderer = watched.renderer;
         return !renderer || !(renderer->_isWatched = renderer->IsRunning() && WantsVisibility(renderer->GetNode()));
     });
     if (_watched.empty()) return;
@@ -234,14 +280,20 @@ void RendererSet::ReportVisibility(const std::vector<Ref<Camera>>& cameras) {
         }
     }
     // A still renderer that was out of every view's reach stays so until the views have moved as far; it is not asked.
-    const auto isSeen = [&](Renderer& renderer) {
+    const auto isSeen = [&](Watched& watched) {
+        Renderer& renderer = *watched.renderer;
         if (!isMasked) return std::ranges::any_of(views, [&](const View& view) { return renderer.IsSeenFrom(view); });
         const uint64_t asked = renderer._isSeenOffItsLayer ? allViews : viewsOfLayer[renderer.GetNode().Layer() & 31];
         if (asked == 0 || IsStillUnseen(renderer)) return false;
         // A still renderer wholly outside a plane of each view stays so until the views have turned or moved enough.
         if (IsStillOutside(renderer)) return false;
+        // And one well inside the planes and the reach of a view stays seen until they have turned or moved enough.
+        if (IsStillSeen(watched)) return true;
         for (uint64_t left = asked; left != 0; left &= left - 1) {
-            if (renderer.IsSeenFrom(views[std::countr_zero(left)])) return true;
+            const View& view = views[std::countr_zero(left)];
+            if (!renderer.IsSeenFrom(view)) continue;
+            NoteSeen(watched, view, renderer.StillBoundsVersion());
+            return true;
         }
         const uint32_t boundsVersion = renderer.StillBoundsVersion();
         NoteUnseen(renderer, views, asked, boundsVersion);
@@ -251,10 +303,10 @@ void RendererSet::ReportVisibility(const std::vector<Ref<Camera>>& cameras) {
 
     // Nothing below can destroy a renderer before the callbacks are sent.
     std::vector<Ref<Renderer>> changed;
-    for (const Ref<Renderer>& watched : _watched) {
-        Renderer& renderer = *watched;
-        const bool isVisible = isSeen(renderer);
-        if (std::exchange(renderer._wasVisible, isVisible) != isVisible) changed.push_back(watched);
+    for (Watched& watched : _watched) {
+        Renderer& renderer = *watched.renderer;
+        const bool isVisible = isSeen(watched);
+        if (std::exchange(renderer._wasVisible, isVisible) != isVisible) changed.push_back(watched.renderer);
     }
     for (const Ref<Renderer>& renderer : changed) {
         if (!renderer) continue;

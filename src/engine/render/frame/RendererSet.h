@@ -48,8 +48,26 @@ private:
         std::array<Plane, 6> planes;
     };
 
+    /// A renderer whose node wants to know when it comes into view or leaves it.
+    struct Watched {
+        Ref<Renderer> renderer;
+        /// Within the reach and the planes of one view, while its bounds and layer stay and the views have not moved
+        /// and turned enough since to take it out.
+        struct Seen {
+            uint32_t views = 0;  ///< Of `_viewsVersion`.
+            uint32_t bounds = 0;
+            int layer = -1;
+            float margin = 0;                        ///< Metres inside the nearest plane, less what rounding may lose.
+            float within = 0;                        ///< Metres within the view's reach, less the same.
+            float reach = 0;                         ///< Metres from the view to the farthest corner.
+            double turn = 0, shift = 0, travel = 0;  ///< The sums when it was noted.
+        } seen;
+    };
+
     void Watch(Renderer& renderer);
     void FollowViews(std::span<const View> views);
+    bool IsStillSeen(const Watched& watched) const;
+    void NoteSeen(Watched& watched, const View& view, uint32_t boundsVersion);
     bool IsStillUnseen(const Renderer& renderer) const;
     /// `boundsVersion` is the renderer's `StillBoundsVersion`.
     void NoteUnseen(Renderer& renderer, std::span<const View> views, uint64_t asked, uint32_t boundsVersion);
@@ -57,7 +75,7 @@ private:
     void NoteOutside(Renderer& renderer, std::span<const View> views, uint64_t asked, uint32_t boundsVersion);
 
     std::vector<Renderer*> _renderers;
-    std::vector<Ref<Renderer>> _watched;
+    std::vector<Watched> _watched;
     size_t _nextToReconsider = 0;
     std::vector<ViewReach> _lastViews;
     uint32_t _viewsVersion = 0;  ///< Changes whenever a view is added, removed, or sees other layers or as far.
