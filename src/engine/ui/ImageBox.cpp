@@ -110,10 +110,14 @@ void ImageBox::PaintShape(Painter& painter, const Rect& rect, const Rect& gradie
     if (glow > 0) painter.Glow(outline, glow, glowColor);
 
     painter.SetPicture(sprite ? sprite->texture : nullptr, rect, uv);
+    const bool isRectangle = outline.size() == 4 && slant == 0 && cut == Vec4();
     if (stroke > 0) {
         painter.Border(outline, stroke, brush);
-    } else if (outline.size() == 4 && slant == 0 && cut == Vec4()) {
+    } else if (isRectangle) {
         painter.Rectangle(rect, brush);
+    } else if (border > 0 && !sprite) {
+        // Round buttons are mostly edge, and this smooths the edge that the fill and the border share once.
+        return painter.BorderedPolygon(outline, brush, border, borderColor);
     } else {
         painter.Polygon(outline, brush);
     }

@@ -15,6 +15,13 @@ Vec2 RightOf(Vec2 direction) {
     return {direction.y, -direction.x};
 }
 
+/// Straight colours, as the device blends them.
+Vec4 Over(Vec4 top, Vec4 below) {
+    const float alpha = top.a + below.a * (1 - top.a);
+    if (alpha <= 0) return {};
+    return {(Vec3(top) * top.a + Vec3(below) * (below.a * (1 - top.a))) / alpha, alpha};
+}
+
 ShapeAtlas::Entry FieldOf(const Icon::Layer& layer, float pixelsPerEm) {
     return System::Get<ShapeAtlas>().Find(layer.shapeId, pixelsPerEm, [&] { return layer.contours; });
 }
@@ -69,6 +76,34 @@ void Painter::Border(std::span<const Vec2> outline, float width, const Brush& br
     const float half = _pixel / 2, inner = -std::max(width, _pixel), alpha = Saturate(width / _pixel);
     AddBands(JointsOf(outline, true), true, {{inner - half, 0}, {inner + half, alpha}, {-half, alpha}, {half, 0}},
              brush);
+}
+
+void Painter::BorderedPolygon(std::span<const Vec2> outline, const Brush& fill, float width, const Brush& border) {
+    if (outline.size() < 3) return;
+    const float half = _pixel / 2, inner = -std::max(width, _pixel), alpha = Saturate(width / _pixel);
+    const std::vector<Joint> joints = JointsOf(outline, true);
+
+    const auto inside = static_cast<uint32_t>(_painting.vertices.size());
+    for (const Joint& joint : joints) AddVertex(joint.point - joint.normal * half, fill);
+    for (uint32_t i = 2; i < joints.size(); ++i) {
+        _painting.indices.insert(_painting.indices.end(), {inside, inside + i - 1, inside + i});
+    }
+    _painting.CloseRun(_picture, false);
+    AddBands(joints, true, {{inner - half, 0}, {inner + half, alpha}, {-half, alpha}}, border);
+
+    const auto edge = static_cast<uint32_t>(_painting.vertices.size());
+    for (const Joint& joint : joints) {
+        const Vec2 within = joint.point - joint.normal * half, beyond = joint.point + joint.normal * half;
+        const Vec4 both = Over(border.At(within).ToVector() * Vec4(1, 1, 1, alpha), fill.At(within).ToVector());
+        _painting.vertices.push_back({within, ShapeAtlas::SOLID_UV, both});
+        _painting.vertices.push_back({beyond, ShapeAtlas::SOLID_UV, Vec4(Vec3(both), 0)});
+    }
+    const auto count = static_cast<uint32_t>(joints.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t here = edge + 2 * i, next = edge + 2 * ((i + 1) % count);
+        AddQuad(here, here + 1, next + 1, next);
+    }
+    _painting.CloseRun(_picture, false);
 }
 
 void Painter::Glow(std::span<const Vec2> outline, float reach, Color color) {

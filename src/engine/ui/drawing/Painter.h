@@ -54,6 +54,9 @@ public:
     void Polygon(std::span<const Vec2> outline, const Brush& brush);
     /// Along the inside of the outline.
     void Border(std::span<const Vec2> outline, float width, const Brush& brush);
+    /// A polygon in plain colour with a border over it: the same as the two, with the edge that they share smoothed
+    /// once, by a strip in the colour of one over the other.
+    void BorderedPolygon(std::span<const Vec2> outline, const Brush& fill, float width, const Brush& border);
     /// Around the outside only.
     void Glow(std::span<const Vec2> outline, float reach, Color color);
     void Line(std::span<const Vec2> points, float width, const Brush& brush);
