@@ -224,13 +224,16 @@ void GpuMesh::Delete() {
 GpuTexture::Storage GpuTexture::Storage::Of(const Texture& texture) {
     Storage storage{.size = texture.Size(), .hasMipmaps = texture.filter == Texture::Filter::Mipmaps};
     if (dynamic_cast<const ByteTexture*>(&texture)) storage.format = GL_R8;
-    if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) storage.target = target->GetLayout();
+    if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) {
+        storage.target = target->GetLayout();
+        if (target->GetLayout().planes == RenderTarget::Planes::Depth) storage.format = GL_DEPTH_COMPONENT16;
+    }
     return storage;
 }
 
 size_t GpuTexture::Storage::Bytes() const {
     const size_t pixels = static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
-    size_t bytes = pixels * (format == GL_R8 ? 1 : 4);
+    size_t bytes = pixels * (format == GL_R8 ? 1 : format == GL_DEPTH_COMPONENT16 ? 2 : 4);
     if (hasMipmaps) bytes += bytes / 3;
     if (target && target->planes != RenderTarget::Planes::Depth) {
         const size_t samples = target->samples > 1 ? static_cast<size_t>(target->samples) : 0;
