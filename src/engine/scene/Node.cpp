@@ -1,5 +1,8 @@
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/math/Lanes.h"
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Scenes.h"
@@ -241,6 +244,51 @@ Vec3 Node::PointToLocal(Vec3 point) const {
     const Vec3 inParent = _parent ? _parent->PointToLocal(point) : point;
     // Turned in lanes, to the same bits, as the wheels of every car ask for this each frame.
     return Turn(Inverse(_localRotation), inParent - _localPosition) * Reciprocal(_localScale);
+}
+
+std::array<Vec3, 4> Node::PointsToLocal(const std::array<const Node*, 4>& nodes, const std::array<Vec3, 4>& points) {
+    // Each goes from the root down, as `PointToLocal` does, with the four points side by side in lanes, one lane each,
+    // for as long as they pass through the same nodes.
+    constexpr size_t DEEPEST = 16;
+    std::array<std::array<const Node*, DEEPEST>, 4> ways;
+    std::array<size_t, 4> depths{};
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        for (const Node* node = nodes[i]; node; node = node->_parent) {
+            if (depths[i] == DEEPEST)
+                return {nodes[0]->PointToLocal(points[0]), nodes[1]->PointToLocal(points[1]),
+                        nodes[2]->PointToLocal(points[2]), nodes[3]->PointToLocal(points[3])};
+            ways[i][depths[i]++] = node;
+        }
+        std::reverse(ways[i].begin(), ways[i].begin() + depths[i]);
+    }
+    size_t shared = 0;
+    while (std::ranges::all_of(std::views::iota(size_t(0), nodes.size()),
+                               [&](size_t i) { return shared < depths[i] && ways[i][shared] == ways[0][shared]; }))
+        ++shared;
+
+    Lanes x{points[0].x, points[1].x, points[2].x, points[3].x}, y{points[0].y, points[1].y, points[2].y, points[3].y},
+        z{points[0].z, points[1].z, points[2].z, points[3].z};
+    for (size_t level = 0; level < shared; ++level) {
+        const Node& node = *ways[0][level];
+        // The sums of `Turn` lane by lane, in the same order.
+        const Quat undo = Inverse(node._localRotation);
+        const Vec3 scale = Reciprocal(node._localScale);
+        const Lanes vx = x - node._localPosition.x, vy = y - node._localPosition.y, vz = z - node._localPosition.z;
+        const Lanes tx = undo.y * vz - vy * undo.z, ty = undo.z * vx - vz * undo.x, tz = undo.x * vy - vx * undo.y;
+        x = (vx + (tx * undo.w + (undo.y * tz - ty * undo.z)) * 2.f) * scale.x;
+        y = (vy + (ty * undo.w + (undo.z * tx - tz * undo.x)) * 2.f) * scale.y;
+        z = (vz + (tz * undo.w + (undo.x * ty - tx * undo.y)) * 2.f) * scale.z;
+    }
+    std::array<Vec3, 4> local;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        local[i] = {x[i], y[i], z[i]};
+        for (size_t level = shared; level < depths[i]; ++level) {
+            const Node& node = *ways[i][level];
+            local[i] =
+                Turn(Inverse(node._localRotation), local[i] - node._localPosition) * Reciprocal(node._localScale);
+        }
+    }
+    return local;
 }
 
 void Node::ReportNextMove() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,12 @@ public:
     void SetParent(const Ref<Node>& parent, Keep keep = Keep::World);
     /// True for the node itself too.
     bool IsWithin(const Node& ancestor) const;
+    /// How many nodes lie above it.
+    int Depth() const {
+        int depth = 0;
+        for (const Node* above = _parent; above; above = above->_parent) ++depth;
+        return depth;
+    }
 
     int ChildCount() const { return static_cast<int>(_children.size()); }
     /// Throws when there is no such child.
@@ -104,6 +111,10 @@ public:
 
     Vec3 PointToWorld(Vec3 point) const { return TransformPoint(WorldMatrix(), point); }
     Vec3 PointToLocal(Vec3 point) const;
+    /// `PointToLocal` of four nodes, each for its own point, to the same bits; quicker for nodes that share their
+    /// ancestors, such as the wheels of a car.
+    static std::array<Vec3, 4> PointsToLocal(const std::array<const Node*, 4>& nodes,
+                                             const std::array<Vec3, 4>& points);
     /// The next move of this node, or of a node above it, runs the `Moved` callbacks again, as it does once the world
     /// transform has been read, without that being worked out now.
     void ReportNextMove() const;

@@ -55,8 +55,17 @@ private:
     std::unique_ptr<CollisionShape> BuildShape(Vec3 scale) const override;
     bool IsGhost() const override { return true; }
 
+    /// Where the two nodes go in the world this frame, and how they are turned, without the spin.
+    struct Aim {
+        Vec3 position;
+        Quat steered;
+    };
+
     /// Poses the two nodes for the frame.
     void Show();
+    Aim TakeAim();
+    /// Poses them when they share `parent`, as they usually do; `local` is the aim's position in its space.
+    void ShowUnder(const Node& parent, const Aim& aim, Vec3 local);
 
     Vec3 _center;
     float _radius = 0.32f;

@@ -45,7 +45,36 @@ void Vehicle::OnCreate() {
 }
 
 void Vehicle::OnFrame() {
-    for (const Ref<SprungWheel>& wheel : wheels) wheel->Show();
+    if (!ArePosedApart()) {
+        for (const Ref<SprungWheel>& wheel : wheels) wheel->Show();
+        return;
+    }
+    // As each wheel would pose itself, with their positions taken into their parents' spaces together.
+    std::array<SprungWheel::Aim, 4> aims;
+    std::array<const Node*, 4> parents;
+    std::array<Vec3, 4> positions;
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        aims[i] = wheels[i]->TakeAim();
+        parents[i] = wheels[i]->caliperNode->Parent().Get();
+        positions[i] = aims[i].position;
+    }
+    const std::array<Vec3, 4> locals = Node::PointsToLocal(parents, positions);
+    for (size_t i = 0; i < wheels.size(); ++i) wheels[i]->ShowUnder(*parents[i], aims[i], locals[i]);
+}
+
+bool Vehicle::ArePosedApart() const {
+    // The nodes that a wheel poses lie one deeper than its parent, so they are above no other wheel's parent when the
+    // parents lie equally deep, nor above any wheel's own node when none lies deeper: what one wheel does then
+    // changes nothing that another reads, in whichever order they go.
+    std::optional<int> depth;
+    for (const Ref<SprungWheel>& wheel : wheels) {
+        if (!wheel->caliperNode || !wheel->spinningNode) return false;
+        const Ref<Node> parent = wheel->caliperNode->Parent();
+        if (!parent || parent != wheel->spinningNode->Parent() || (depth && parent->Depth() != *depth)) return false;
+        depth = parent->Depth();
+    }
+    return std::ranges::all_of(wheels,
+                               [&](const Ref<SprungWheel>& wheel) { return wheel->GetNode().Depth() <= *depth; });
 }
 
 void Vehicle::Step() {

@@ -44,6 +44,8 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    /// Whether the wheels can take their aims first and then pose their nodes, all together.
+    bool ArePosedApart() const;
     void Step();
     VehicleInputs EffectiveInputs() const;
     /// Where the wheel's node lies in this one's space, worked out once a step.

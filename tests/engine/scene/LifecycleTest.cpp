@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -239,6 +241,41 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPose) {
     EXPECT_TRUE(IsNear(ToEuler(At("Loose").Rotation()), {20, 30, 0}));
     EXPECT_TRUE(IsNear(At("Loose").WorldScale(), Vec3(1)));
     EXPECT_THROW(At("Parent").SetParent(At("Loose")), std::logic_error);
+}
+
+TEST_F(Lifecycle, FourPointsTakenIntoTheirNodesTogetherComeOutAsEachAlone) {
+    // Wheels under a shared, turned and stretched chain; nodes that part higher up, or lie in another tree or deeper.
+    LoadScene(R"(nodes:
+      - name: Car
+        position: [103.7, -2.1, 5.3]
+        rotation: [3, 71, -2]
+        children:
+          - name: Model
+            position: [0.1, 0.2, -0.3]
+            scale: [1.1, 0.9, 1]
+            children:
+              - {name: A, position: [-0.77, 0.32, 1.3], rotation: [0, 7, 0]}
+              - {name: B, position: [0.77, 0.32, 1.3], scale: [-1, 1, 1]}
+              - {name: C, position: [-0.77, 0.32, -1.3], children: [{name: Deep, rotation: [10, 0, 0]}]}
+              - {name: D, position: [0.77, 0.32, -1.3], scale: [0, 1, 1]}
+      - {name: Other, position: [1, 2, 3], rotation: [20, 30, 0]})");
+    const std::array<Vec3, 4> points{Vec3(104.2f, -1.5f, 6.1f), Vec3(-3, 0.5f, 1e-3f), Vec3(1e4f, 0, -7), Vec3(0)};
+    const auto bits = [](Vec3 v) {
+        return std::array{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+    };
+    const std::array<std::array<const char*, 4>, 4> cases{{
+        {"Car/Model/A", "Car/Model/B", "Car/Model/C", "Car/Model/D"},
+        {"Car/Model/A", "Car/Model/A", "Car/Model/C/Deep", "Car"},
+        {"Car/Model/A", "Other", "Car/Model/C", "Car/Model/D"},
+        {"Car/Model", "Car/Model", "Car/Model", "Car/Model"},
+    }};
+    for (const auto& names : cases) {
+        std::array<const Node*, 4> nodes;
+        for (size_t i = 0; i < nodes.size(); ++i) nodes[i] = &At(names[i]);
+        const std::array<Vec3, 4> together = Node::PointsToLocal(nodes, points);
+        for (size_t i = 0; i < nodes.size(); ++i)
+            EXPECT_EQ(bits(together[i]), bits(nodes[i]->PointToLocal(points[i]))) << names[i];
+    }
 }
 
 TEST_F(Lifecycle, AComponentAddedToANodeThatMovedUnheardStillHearsItMove) {
