@@ -63,6 +63,8 @@ public:
     virtual std::shared_ptr<MissionResult> GetResult(CarPhysics& car) = 0;
     /// The best first.
     virtual std::vector<std::shared_ptr<MissionResult>> GetOrderedResults() = 0;
+    /// As many as `GetOrderedResults` holds, without ordering them.
+    virtual size_t CountResults() { return GetOrderedResults().size(); }
 
     /// In the order of the set-up's.
     std::vector<Ref<CarPhysics>> GetCars() const { return cars; }

@@ -61,7 +61,7 @@ bool MissionUIRacePosition::Prepare() {
 
 void MissionUIRacePosition::Refresh(const MissionResult& result) {
     textRacePosition->SetText(std::to_string(result.position));
-    textNumCars->SetText(fmt::format("/{}", CurrentMission::Get()->GetOrderedResults().size()));
+    textNumCars->SetText(fmt::format("/{}", CurrentMission::Get()->CountResults()));
 }
 
 void MissionUIRaceProgress::Describe(Fields& fields) {

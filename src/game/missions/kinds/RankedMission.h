@@ -13,6 +13,7 @@ public:
     bool IsPositionResult() const override { return true; }
     std::shared_ptr<MissionResult> GetResult(CarPhysics& car) override;
     std::vector<std::shared_ptr<MissionResult>> GetOrderedResults() override;
+    size_t CountResults() override { return _racers.size(); }
 
     /// Null for a car that takes no part.
     CarRacer* GetCarRacer(const CarPhysics& car);

@@ -11,6 +11,7 @@ class SoloMission : public CountdownMission {
 public:
     std::shared_ptr<MissionResult> GetResult(CarPhysics&) override { return _result; }
     std::vector<std::shared_ptr<MissionResult>> GetOrderedResults() override { return {_result}; }
+    size_t CountResults() override { return 1; }
 
 protected:
     /// Builds the cars there, and makes `_result` the player's.
