@@ -311,10 +311,17 @@ void PhysicsWorld::CastRays(std::span<const Ray> rays, std::span<const float> ma
     _attached.Find(region.Grown(MARGIN), layers, KindsFor(filter), _found);
     KeepFiltered(layers, filter);
 
-    // A handler may cast rays of its own.
-    const std::vector<PlacedCollider*> candidates = _found;
-    std::vector<Bounds> reaches;
-    reaches.reserve(candidates.size());
+    // A handler may cast rays of its own, which search again.
+    if (_raysCastTogether == _rayCandidates.size()) _rayCandidates.push_back(std::make_unique<RayCandidates>());
+    RayCandidates& kept = *_rayCandidates[_raysCastTogether];
+    const struct Ending {
+        size_t& casts;
+        ~Ending() { --casts; }
+    } ending{++_raysCastTogether};
+    const std::vector<PlacedCollider*>& candidates = kept.colliders;
+    std::vector<Bounds>& reaches = kept.reaches;
+    kept.colliders.assign(_found.begin(), _found.end());
+    reaches.clear();
     for (const PlacedCollider* collider : candidates) reaches.push_back(ReachOf(*collider));
     for (size_t i = 0; i < rays.size(); ++i) {
         if (!canHit(i)) continue;

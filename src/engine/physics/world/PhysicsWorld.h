@@ -91,6 +91,14 @@ private:
     std::vector<PlacedCollider*> _changed;
     std::vector<PlacedCollider*> _displaced;  ///< Changed since the last step, so their overlaps may have too.
     std::vector<PlacedCollider*> _found;
+    /// What the rays cast together are tested against, with the boxes in which each can be hit: one for each such cast
+    /// in progress, as a handler may cast rays of its own. Kept from one cast to the next.
+    struct RayCandidates {
+        std::vector<PlacedCollider*> colliders;
+        std::vector<Bounds> reaches;
+    };
+    std::vector<std::unique_ptr<RayCandidates>> _rayCandidates;
+    size_t _raysCastTogether = 0;  ///< How many of those casts are in progress.
 
     int64_t _lastId = 0;
     int64_t _step = 0;  ///< The one that is running, or else the next.
