@@ -621,6 +621,8 @@ nodes:
         if (step % 50 == 10) Named("Kerb").SetPosition(place - Vec3(0, 1, 0));
         if (step % 50 == 21) Named("Crate").SetPosition(place - Vec3(0, 0.8f, 0));
         if (step % 50 == 22) Named("Crate").SetPosition({-2, 0.1f, 30});
+        if (step % 50 == 21) Named("Crate").SetLayer(Layers::Index(step % 100 == 21 ? "Car" : "Default"));
+        if (step == 321 || step == 372) Named("Crate").Get<BoxCollider>()->SetEnabled(step == 372);
         if (step % 50 == 20) Named("Kerb").SetLayer(Layers::Index("Car"));
         if (step % 50 == 30) Named("Kerb").Get<BoxCollider>()->SetEnabled(false);
         if (step % 50 == 40) Named("Kerb").Get<BoxCollider>()->SetEnabled(true);

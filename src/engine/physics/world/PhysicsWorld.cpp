@@ -238,8 +238,7 @@ void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, const RayFilter& f
     }
 
     // Whatever the search for the ray finds in the scenery lies in the kept box, and so among the kept colliders.
-    _found.clear();
-    _attached.Find(ray, maxDistance, layers, filter.triggers == Triggers::Include, _found);
+    FindBodiesNear(*region, layers, filter.triggers);
     KeepFiltered(layers, filter);
     size_t next = 0;
     const auto castAt = [&](PlacedCollider& collider, NearbyParts* parts) {
@@ -274,6 +273,27 @@ void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, const RayFilter& f
         nearby._lastRay.emplace(ray, maxDistance);
     }
     castAtAttachedBefore(std::numeric_limits<int64_t>::max());
+}
+
+void PhysicsWorld::FindBodiesNear(const Bounds& region, LayerSet layers, Triggers triggers) {
+    // The box reaches this much farther than the ray on every side, which takes in the other wheels of a car.
+    constexpr float REACH = 4;
+    BodiesNearRays& near = _bodiesNearRays;
+    const bool isInside = glm::all(glm::lessThanEqual(near.box.min, region.min)) &&
+                          glm::all(glm::lessThanEqual(region.max, near.box.max));
+    if (!isInside || near.stamp != _attached.Stamp() || near.layers != layers || near.triggers != triggers) {
+        near.box = region.Grown(REACH);
+        near.colliders.clear();
+        _attached.Find(near.box, layers, KindsFor({.triggers = triggers}), near.colliders);
+        near.stamp = _attached.Stamp();
+        near.layers = layers;
+        near.triggers = triggers;
+    }
+    // What the tree's search for the ray finds lies in the box, and so among those.
+    _found.clear();
+    for (PlacedCollider* collider : near.colliders) {
+        if (ColliderTree::IsFoundIn(*collider, region)) _found.push_back(collider);
+    }
 }
 
 void PhysicsWorld::CastAtFound(const Ray& ray, float maxDistance, const std::function<void(const RayHit&)>& onHit) {

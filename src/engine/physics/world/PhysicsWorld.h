@@ -55,6 +55,8 @@ private:
     /// Leaves those that the filter passes, in the order of enabling.
     void KeepFiltered(LayerSet layers, const RayFilter& filter);
     void CastAtFound(const Ray& ray, float maxDistance, const std::function<void(const RayHit&)>& onHit);
+    /// Puts in `_found` what the search of `_attached` for a slim ray in `region` finds.
+    void FindBodiesNear(const Bounds& region, LayerSet layers, Triggers triggers);
     void Refresh(PlacedCollider& collider);
     void Attach(PlacedCollider& collider, RigidBody* body);
     void Place(PlacedCollider& collider, const Pose& pose);
@@ -81,6 +83,15 @@ private:
         std::vector<PlacedCollider*> colliders;
     };
     std::unordered_map<int64_t, KeptScenery> _sceneryNearBodies;
+    /// The bodies' colliders of the kinds asked for in a box round the last slim ray that kept its neighbourhood, as
+    /// the wheels of a car search among the same few: found again once a ray leaves the box, or the tree changes.
+    struct BodiesNearRays {
+        Bounds box;
+        int64_t stamp = 0;
+        LayerSet layers;
+        Triggers triggers = Triggers::Skip;
+        std::vector<PlacedCollider*> colliders;
+    } _bodiesNearRays;
     ContactSolver _solver;
     ContactReports _reports;
     const LayerMatrix* _layerMatrix = nullptr;
