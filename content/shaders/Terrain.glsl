@@ -24,10 +24,11 @@ varying vec4 v_grains;
 #ifdef VERTEX
 
 void main() {
+    vec3 world = WorldPosition();
     v_place = a_position.xz;
-    PassSurface(WorldPosition(), a_normal);
+    PassSurface(world, a_normal);
 #ifdef HAS_GrainTex
-    v_grains = a_color * (_GrainStrength * Saturate(2.0 - 2.0 * length(v_offset) / _GrainDistance));
+    v_grains = a_color * (_GrainStrength * Saturate(2.0 - 2.0 * distance(world, u_camera.xyz) / _GrainDistance));
 #endif
 }
 

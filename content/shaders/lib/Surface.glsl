@@ -1,9 +1,15 @@
 // The light on a surface. The vertex stage calls `PassSurface`. Define SHINY first to have `ShineHere` too.
 #include "lib/Common.glsl"
 
+varying vec2 v_facing;  // How much it faces the sun, and the sky.
+#ifdef PER_VERTEX
+// The colour of the haze times how much of it lies over the surface, which is in w. Lit at the vertices, the
+// vertex stage is the dearer one, and each value that it passes on costs every triangle.
+varying vec4 v_haze;
+#else
 varying vec3 v_offset;    // From the camera.
-varying vec2 v_facing;    // How much it faces the sun, and the sky.
 varying vec3 v_skyColor;  // That the haze turns it to. It changes too little across a triangle to be worked out per pixel.
+#endif
 
 #ifdef SHADOWED
 varying vec3 v_shadowPlace;
@@ -48,17 +54,26 @@ varying vec3 v_normal;
 
 void PassSurface(vec3 world, vec3 normal) {
     gl_Position = ToClip(world);
-    v_offset = world - u_camera.xyz;
-    v_skyColor = SkyColor(v_offset * inversesqrt(dot(v_offset, v_offset) + 0.0001));
+    vec3 offset = world - u_camera.xyz;
+    float lengthSquared = dot(offset, offset) + 0.0001;
+    float inverseLength = inversesqrt(lengthSquared);
+    vec3 skyColor = SkyColor(offset * inverseLength);
+#ifdef PER_VERTEX
+    float haze = HazeAt(lengthSquared * inverseLength);
+    v_haze = vec4(skyColor * haze, haze);
+#else
+    v_offset = offset;
+    v_skyColor = skyColor;
+#endif
     // The sky is brighter on the sun's side, which gives form to what stands in shadow.
     float sunward = dot(normal, u_towardsSun.xyz);
     v_facing = vec2(sunward, normal.y * 0.42 + sunward * 0.16 + 0.52);
 #ifdef SHADOWED
-    vec3 lifted = v_offset + normal * (u_towardsSun.w * 1.2);
+    vec3 lifted = offset + normal * (u_towardsSun.w * 1.2);
     v_shadowPlace = (u_toShadowMap * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
 #endif
 #if defined(SHINY) && defined(PER_VERTEX)
-    Shine shine = ShineOf(normal, v_offset);
+    Shine shine = ShineOf(normal, offset);
     v_surroundings = shine.surroundings;
     v_shine = vec3(min(shine.highlight, 20.0), shine.grazing, shine.broad);
 #elif defined(SHINY)
@@ -113,8 +128,12 @@ vec3 Reflected(Shine shine, float sun, float openness) {
 }
 #endif
 
+#ifdef PER_VERTEX
+vec3 InHaze(vec3 color) { return color * (1.0 - v_haze.w) + v_haze.rgb; }
+#else
 // As `Hazed`, with the colour of the haze taken from the vertices.
 vec3 InHaze(vec3 color) { return mix(color, v_skyColor, HazeAt(sqrt(dot(v_offset, v_offset) + 0.0001))); }
+#endif
 
 vec3 Finished(vec3 light) { return InHaze(ToDisplay(max(light, 0.0))); }
 
