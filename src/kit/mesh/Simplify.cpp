@@ -61,18 +61,27 @@ Mesh::Indices SimplifiedPart(const Mesh& mesh, const Mesh::Indices& part, float 
     return best;
 }
 
-}  // namespace
-
-Mesh Simplified(const Mesh& mesh, float quality, float maxError) {
+template <class SimplifyPart>
+Mesh SimplifiedBy(const Mesh& mesh, SimplifyPart simplify) {
     Mesh simple = mesh;
     if (!mesh.IsWellFormed()) return simple;
     for (Mesh::Indices& part : simple.parts) {
         if (part.empty()) continue;
-        part = SimplifiedPart(mesh, part, quality, maxError);
+        part = simplify(part);
         meshopt_optimizeVertexCache(part.data(), part.data(), part.size(), mesh.positions.size());
     }
     simple.RemoveUnusedVertices();
     return simple;
+}
+
+}  // namespace
+
+Mesh Simplified(const Mesh& mesh, float quality, float maxError) {
+    return SimplifiedBy(mesh, [&](const Mesh::Indices& part) { return SimplifiedPart(mesh, part, quality, maxError); });
+}
+
+Mesh SimplifiedWithin(const Mesh& mesh, float maxError) {
+    return SimplifiedBy(mesh, [&](const Mesh::Indices& part) { return Careful(mesh.positions, part, {0, maxError}); });
 }
 
 }  // namespace vantrel

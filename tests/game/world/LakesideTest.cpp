@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/DetailLevels.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/assets/Mesh.h"
 #include "engine/scene/Scenes.h"
@@ -36,6 +37,13 @@ TEST_F(Lakeside, WhatIsBuiltWithinACarsReachIsSolid) {
     // nothing shows.
     const LayerSet built = LayerSet::Of({"Building", "PropLarge", "PropSmall"});
     const auto isScenery = [&](const Node& node) { return built.Contains(node.Layer()) && node.Name() != "Windmill"; };
+    // A coarser copy of a cell is drawn only from afar, out of any car's reach.
+    const auto isFarCopy = [](const Node& node) {
+        const Ref<DetailLevels> levels = node.Parent() ? node.Parent()->Get<DetailLevels>() : Ref<DetailLevels>();
+        if (!levels || levels->Levels().empty()) return false;
+        const auto& nearest = levels->Levels().front().renderers;
+        return std::ranges::none_of(nearest, [&](const Ref<Renderer>& shown) { return &shown->GetNode() == &node; });
+    };
     const RayFilter water{LayerSet::Of({"Water"}), Triggers::Include};
     const RayFilter ground{LayerSet::Of({"Road", "Terrain"})};
     const RayFilter solid{LayerSet::Of({"Default", "Road", "Terrain", "Building", "PropLarge", "PropSmall", "Wall"})};
@@ -43,7 +51,7 @@ TEST_F(Lakeside, WhatIsBuiltWithinACarsReachIsSolid) {
     std::vector<std::string> hollow;
     for (const Ref<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>()) {
         const Node& node = renderer->GetNode();
-        if (!isScenery(node) || node.InParents<Collider>() || !renderer->mesh) continue;
+        if (!isScenery(node) || isFarCopy(node) || node.InParents<Collider>() || !renderer->mesh) continue;
         const Mesh& mesh = *renderer->mesh;
         const auto probe = [&](Vec3 local, Vec3 normal) {
             const Vec3 point = TransformPoint(node.WorldMatrix(), local);

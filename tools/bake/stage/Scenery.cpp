@@ -1,5 +1,6 @@
 #include "tools/bake/stage/Scenery.h"
 
+#include "kit/mesh/Simplify.h"
 #include "tools/bake/model/Solids.h"
 
 namespace vantrel {
@@ -10,12 +11,56 @@ constexpr float BOX_CELL_SIZE = 80;
 /// the road's stubs at a junction and the corners of areas that reach into a cell would otherwise take.
 constexpr size_t CRUMB_TRIANGLES = 100;
 
+/// A cell gives way to coarser copies of itself as it fills less of the height of the view. Each copy strays from the
+/// surfaces by no more than about a pixel on the near side of the cell, at the lines of the first-run picture, and
+/// keeps the seams between colours, which carry the stripes and windows, where they were.
+constexpr float COARSER_SCREEN_HEIGHTS[] = {0.5f, 0.25f, 0.12f};
+constexpr float STRAY_PIXELS = 1, REFERENCE_LINES = 720;
+/// A copy that keeps more than this share of the triangles of the level before it is not worth its memory.
+constexpr float WORTHWHILE_SHARE = 0.75f;
+constexpr size_t WORTHWHILE_TRIANGLES = 150;
+
 std::tuple<std::string, int, int> KeyOf(const std::string& name, Vec3 position, float cellSize) {
     return {name, RoundToInt(position.x / cellSize), RoundToInt(position.z / cellSize)};
 }
 
 std::string NameOf(const std::tuple<std::string, int, int>& key) {
     return fmt::format("{} {} {}", std::get<0>(key), std::get<1>(key), std::get<2>(key));
+}
+
+/// The error that a level first shown at `screenHeight` may have, as a share of the cell's longest side. Its near side
+/// lies closer than its centre, by up to about `screenHeight` of the distance for a view of 60 degrees.
+float StrayAt(float screenHeight) {
+    return STRAY_PIXELS * (1 - screenHeight) / (REFERENCE_LINES * screenHeight);
+}
+
+/// Gives a drawn cell coarser copies of itself as children, and the levels that choose among them.
+void AddCoarserLevels(ModelNode& node) {
+    std::vector<std::pair<float, std::string>> shown{{0.f, "."}};  // From what screen height on, and which node.
+    std::shared_ptr<Mesh> finer = node.mesh;
+    for (const float screenHeight : COARSER_SCREEN_HEIGHTS) {
+        auto coarser = std::make_shared<Mesh>(SimplifiedWithin(*finer, StrayAt(screenHeight)));
+        const size_t kept = coarser->TriangleCount(), before = finer->TriangleCount();
+        // Thin things may go altogether, which shows at a distance where they still cover a pixel.
+        if (kept == 0 || kept > static_cast<size_t>(static_cast<float>(before) * WORTHWHILE_SHARE) ||
+            before - kept < WORTHWHILE_TRIANGLES)
+            continue;
+        ModelNode copy{.name = fmt::format("{} coarser {}", node.name, shown.size()),
+                       .mesh = coarser,
+                       .materials = node.materials,
+                       .extras = MapValue({{"layer", node.extras.At("layer")}})};
+        if (const Value* renderer = node.extras.Find("MeshRenderer")) copy.extras.Set("MeshRenderer", *renderer);
+        shown.back().first = screenHeight;
+        shown.emplace_back(0.f, copy.name);
+        node.children.push_back(std::move(copy));
+        finer = std::move(coarser);
+    }
+    if (shown.size() == 1) return;
+    Value levels = Value::List();
+    for (const auto& [screenHeight, name] : shown) {
+        levels.Append(MapValue({{"screenHeight", screenHeight}, {"renderers", Value::List({name})}}));
+    }
+    node.extras.Set("DetailLevels", MapValue({{"levels", levels}}));
 }
 
 }  // namespace
@@ -111,6 +156,7 @@ ModelNode Scenery::ToModel() const {
         node.isDrawn = cell.group.isDrawn;
         node.extras.Set("layer", cell.group.layer);
         if (node.isDrawn && !cell.group.castsShadows) node.extras.Set("MeshRenderer", MapValue({{"shadows", "Off"}}));
+        if (node.isDrawn) AddCoarserLevels(node);
         if (cell.group.surface.empty()) continue;
         node.extras.Set("MeshCollider", MapValue({{"mesh", '#' + node.name}, {"material", cell.group.surface}}));
     }
