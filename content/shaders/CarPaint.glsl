@@ -10,6 +10,7 @@ values: {_Tint: "#FFFFFF", _Gloss: 0.95, _Coat: 1}
 //   _MainTex       A pattern in the paint, such as a carbon weave.
 //   _DecalTex      Laid over the paint and under the coat, premultiplied, at the first texture coordinates.
 #define SHINY
+#define BROAD_SHINE
 #include "lib/MainTexture.glsl"
 #include "lib/Surface.glsl"
 

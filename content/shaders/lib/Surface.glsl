@@ -1,4 +1,5 @@
-// The light on a surface. The vertex stage calls `PassSurface`. Define SHINY first to have `ShineHere` too.
+// The light on a surface. The vertex stage calls `PassSurface`. Define SHINY first to have `ShineHere` too, and
+// BROAD_SHINE as well for a shine whose `broad` is used: lit at the vertices, it is otherwise left at 0.
 #include "lib/Common.glsl"
 
 varying vec2 v_facing;  // How much it faces the sun, and the sky.
@@ -44,7 +45,10 @@ Shine ShineOf(vec3 normal, vec3 offset) {
 
 #ifdef PER_VERTEX
 varying vec3 v_surroundings;
-varying vec3 v_shine;
+varying vec2 v_shine;
+#ifdef BROAD_SHINE
+varying float v_broadShine;
+#endif
 #else
 varying vec3 v_normal;
 #endif
@@ -75,7 +79,10 @@ void PassSurface(vec3 world, vec3 normal) {
 #if defined(SHINY) && defined(PER_VERTEX)
     Shine shine = ShineOf(normal, offset);
     v_surroundings = shine.surroundings;
-    v_shine = vec3(min(shine.highlight, 20.0), shine.grazing, shine.broad);
+    v_shine = vec2(min(shine.highlight, 20.0), shine.grazing);
+#ifdef BROAD_SHINE
+    v_broadShine = shine.broad;
+#endif
 #elif defined(SHINY)
     v_normal = normal;
 #endif
@@ -110,7 +117,11 @@ vec3 DiffuseLight(float sun, float openness) {
 #ifdef SHINY
 Shine ShineHere() {
 #ifdef PER_VERTEX
-    return Shine(v_surroundings, v_shine.x, v_shine.y, v_shine.z);
+#ifdef BROAD_SHINE
+    return Shine(v_surroundings, v_shine.x, v_shine.y, v_broadShine);
+#else
+    return Shine(v_surroundings, v_shine.x, v_shine.y, 0.0);
+#endif
 #else
     return ShineOf(normalize(v_normal), v_offset);
 #endif
