@@ -127,5 +127,23 @@ TEST(OpponentLabel, TakesTheEnglishOrdinalOfItsPlace) {
     for (const auto& c : cases) EXPECT_EQ(UIOpponentInfoRacePosition::GetSuffixWithPosition(c.position), c.suffix);
 }
 
+TEST_F(MissionDisplays, AnOpponentsPlaceEndsInTheLanguageChosenEvenMidRace) {
+    Play("language es");
+    Start("lakeside_harbour_sprint");
+    const auto places = Scenes::FindAll<UIOpponentInfoRacePosition>(Inactive::Include);
+    ASSERT_EQ(places.size(), 3u);
+    const auto ending = [](const Ref<UIOpponentInfoRacePosition>& place) {
+        const std::string text = place->label->Text();
+        const size_t space = text.rfind(' ');
+        return space == std::string::npos ? text : text.substr(space + 1);
+    };
+    for (const auto& place : places) EXPECT_EQ(ending(place), "º</size>");
+
+    Play("language en");
+    for (const auto& place : places) {
+        EXPECT_THAT(ending(place), testing::AnyOf("st</size>", "nd</size>", "rd</size>", "th</size>"));
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Languages.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
@@ -87,11 +88,22 @@ void UIOpponentInfoRacePosition::Setup(CarPhysics& car, Mission& mission) {
 }
 
 void UIOpponentInfoRacePosition::UpdateInfo() {
-    const int position = _lastRacePosition = Position();
+    _lastRacePosition = Position();
+    ShowPosition();
+}
+
+void UIOpponentInfoRacePosition::ShowPosition() {
+    const int position = _lastRacePosition;
     const Style& style = position >= 1 && position <= 3 ? styles[position - 1] : styles.back();
+    // The string tables give each language its own ending for the English one.
+    const LocalizedText suffix{"mission.ordinal." + GetSuffixWithPosition(position)};
     label->gradient = style.gradient;
     label->SetText(Format::Text("<size={0}>{1}</size><size={2}> {3}</size>", style.sizeLabel, position,
-                                style.sizeSuffixLabel, GetSuffixWithPosition(position)));
+                                style.sizeSuffixLabel, suffix.Get()));
+}
+
+void UIOpponentInfoRacePosition::OnLanguageChanged() {
+    if (_mission) ShowPosition();
 }
 
 int UIOpponentInfoRacePosition::Position() const {
@@ -100,6 +112,7 @@ int UIOpponentInfoRacePosition::Position() const {
 }
 
 void UIOpponentInfoRacePosition::OnEnable() {
+    Listen(Languages::onChanged, &UIOpponentInfoRacePosition::OnLanguageChanged);
     _flip.Stop();
     root->SetLocalScale(Vec3(1));
 }

@@ -38,6 +38,9 @@ public:
 private:
     void OnEnable() override;
     void OnLateFrame() override;
+    void OnLanguageChanged();
+    /// Writes the place last read into the label.
+    void ShowPosition();
 
     /// The last one shown when the car has no result.
     int Position() const;
