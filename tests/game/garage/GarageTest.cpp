@@ -12,6 +12,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/pointer/PointerRouter.h"
 #include "game/app/loading/SceneLoader.h"
 #include "game/app/settings/UISettings.h"
 #include "game/car/catalogue/CarInventory.h"
@@ -44,6 +45,7 @@
 #include "game/services/store/UIRateUs.h"
 #include "game/world/stages/StageData.h"
 #include "tests/support/GameTest.h"
+#include "tools/playtest/InterfaceDriver.h"
 #include "tools/playtest/Pictures.h"
 
 namespace vantrel {
@@ -198,6 +200,14 @@ TEST_F(GarageTest, ButtonsWithNothingBehindThemAnswerNoTap) {
     Play("locate Rate/Button");  // It is in sight.
     EXPECT_THROW(Play("tap Rate/Button"), PlayError);
     EXPECT_EQ(raised, 0);
+}
+
+TEST_F(GarageTest, AFingerOnTheHeadersBadgesStaysInTheHeader) {
+    for (const char* badge : {"Car class", "Player level"}) {
+        const Ref<Node> hit = PointerRouter::HitTest(InterfaceDriver(game).PointOn(badge));
+        EXPECT_TRUE(hit && hit->IsWithin(*Scenes::FindNode("Header")))
+            << badge << " lets it reach " << (hit ? hit->Path() : "nothing");
+    }
 }
 
 TEST_F(GarageTest, TheListOpensOnTheShownCar) {
