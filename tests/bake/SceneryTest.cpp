@@ -48,7 +48,9 @@ TEST(Scenery, GivesAFinelyDividedCellCoarserCopiesThatKeepItsColoursApart) {
             const Color color = z == SQUARES / 2 ? Color::WHITE : grey;
             int corners[4];
             for (int i = 0; i < 4; ++i) {
-                const Vec3 place{(x + i % 2) * SIDE, 0, (z + i / 2) * SIDE};
+                const int column = x + i % 2;
+                const int row = z + i / 2;
+                const Vec3 place{static_cast<float>(column) * SIDE, 0, static_cast<float>(row) * SIDE};
                 corners[i] = yard.Add(VertexAt(place, UP, color));
             }
             yard.AddQuad(corners[0], corners[2], corners[3], corners[1]);
