@@ -22,6 +22,7 @@ void UIRaceCountdown::Describe(Fields& fields) {
     fields("readyAudioClip", readyAudioClip, Required);
     fields("goAudioClip", goAudioClip, Required);
     fields("text", text, Required);
+    fields("goText", goText, Required);
 }
 
 void UIRaceCountdown::OnEnable() {
@@ -54,7 +55,7 @@ void UIRaceCountdown::DoText(int count) {
         Tween::Fade(*text, 0, 1);
         return;
     }
-    text->SetText("Go!");
+    text->SetKey(goText);
     node.SetLocalScale(Vec3(0));
     text->SetAlpha(0);
     Tween::Scale(node, Vec3(1), 0.3f);

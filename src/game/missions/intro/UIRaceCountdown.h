@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "engine/text/Languages.h"
 
 namespace vantrel {
 
@@ -17,6 +18,7 @@ public:
     Ref<SoundSource> fullAudioSource;  ///< A race's whole countdown from six. It plays when it is enabled.
     std::shared_ptr<Sound> readyAudioClip, goAudioClip;  ///< Of a drag race.
     Ref<Label> text;
+    LocalizedText goText;  ///< Shown at the start, after the counts.
 
     void Describe(Fields& fields) override;
 
