@@ -87,6 +87,7 @@ void Vehicle::Step() {
     for (size_t i = 0; i < wheels.size(); ++i)
         chassis.corners[i] = FindGround(*wheels[i], mounts[i], chassis, _groundNearWheels[i]);
     chassis.MeasureGround();
+    chassis.sideGripShare = settings.SideGripShare(Length(chassis.velocity));
 
     if (!_body->IsKinematic()) {
         ApplyAerodynamics(chassis, settings);
@@ -184,7 +185,7 @@ WheelCorner Vehicle::FindGround(SprungWheel& wheel, Vec3 mount, const Chassis& c
 
 float Vehicle::SteerAngle(const Chassis& chassis, float steering) const {
     const float speed = std::max(Length(chassis.velocity), 1.f);
-    const float lateralLimit = std::max(chassis.grip / chassis.mass, 6.f);
+    const float lateralLimit = std::max(chassis.grip * chassis.sideGripShare / chassis.mass, 6.f);
     const float beyondGrip = Mix(1.2f, 3.2f, Saturate(settings.handlingBias));
     const float usable = std::atan(chassis.wheelbase * lateralLimit / Square(speed)) * RAD_TO_DEG + beyondGrip;
 

@@ -2,6 +2,10 @@
 
 namespace vantrel {
 
+float VehicleSettings::SideGripShare(float speed) const {
+    return 1 + lowSpeedGrip * (1 - SmoothStep(lowSpeedGripSpeeds.x, lowSpeedGripSpeeds.y, speed));
+}
+
 void VehicleSettings::Describe(Fields& fields) {
     fields("driveForce", driveForce);
     fields("driveBalance", driveBalance);
@@ -26,6 +30,8 @@ void VehicleSettings::Describe(Fields& fields) {
     fields("centerOfMassPosition", centerOfMassPosition);
     fields("handlingBias", handlingBias);
     fields("maxSteerAngle", maxSteerAngle);
+    fields("lowSpeedGrip", lowSpeedGrip);
+    fields("lowSpeedGripSpeeds", lowSpeedGripSpeeds);
     fields("hasTractionControl", hasTractionControl);
     fields("tractionControlRatio", tractionControlRatio);
     fields("hasBrakeAssist", hasBrakeAssist);

@@ -44,6 +44,10 @@ struct VehicleSettings {
     float centerOfMassPosition = 0.5f;
     float handlingBias = 0.4f;  ///< From understeer at 0 to oversteer, and wide slides, at 1.
     float maxSteerAngle = 35;   ///< Degrees.
+    /// The share by which the tyres corner harder at town speeds, which fades away between `lowSpeedGripSpeeds`. It
+    /// lets a car turn into a side street at the speed of the traffic without running wide.
+    float lowSpeedGrip = 0;
+    Vec2 lowSpeedGripSpeeds{10, 20};
 
     /// A ratio says how much of what would go wrong the aid takes away, from 0 to 1.
     bool hasTractionControl = true;
@@ -56,6 +60,9 @@ struct VehicleSettings {
     float TractionControl() const { return hasTractionControl ? Saturate(tractionControlRatio) : 0; }
     float BrakeAssist() const { return hasBrakeAssist ? Saturate(brakeAssistRatio) : 0; }
     float SteeringAssist() const { return hasSteeringAssist ? Saturate(steeringAssistRatio) : 0; }
+
+    /// What `lowSpeedGrip` gives at that speed over the ground, as a factor on the sideways grip.
+    float SideGripShare(float speed) const;
 
     void Describe(Fields& fields);
 };

@@ -315,6 +315,101 @@ Figures Graze(ProvingGround& ground) {
             {"uprightness", Uprightness(ground), 0.99f, 1}};
 }
 
+/// A town street that ends at another, as the stages lay their junctions: both 10 m wide, with the kerb of each
+/// corner curving away from the edges 9 m before they would meet. The street that ends runs along z, and the other
+/// along x, with its far side straight.
+struct Junction {
+    static constexpr float HALF_WIDTH = 5, ROUNDING = 9, LANE = HALF_WIDTH / 2;
+    static constexpr int CURVE_STEPS = 24;
+
+    Vec2 middle;
+
+    /// Metres from the place to the nearest kerb, negative beyond it.
+    float Clearance(Vec2 place) const {
+        const Vec2 offset = place - middle;
+        const float farSide = HALF_WIDTH - offset.y;
+        if (offset.y > 0) return farSide;
+        // In the corner nearest the place, measured from where its edges would meet, into the pavement.
+        const Vec2 into = glm::abs(offset) - HALF_WIDTH;
+        float distance = std::min({farSide, Length(into - Vec2(0, std::max(into.y, ROUNDING))),
+                                   Length(into - Vec2(std::max(into.x, ROUNDING), 0))});
+        const auto curve = [](float t) { return ROUNDING * Vec2(Square(t), Square(1 - t)); };
+        for (int i = 0; i < CURVE_STEPS; ++i) {
+            const Vec2 from = curve(static_cast<float>(i) / CURVE_STEPS), to = curve((i + 1.f) / CURVE_STEPS);
+            const float along = Saturate(glm::dot(into - from, to - from) / glm::dot(to - from, to - from));
+            distance = std::min(distance, Length(into - Mix(from, to, along)));
+        }
+        const bool isOnRoad =
+            into.x <= 0 || into.y <= 0 || std::sqrt(into.x / ROUNDING) + std::sqrt(into.y / ROUNDING) < 1;
+        return isOnRoad ? distance : -distance;
+    }
+
+    /// The least clearance of the tyres' outer walls.
+    float Clearance(const Vehicle& vehicle) const {
+        constexpr float TYRE_HALF_WIDTH = 0.1f;
+        const Vec3 across = vehicle.GetNode().Right() * TYRE_HALF_WIDTH;
+        float least = std::numeric_limits<float>::max();
+        for (const Ref<SprungWheel>& wheel : vehicle.wheels) {
+            const Vec3 centre = wheel->GetNode().Position();
+            least = std::min({least, Clearance(GroundPlane(centre + across)), Clearance(GroundPlane(centre - across))});
+        }
+        return least;
+    }
+};
+
+/// Follows the right-hand lane of the first street at `kmh`, by the keys as a player does, and `turnIn` metres short
+/// of the second street follows the lane of that one instead, to the right or the left. Returns the least clearance
+/// of the tyres from the kerbs.
+float TakeJunction(ProvingGround& ground, const Junction& junction, float side, float turnIn, float kmh) {
+    constexpr float LOOK_AHEAD = 7, DEAD_BAND = 2, RUN_UP = 2;
+    const float kerbToTurnIn = junction.middle.y - Junction::HALF_WIDTH - turnIn;
+    ground.Place(Vec3(Junction::LANE, 0.05f, kerbToTurnIn - kmh / 3.6f * RUN_UP));
+    ground.Body().SetVelocity(FORWARD * (kmh / 3.6f));
+
+    bool isTurning = false;
+    float least = std::numeric_limits<float>::max();
+    const auto keysFor = [&] {
+        const Vec2 place = GroundPlane(ground.Position());
+        isTurning |= place.y >= kerbToTurnIn;
+        // A point ahead on the middle of the lane that is being followed.
+        const Vec2 aim = isTurning ? Vec2(place.x + side * LOOK_AHEAD, junction.middle.y - side * Junction::LANE)
+                                   : Vec2(Junction::LANE, place.y + LOOK_AHEAD);
+        const float error =
+            AngleDifference(ground.Heading(), std::atan2(aim.x - place.x, aim.y - place.y) * RAD_TO_DEG);
+        ProvingGround::Keys keys;
+        if (ground.Kmh() < kmh) keys.insert(GAS);
+        if (std::abs(error) > DEAD_BAND) keys.insert(error > 0 ? TO_RIGHT : TO_LEFT);
+        return keys;
+    };
+    for (const double start = Time::Precise(); Time::Precise() - start < RUN_UP + 4;) {
+        ground.DriveFrame(keysFor());
+        least = std::min(least, junction.Clearance(ground.GetVehicle()));
+    }
+    return least;
+}
+
+/// How much room a player has in choosing where to turn in, in metres short of the street turned into: the latest
+/// point from which the car goes round without a tyre touching a kerb, and the length of road over which it does.
+Figures TurnAtJunction(ProvingGround& ground, bool isTouch) {
+    constexpr float KMH = 45, STEP = 1, LATEST = -2, EARLIEST = 16;
+    const Junction junction{{0, 70}};
+    Figures figures;
+    for (const float side : {1.f, -1.f}) {
+        ground.Reset();
+        if (isTouch) ground.SteerByTouch();
+        float window = 0, latest = 100;
+        for (float turnIn = LATEST; turnIn <= EARLIEST; turnIn += STEP) {
+            if (TakeJunction(ground, junction, side, turnIn, KMH) <= 0) continue;
+            window += STEP;
+            latest = std::min(latest, turnIn);
+        }
+        const std::string name = side > 0 ? "right" : "left";
+        figures.push_back({name + "_latest_m", latest, LATEST, 7});
+        figures.push_back({name + "_window_m", window, 4, 100});
+    }
+    return figures;
+}
+
 constexpr Manoeuvre MANOEUVRES[] = {
     {"standing", Standing},
     {"slope", Slope},
@@ -326,6 +421,8 @@ constexpr Manoeuvre MANOEUVRES[] = {
     {"held_drift", HeldDrift},
     {"fast_bend", FastBend},
     {"pulling_out", PullingOut},
+    {"junction_keys", [](ProvingGround& ground) { return TurnAtJunction(ground, false); }},
+    {"junction_touch", [](ProvingGround& ground) { return TurnAtJunction(ground, true); }},
     {"doughnut", Doughnut},
     {"burnout", Burnout},
     {"j_turn", JTurn},

@@ -4,6 +4,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "game/car/catalogue/config/CarConfig.h"
 #include "game/car/catalogue/tune/CarTuneLoader.h"
 #include "game/car/model/CarAudioLoader.h"
@@ -12,6 +13,7 @@
 #include "game/driving/CarPhysics.h"
 #include "kit/vehicle/Vehicle.h"
 #include "tools/playtest/GameDriver.h"
+#include "tools/playtest/ScreenReading.h"
 
 namespace vantrel {
 
@@ -51,6 +53,8 @@ RigidBody& ProvingGround::Body() const {
 
 void ProvingGround::Reset() {
     if (_obstacles) _obstacles->DestroyNow();
+    Hold({});
+    if (_touchControls) _touchControls->DestroyNow();
     SetSurface("Asphalt");
     Place({0, 0.05f, 0});
     // Long enough for the gearbox to find its way down.
@@ -78,12 +82,29 @@ void ProvingGround::SetSurface(const std::string& name) {
     _plain->Get<Collider>()->material = Assets::Require<SurfaceMaterial>("surfaces/" + name + ".yaml");
 }
 
+void ProvingGround::SteerByTouch() {
+    _touchControls = Node::Create("Controls");
+    _touchControls->Add<Canvas>();
+    Instantiate(Assets::Require<Template>("ui/controls/TouchControls.yaml"), _touchControls);
+    _game.RunFrames();
+}
+
 void ProvingGround::Hold(const Keys& keys) {
+    using enum WindowEvent::Kind;
+    const auto post = [&](Key key, bool isDown) {
+        const bool isSteering = key == Key::Left || key == Key::Right;
+        if (!_touchControls || !isSteering) return _game.Post({.kind = isDown ? KeyDown : KeyUp, .key = key});
+        const Ref<Node> button = _touchControls->Find(key == Key::Left ? "TouchControls/Digital/Arrows/Left"
+                                                                       : "TouchControls/Digital/Arrows/Right");
+        const std::optional<Vec2> point = ScreenReading().PointOn(*button);
+        if (!point) throw PlayError("the steering buttons cannot be touched");
+        _game.Post({.kind = isDown ? FingerDown : FingerUp, .finger = static_cast<int64_t>(key), .position = *point});
+    };
     for (const Key key : _held) {
-        if (!keys.contains(key)) _game.Post({.kind = WindowEvent::Kind::KeyUp, .key = key});
+        if (!keys.contains(key)) post(key, false);
     }
     for (const Key key : keys) {
-        if (!_held.contains(key)) _game.Post({.kind = WindowEvent::Kind::KeyDown, .key = key});
+        if (!_held.contains(key)) post(key, true);
     }
     _held = keys;
 }
@@ -94,6 +115,11 @@ void ProvingGround::Drive(const Keys& keys, float seconds, const std::function<v
         RunFrame();
         if (watch) watch();
     }
+}
+
+void ProvingGround::DriveFrame(const Keys& keys) {
+    Hold(keys);
+    RunFrame();
 }
 
 float ProvingGround::DriveUntil(const Keys& keys, const std::function<bool()>& condition, float limit) {

@@ -49,10 +49,14 @@ public:
     Node& AddObstacle(Vec3 position, Quat rotation = {});
     /// The asset of that name in surfaces/, until the next `Reset`.
     void SetSurface(const std::string& name);
+    /// Until the next `Reset` the arrow keys to the sides are held as a finger on the screen's steering buttons.
+    void SteerByTouch();
 
     void Hold(const Keys& keys);
     /// Holds the keys for that long. `watch` is called after each frame.
     void Drive(const Keys& keys, float seconds, const std::function<void()>& watch = {});
+    /// Holds the keys for one frame.
+    void DriveFrame(const Keys& keys);
     /// Returns the seconds that it took, or `limit`.
     float DriveUntil(const Keys& keys, const std::function<bool()>& condition, float limit);
     /// Accelerates in a straight line.
@@ -77,6 +81,7 @@ private:
     GameDriver& _game;
     Ref<Node> _plain;
     Ref<Node> _obstacles;
+    Ref<Node> _touchControls;
     Ref<Vehicle> _vehicle;
     Keys _held;
     float _heading = 0;

@@ -26,7 +26,7 @@ void Chassis::MeasureGround() {
 float Chassis::RollLever() const {
     // The share of its load that the inner side gives up at the limit of grip.
     constexpr float LOAD_TRANSFER = 0.6f;
-    const float friction = std::max(grip / (mass * Physics::GRAVITY), 1.f);
+    const float friction = std::max(grip * sideGripShare / (mass * Physics::GRAVITY), 1.f);
     return std::min(height, LOAD_TRANSFER * track / 2 / friction);
 }
 

@@ -47,8 +47,9 @@ struct Chassis {
     std::array<WheelCorner, 4> corners;  ///< Front left, front right, rear left, rear right.
     int groundedCount = 0;
     Vec3 groundNormal;
-    float height = 0;  ///< Of the centre of mass above the ground.
-    float grip = 0;    ///< Of all tyres together.
+    float height = 0;         ///< Of the centre of mass above the ground.
+    float grip = 0;           ///< Of all tyres together.
+    float sideGripShare = 1;  ///< Of `grip` that the tyres corner with.
 
     static bool IsFront(size_t corner) { return corner < 2; }
 

@@ -260,7 +260,7 @@ TireReport RollOnTires(Chassis& chassis, const VehicleSettings& settings, const 
         const float worked = Mix(1.f, SIDE_GRIP_WHEN_WORKED, Square(work) * Saturate(Length(travel)));
         const float sideGrip = corner.grip * Mix(worked, SIDE_GRIP_WHEN_SKIDDING, Square(traction.skid));
         Friction& across = frictions[2 * i + 1] = {corner.arm + toSideForces, corner.side};
-        across.highest = sideGrip * (1 - looseness) * STEP;
+        across.highest = sideGrip * chassis.sideGripShare * (1 - looseness) * STEP;
         across.lowest = -across.highest;
 
         const float sideSpeed = Dot(chassis.VelocityAt(across.arm), corner.side);
