@@ -257,12 +257,18 @@ Routine CarModelLoader::LoadLamps() {
 Routine CarModelLoader::LoadGlass(Ref<CarModelLamp> lamp, std::shared_ptr<CarDataBuiltInPart> tint, std::string* shown,
                                   std::string group) {
     const std::string ident = tint ? tint->ident : "";
-    if (std::exchange(*shown, ident) == ident) co_return;
-    if (!tint) co_return lamp->SetupDefaultGlassMaterials();
+    if (*shown == ident) co_return;
+    if (!tint) {
+        shown->clear();
+        co_return lamp->SetupDefaultGlassMaterials();
+    }
 
     const ContentHandleOf<Material> glass = _contentLoader->LoadAsset<Material>(tint->asset, group);
     co_await glass.Done();
-    if (glass.IsValid()) SetMaterial(lamp->glassRenderers, glass.Result());
+    // A tint that did not load is not on the glass, so the next assembly tries it again.
+    if (!glass.IsValid()) co_return;
+    SetMaterial(lamp->glassRenderers, glass.Result());
+    *shown = ident;
 }
 
 Routine CarModelLoader::LoadLicensePlate() {

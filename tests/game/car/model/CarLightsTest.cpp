@@ -1,3 +1,4 @@
+#include "engine/content/ContentFiles.h"
 #include "engine/scene/Layers.h"
 #include "game/car/model/lights/CarModelHeadlight.h"
 #include "game/car/model/lights/CarModelRearLights.h"
@@ -103,6 +104,23 @@ TEST_F(CarLamps, ATintComesOffAgain) {
     config.model->headlight.ident = "";
     Rebuild();
     EXPECT_EQ(glass->GetMaterial(), clear);
+}
+
+TEST_F(CarLamps, ATintThatFailedToLoadIsTriedAgainAtTheNextAssembly) {
+    Build();
+    const Ref<MeshRenderer> glass = Body().headlights->glassRenderers.at(0);
+    const std::shared_ptr<Material> clear = glass->GetMaterial();
+    const auto tint = CarInventory::instance().headlights->headlights.back();
+    const std::string whole = ContentFiles::Read(tint->asset.path);
+    WriteContent(tint->asset.path, "damaged");
+    game.ExpectError(tint->asset.path);
+    config.model->headlight.ident = tint->ident;
+    Rebuild();
+    EXPECT_EQ(glass->GetMaterial(), clear);
+
+    WriteContent(tint->asset.path, whole);
+    Rebuild();
+    EXPECT_NE(glass->GetMaterial(), clear);
 }
 
 TEST_F(CarLamps, ARetractileSpoilerTakesTwoSecondsFromWhereverItStands) {
