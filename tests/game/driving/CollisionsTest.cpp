@@ -15,6 +15,7 @@
 #include "game/driving/drivetrain/CarTransmissionController.h"
 #include "game/driving/effects/CarExhaustEffects.h"
 #include "game/driving/props/CarColliderHybrid.h"
+#include "game/driving/stats/CarStats.h"
 #include "tests/game/driving/skills/SkillGround.h"
 
 namespace vantrel {
@@ -194,6 +195,17 @@ TEST_F(Collisions, WhooshOnlyAboveFiftyAndLouderWithSpeed) {
         EXPECT_EQ(source.IsPlaying(), isHeard);
         if (isHeard) EXPECT_NEAR(source.volume, (ground.Kmh() - 50) / 50, 0.03f);
     }
+}
+
+TEST_F(Collisions, WhooshOnlyForTheCarsOwnNearMisses) {
+    Begin();
+    const SoundSource& source = *car->GetNode().InChildren<CarNearMissAudioEffect>()->audioSource;
+    CarPhysics& rival = AddRival({20, 0, 0}, 0);
+    rival.GetRigidbody()->SetVelocity(FORWARD * (90 / 3.6f));
+    game.RunFrames(2);
+    ASSERT_GT(rival.GetStats().speedometer.speedKMH(), 50);
+    CarNearMissObject::onNearMiss(rival, *AddParkedCar({22.6f, 0, 10}).Get<CarNearMissObject>());
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(Collisions, BackfireOnRevCutOutsButNeverWhileNitroBurnsAndCrackleOnThePlayersCarAlone) {

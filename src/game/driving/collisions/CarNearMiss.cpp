@@ -91,6 +91,7 @@ void CarNearMissAudioEffect::OnCarInitialized(CarPhysics& car) {
 }
 
 void CarNearMissAudioEffect::OnNearMiss(CarPhysics& car, CarNearMissObject&) {
+    if (_car != &car) return;
     const float kmh = car.GetStats().speedometer.speedKMH();
     if (audioClips.empty() || kmh <= SILENT_KMH || Time::Now() - _lastTime <= WHOOSH_INTERVAL) return;
 
