@@ -159,16 +159,40 @@ TEST_F(Collisions, LeaveWreckageUntilItIsOutOfSight) {
     EXPECT_TRUE(spared->IsActive());
 }
 
-TEST_F(Collisions, WeighAPropByItsColliders) {
-    Node& parent = Node::Create("Prop");
-    const RigidBody& body = parent.Add<RigidBody>();
-    parent.Add<CapsuleCollider>().SetShape({}, 0.6f, 1);
-    Node& child = Node::Create("Box", parent);
-    child.SetLocalScale(Vec3(2));
-    child.Add<BoxCollider>();
-    parent.Add<CarColliderDynamic>().toughness = CarCollider::ToughnessType::Low;
+TEST_F(Collisions, WeighAPropByItsCollidersAtTheirScale) {
+    // A low prop weighs 50 kg for each cubic metre.
+    const struct {
+        const char* collider;
+        float scale, cubicMetres;
+    } cases[] = {
+        {"BoxCollider: {}", 2, 8},
+        {"MeshCollider: {mesh: shapes/Box, isConvex: true}", 2, 8},
+        {"SphereCollider: {radius: 0.5}", 2, 4.18879f},
+        // Only the ends count at this height, and the radius takes the scale once.
+        {"CapsuleCollider: {radius: 0.6, height: 1}", 1, 0.904779f},
+        {"CapsuleCollider: {radius: 0.6, height: 1}", 2, 7.2382f},
+        {"CapsuleCollider: {radius: 0.5, height: 3}", 2, 16.7552f},
+    };
+    for (const auto& c : cases) {
+        LoadScene(
+            fmt::format("nodes: [{{name: Prop, RigidBody: {{}}, CarColliderDynamic: {{toughness: Low}}, "
+                        "children: [{{name: Shape, scale: [{0}, {0}, {0}], {1}}}]}}]",
+                        c.scale, c.collider));
+        game.RunFrames();
+        Node& prop = *Scenes::FindNode("Prop");
+        EXPECT_NEAR(prop.Get<RigidBody>()->Mass(), 50 * c.cubicMetres, 0.01f) << c.collider << " at " << c.scale;
+        prop.DestroyNow();
+    }
+}
+
+TEST_F(Collisions, ShareTheWeightOfABrokenPropAmongItsPieces) {
+    Begin();
+    const Node& fence = AddProp("Fence", {0, 0, 20});
     game.RunFrames();
-    EXPECT_NEAR(body.Mass(), 50 * (8 + 0.9048f), 0.01f);
+    const float whole = fence.InChildren<CarColliderFracture>()->GetNode().Get<RigidBody>()->Mass();
+    const std::vector<Ref<RigidBody>> planks = fence.Child(1).AllInChildren<RigidBody>(Inactive::Include);
+    ASSERT_EQ(planks.size(), 6u);
+    for (const Ref<RigidBody>& plank : planks) EXPECT_NEAR(plank->Mass(), whole / 6, 0.001f);
 }
 
 TEST_F(Collisions, MissAVehicleAgainThatWasPutAwayAlongside) {

@@ -53,18 +53,22 @@ float CarCollider::GetVolume(const RigidBody& body) {
 }
 
 float CarCollider::GetVolume(Collider& collider, Vec3 scale) {
-    const auto scaledBox = [scale](Vec3 size) {
-        return BoxVolume(size.x * scale.x, size.y * scale.y, size.z * scale.z);
-    };
-    const float radiusScale = scale.x * scale.y * scale.z;
-
-    if (const auto* box = dynamic_cast<BoxCollider*>(&collider)) return scaledBox(box->Size());
-    if (dynamic_cast<MeshCollider*>(&collider)) return scaledBox(collider.WorldBounds().Size());
+    // Scaled once, as the physics scales the collider's shape: a round shape stays round and takes the largest stretch.
+    const Vec3 stretch = glm::abs(scale);
+    if (const auto* box = dynamic_cast<BoxCollider*>(&collider)) {
+        const Vec3 size = box->Size() * stretch;
+        return BoxVolume(size.x, size.y, size.z);
+    }
+    if (dynamic_cast<MeshCollider*>(&collider)) {
+        const Vec3 size = collider.WorldBounds().Size();  // Already in the world's scale.
+        return BoxVolume(size.x, size.y, size.z);
+    }
     if (const auto* sphere = dynamic_cast<SphereCollider*>(&collider))
-        return SphereVolume(sphere->Radius() * radiusScale);
+        return SphereVolume(sphere->Radius() * std::max({stretch.x, stretch.y, stretch.z}));
     if (const auto* capsule = dynamic_cast<CapsuleCollider*>(&collider)) {
-        return CapsuleVolume(capsule->Height() * scale[static_cast<int>(capsule->GetAxis())],
-                             capsule->Radius() * radiusScale);
+        const int along = static_cast<int>(capsule->GetAxis());
+        return CapsuleVolume(capsule->Height() * stretch[along],
+                             capsule->Radius() * std::max(stretch[(along + 1) % 3], stretch[(along + 2) % 3]));
     }
     Log::Warning("Invalid attempt to get volume of {} ({})", collider.GetType().name, collider.GetNode().Path());
     return 0;

@@ -29,7 +29,7 @@ public:
 
     /// Of all the colliders on and below the body.
     static float GetVolume(const RigidBody& body);
-    /// Only a box follows its scale truly, so keep other colliders at unit scale.
+    /// With the world scale of the collider's node.
     static float GetVolume(Collider& collider, Vec3 scale);
     static float BoxVolume(float x, float y, float z) { return x * y * z; }
     static float SphereVolume(float radius);

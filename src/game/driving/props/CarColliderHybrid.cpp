@@ -118,7 +118,8 @@ void CarColliderFracture::OnStart() {
     _applyAccumForces = false;
     if (!piecesRoot) return;
 
-    const std::vector<Ref<RigidBody>> pieces = piecesRoot->AllInChildren<RigidBody>();
+    // The pieces wait switched off until the crash, and share the whole prop's mass all the same.
+    const std::vector<Ref<RigidBody>> pieces = piecesRoot->AllInChildren<RigidBody>(Inactive::Include);
     for (const Ref<RigidBody>& piece : pieces) piece->SetMass(_rb->Mass() / static_cast<float>(pieces.size()));
 }
 
