@@ -2,10 +2,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Languages.h"
+#include "engine/ui/Label.h"
 #include "game/car/catalogue/CarInventory.h"
 #include "game/driving/skills/CarSkill.h"
 #include "game/driving/skills/CarSkillChain.h"
 #include "game/driving/skills/CarSkillPerkLoader.h"
+#include "game/driving/skills/display/UISkillChainScore.h"
 #include "game/driving/skills/display/UISkillScoreResume.h"
 #include "game/economy/currency/CurrencyManager.h"
 #include "game/missions/MissionManager.h"
@@ -177,6 +179,38 @@ TEST_F(SkillChain, MultipliesCompletesAndCancelsOnTheScreen) {
     CrashIntoAWall();
     game.RunFor(1);
     EXPECT_THAT(screen.Texts(), IsEmpty());
+}
+
+TEST_F(SkillChain, LeavesTheScreenHoldingTheScoreThatItWasCountingUpTo) {
+    ShowDisplay();
+    Begin();
+    std::vector<Ref<Label>> counts;
+    for (const Ref<Label>& label :
+         Scenes::Find<UISkillChainScore>()->GetNode().AllInChildren<Label>(Inactive::Include)) {
+        if (label->GetNode().Name() == "Score" && label->GetNode().Parent()->Name() != "Chain score")
+            counts.push_back(label);
+    }
+    ASSERT_EQ(counts.size(), 2u);
+    const auto shown = [&] { return std::vector{counts[0]->Text(), counts[1]->Text()}; };
+
+    // Two digits or three: neither the 0 that it began from nor the 1,000 it is counting up to.
+    const testing::Matcher<std::string> partWay = testing::MatchesRegex("[1-9][0-9][0-9]?");
+    for (const bool isCancelled : {true, false}) {
+        shownAt.clear();
+        Give(1000);
+        ASSERT_TRUE(game.RunUntil([&] { return !shownAt.empty(); }, 5));
+        game.RunFor(0.2);
+        const std::vector<std::string> partWayThere = shown();
+        ASSERT_THAT(partWayThere, testing::Contains(partWay));
+        if (isCancelled) {
+            MissionManager::onMissionFailed(*race);
+        } else {
+            MissionManager::onMissionFinished(*race);
+        }
+        game.RunFor(0.3);
+        EXPECT_EQ(shown(), partWayThere) << (isCancelled ? "cancelled" : "completed");
+        game.RunFor(3);
+    }
 }
 
 TEST_F(SkillChain, WaitsForTheSummaryUnlessThatIsCutShort) {

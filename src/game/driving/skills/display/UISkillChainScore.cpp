@@ -97,6 +97,8 @@ void UISkillChainScore::OnCancelled() {
 }
 
 void UISkillChainScore::BeginNextChain() {
+    // The chain that has ended leaves holding the score it showed, and no count of it writes over the next one.
+    StopRoutines();
     ResetScore();
     _isPing = !_isPing;
     ResetCurrentTexts();
