@@ -123,6 +123,9 @@ TEST_F(Roads, LeadThroughTheCheckpointsWithoutAGapOrAKink) {
         {{{100, 0, 0}, {300, 0, 0}}, {12, 0, 0}, {388, 0, 0}, 376},
         {{{100, 0, 0}, {400, 0, 100}, {100, 0, 300}}, {12, 0, 0}, {12, 0, 300}, 1066},
         {{{300, 0, 0}, {200, 0, 100}, {100, 0, 300}, {0, 0, 200}}, {388, 0, 0}, {0, 0, 12}, 960},
+        // On one stretch, towards the finish even where the stretch's nearer end to it lies behind the start.
+        {{{40, 0, 0}, {90, 0, 0}}, {12, 0, 0}, {188, 0, 0}, 176},
+        {{{160, 0, 0}, {110, 0, 0}}, {188, 0, 0}, {12, 0, 0}, 176},
     };
     for (const auto& c : cases) {
         const auto points = Navigate(c.checkpoints).currentPath()->GetOrderedCachePoints();

@@ -137,7 +137,12 @@ std::shared_ptr<WaypointPath> WaypointNavigator::FindPath() const {
 
     auto path = std::make_shared<WaypointPath>();
     if (start.container == end.container) {
-        path->navContainers = {Leaving(start.container, *start.container->GetNearestExtremity(checkpoints.back()))};
+        // The way runs from the start towards the finish; the end nearer the finish may lie behind the start.
+        const bool isBackwards = end.t != start.t
+                                     ? end.t < start.t
+                                     : WaypointPathContainer::IsNavigationReversedWithLast(
+                                           *start.container, *start.container->GetNearestExtremity(checkpoints.back()));
+        path->navContainers = {WaypointPathContainer{start.container, isBackwards}};
         return path;
     }
 
