@@ -142,7 +142,8 @@ void CarAIController::WorkPedals() {
     const float slide = Saturate(InverseLerp(5, 50, kmh) * (std::abs(_car->GetTune()->GetDriftAngle()) - 5) / 8);
     _car->SetGasInput(std::max(pedal, 0.f) * (1 - slide / 2));
     _car->SetBrakeInput(std::max(-pedal, 0.f));
-    if (_resultTarget.nitro) _car->GetNitro()->EnableNitro();
+    // Like the player's key, only a full charge: each sliver of refill would otherwise burn as it came.
+    if (_resultTarget.nitro && _car->GetNitro()->GetNitroFill() >= 1) _car->GetNitro()->EnableNitro();
 }
 
 void CarAIController::Steer() {

@@ -177,8 +177,11 @@ TEST_F(ComputerDriver, RunsADragLineWithNitroAndCoastsAtItsEnd) {
     car.GetTuneLoader()->SetupConfig();
     CarAIController::AddControllerDragComponent(car, {}, {600, 0, 0}, {600, 0, 300});
     std::optional<float> nitroAt;
-    const Subscription burning =
-        CarNitro::onNitroEnabled.Subscribe([&] { nitroAt = nitroAt.value_or(car.GetNode().Position().z); });
+    int burns = 0;
+    const Subscription burning = CarNitro::onNitroEnabled.Subscribe([&] {
+        nitroAt = nitroAt.value_or(car.GetNode().Position().z);
+        ++burns;
+    });
     MissionManager::onMissionStarted(mission);
 
     ASSERT_TRUE(game.RunUntil([&] { return car.GetNode().Position().z > 290; }, 20));
@@ -187,6 +190,7 @@ TEST_F(ComputerDriver, RunsADragLineWithNitroAndCoastsAtItsEnd) {
     EXPECT_THAT(nitroAt, testing::Optional(testing::AllOf(testing::Gt(2), testing::Lt(152))));
     ASSERT_TRUE(game.RunUntil([&] { return car.GetNode().Position().z > 303; }, 2));
     EXPECT_LT(car.GetGasInput(), 0.5);
+    EXPECT_EQ(burns, 1) << "the charge that comes back after the burn is not full by the end of the line";
 }
 
 TEST_F(ComputerDriver, ShowsALineThatFadesInAndWarnsOfACorner) {
