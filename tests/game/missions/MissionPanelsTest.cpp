@@ -1,3 +1,4 @@
+#include "engine/content/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/driving/CarPhysics.h"
@@ -87,6 +88,25 @@ TEST_F(MissionPanels, TheBriefingStopsTimeShowsOpponentsOnlyWhenThereAreAnyAndPr
         EXPECT_FALSE(briefing.root->IsActiveSelf());
         EXPECT_EQ(Time::Scale(), 1) << c.mission;
     }
+}
+
+TEST_F(MissionPanels, AMissionWithACarThatTheCatalogueLacksGoesNoFurtherThanTheOffer) {
+    WriteContent("catalogues/missions/Broken.yaml", R"(type: MissionData
+ident: broken
+stage: catalogues/stages/Lakeside.yaml
+config:
+  missionType: Race
+  race: {checkpoints: [[0, 0, 0], [100, 0, 0]]}
+  cars: [{config: {model: {bodywork: {ident: withdrawn}}}}]
+)");
+    int opened = 0;
+    const Subscription counted = UIMissionPanel::onButtonPressed.Subscribe([&] { ++opened; });
+    MissionManager::onMissionTriggerEntered(Assets::Require<MissionData>("catalogues/missions/Broken.yaml"));
+    Scenes::Find<UIMissionPanel>()->OnGoButtonPressed();
+    game.RunFrames(2);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(Scenes::Find<UIMissionPanelFull>()->root->IsActiveSelf());
+    EXPECT_TRUE(game.HasLogged("Mission broken names the car \"withdrawn\""));
 }
 
 TEST_F(MissionPanels, TheTiersAtAndBelowTheBestPlaceSoFarAreMarkedAsClaimed) {

@@ -20,11 +20,9 @@ namespace {
 
 constexpr float MAX_SPEED_KMH = 60;
 
-bool NeedsDownload(const MissionConfig::Car& car) {
-    const auto bodywork =
-        car.config ? CarInventory::instance().bodyworks->GetBodyworkByIdent(car.config->model->bodywork.ident)
-                   : nullptr;
-    return bodywork && !bodywork->customAsset.IsDownloaded();
+std::shared_ptr<CarDataBodywork> BodyworkOf(const MissionConfig::Car& car) {
+    return car.config ? CarInventory::instance().bodyworks->GetBodyworkByIdent(car.config->model->bodywork.ident)
+                      : nullptr;
 }
 
 }  // namespace
@@ -85,8 +83,17 @@ Routine UIMissionPanel::ShowOnceSlow() {
 
 void UIMissionPanel::OnGoButtonPressed() {
     if (!_data) return;
-    if (std::ranges::any_of(_data->config.cars, NeedsDownload))
-        return CustomAssetManager::instance->RequestAllPacksDownload(true);
+    bool isEveryPackHere = true;
+    for (const MissionConfig::Car& car : _data->config.cars) {
+        const std::shared_ptr<CarDataBodywork> bodywork = BodyworkOf(car);
+        // No download brings a car that the catalogue lacks, so such a mission cannot be raced.
+        if (!bodywork) {
+            return Log::Warning("[UIMissionPanel] Mission {} names the car \"{}\", which the catalogue does not have",
+                                _data->ident, car.config ? car.config->model->bodywork.ident : "");
+        }
+        isEveryPackHere = isEveryPackHere && bodywork->customAsset.IsDownloaded();
+    }
+    if (!isEveryPackHere) return CustomAssetManager::instance->RequestAllPacksDownload(true);
     onButtonPressed(_data);
 }
 

@@ -50,7 +50,7 @@ void UIMissionPanelFull::OnCarChanged(const std::string& ident) {
 
 void UIMissionPanelFull::OnGoButtonPressed() {
     const auto bodywork = CarInventory::instance().bodyworks->GetBodyworkByIdent(_selectedCarIdent);
-    if (!bodywork) return;
+    if (!bodywork) return Log::Warning("[UIMissionPanelFull] The catalogue has no car \"{}\"", _selectedCarIdent);
     if (!bodywork->customAsset.IsDownloaded()) return CustomAssetManager::instance->RequestAllPacksDownload(false);
 
     const auto player = SavePlayer::Load(PrivateCopy);
