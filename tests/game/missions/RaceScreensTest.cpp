@@ -167,6 +167,21 @@ TEST_F(RaceScreens, AMissedGateShowsOnlyTheLatestCountAndAFlashStartsAtItsOwnCol
     EXPECT_FALSE(image.GetNode().IsActiveSelf());
 }
 
+TEST(ResultsStash, CountsUpRoundingWhatItShowsHalvesToEven) {
+    const struct {
+        int from, to;
+        float share;
+        int shown;
+    } cases[] = {
+        {1001, 1002, 0.5f, 1002}, {1000, 1001, 0.5f, 1000}, {203, 1003, 0.5f, 603},
+        {0, 800, 0.25f, 200},     {500, 800, 1.f, 800},     {20'000'001, 20'000'004, 0.5f, 20'000'002},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UIFinishRaceScreenProjector::CountedStash(c.from, c.to, c.share), c.shown)
+            << c.from << " to " << c.to << " at " << c.share;
+    }
+}
+
 TEST_F(RaceScreens, OnlyTheResultsOwnVideoPaysItsBonusAndOnlyOnce) {
     Play("mission lakeside_harbour_sprint\nwait-started\nautopilot\nwait-finished 150\nwait-node Results/Buttons 40");
     const int paid = CurrencyManager::GetSoftCoins().quantity;

@@ -1,5 +1,8 @@
 #include "game/missions/finish/UIFinishRaceScreenProjector.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/TweenPlayer.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Time.h"
@@ -161,11 +164,17 @@ Routine UIFinishRaceScreenProjector::CountStashUp(int gain) {
     coinLoopAudioSource->SetEnabled(true);
     for (float elapsed = 0;; co_await NextFrame()) {
         elapsed = MoveTowards(elapsed, COUNT_DURATION, Time::Delta());
-        const int shown = from + RoundToInt(static_cast<float>(gain) * elapsed / COUNT_DURATION);
+        const int shown = CountedStash(from, stash.quantity, elapsed / COUNT_DURATION);
         stashText->SetText(stash.data()->GetFormattedQuantityAndIconFlat(shown, true, 100, false));
         if (elapsed >= COUNT_DURATION) break;
     }
     coinLoopAudioSource->SetEnabled(false);
+}
+
+int UIFinishRaceScreenProjector::CountedStash(int from, int to, float share) {
+    // The sum is rounded, not the part counted so far, and in double precision, which holds every stash exactly.
+    const double shown = from + (static_cast<double>(to) - from) * std::clamp(share, 0.f, 1.f);
+    return static_cast<int>(std::nearbyint(shown));
 }
 
 void UIFinishRaceScreenProjector::OnVideoRewardButtonPressed() {

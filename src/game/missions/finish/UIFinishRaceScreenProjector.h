@@ -50,6 +50,9 @@ public:
     void OnContinueButtonPressed();
     void OnRestartButtonPressed();
 
+    /// What the stash shows at that share of its count from one amount to the other.
+    static int CountedStash(int from, int to, float share);
+
 private:
     void OnEnable() override;
     void OnStart() override;
