@@ -79,6 +79,11 @@ void ClipPlayer::Play() {
     _tween.WhenFinished([this] { onFinished(); });
 }
 
+void ClipPlayer::JumpToEnd() {
+    Stop();
+    Pose(Length());
+}
+
 void ClipPlayer::Pose(float time) {
     const float before = std::exchange(_posedTime, time);
     for (ClipTrack& track : tracks) {

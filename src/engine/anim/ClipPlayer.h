@@ -60,6 +60,8 @@ public:
     /// From the start. The tracks take their first values at once; the first cues come with the next animation pass.
     void Play();
     void Stop() { _tween.Stop(); }
+    /// Stops it in its last pose, with no cue and no `onFinished`.
+    void JumpToEnd();
     bool IsPlaying() const { return _tween.IsRunning(); }
     /// Seconds.
     float Length() const;

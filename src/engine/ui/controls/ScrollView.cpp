@@ -61,8 +61,11 @@ void ScrollView::MoveContent(Vec2 position) {
 }
 
 Vec2 ScrollView::Scroll() const {
+    return ScrollAt(ContentPosition());
+}
+
+Vec2 ScrollView::ScrollAt(Vec2 position) const {
     const Rect limits = Limits();
-    const Vec2 position = ContentPosition();
     const auto share = [](float travelled, float range) { return range > 0 ? travelled / range : 0; };
     return {share(limits.max.x - position.x, limits.Width()), share(position.y - limits.min.y, limits.Height())};
 }
@@ -85,6 +88,12 @@ void ScrollView::Reveal(Widget& item) {
                        glm::min(view.max - Viewport().ToLocal(world.max), 0.f);
     MoveContent(Within(ContentPosition() + shift, Limits()));
     StopGliding();
+}
+
+Vec2 ScrollView::CentringScroll(Widget& item) {
+    content->RebuildLayout();
+    const Vec2 shift = Viewport().LocalRect().Center() - Viewport().ToLocal(item.WorldRect().Center());
+    return ScrollAt(Within(ContentPosition() + shift * Freedom(), Limits()));
 }
 
 bool ScrollView::WantsDrag(Vec2 movement) const {

@@ -26,6 +26,8 @@ public:
     void SetScrollY(float share) { SetScroll(Dimension::Height, share); }
     /// Scrolls no further than it takes to show that widget of the content.
     void Reveal(Widget& item);
+    /// The share of `Scroll` at which the middle of `item` comes as near to the middle of the view as the ends allow.
+    Vec2 CentringScroll(Widget& item);
     void StopGliding() { _velocity = {}; }
 
     bool WantsDrag(Vec2 movement) const override;
@@ -44,6 +46,7 @@ private:
     void MoveContent(Vec2 position);
     /// The positions of the content at which it leaves no gap.
     Rect Limits() const;
+    Vec2 ScrollAt(Vec2 position) const;
     void SetScroll(Dimension dimension, float share);
     void Glide(float delta);
     void ShowThumb();

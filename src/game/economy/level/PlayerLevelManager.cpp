@@ -1,6 +1,8 @@
 #include "game/economy/level/PlayerLevelManager.h"
 
 #include "engine/core/Format.h"
+#include "engine/platform/Application.h"
+#include "game/car/catalogue/CarInventory.h"
 #include "game/common/SaturatingAdd.h"
 #include "game/common/Singleton.h"
 #include "game/economy/currency/CurrencyData.h"
@@ -35,7 +37,35 @@ void PlayerLevelManager::Describe(Fields& fields) {
 }
 
 void PlayerLevelManager::OnCreate() {
-    BecomeInstance(instance, *this);
+    if (!BecomeInstance(instance, *this)) return;
+    if (data->levels.empty()) {
+        // Everything that shows a level reads the first row, so a table without one cannot be played.
+        Application::Fail("[PlayerLevelManager] The level table has no levels");
+        return;
+    }
+    for (size_t index = 1; index < data->levels.size(); ++index) {
+        const PlayerLevel& level = data->levels[index];
+        if (level.xpRequired <= 0)
+            Log::Warning("[PlayerLevelManager] Level {} takes no experience, and comes with the one before it",
+                         level.levelNumber);
+        if (level.reward.rewardType == RewardPrize::RewardType::Car &&
+            !CarInventory::instance().bodyworks->GetBodyworkByIdent(level.reward.carIdent))
+            Log::Warning("[PlayerLevelManager] The car {} of level {} is not in the catalogue", level.reward.carIdent,
+                         level.levelNumber);
+    }
+    ReportDamagedRecord();
+}
+
+void PlayerLevelManager::ReportDamagedRecord() const {
+    const std::shared_ptr<const SavePlayerLevel> record = SavePlayerLevel::Load(ReadOnly);
+    if (record->playerLevelIndex < 0 || record->playerLevelIndex > LastIndex() || record->playerLevelXP < 0 ||
+        record->playerLevelXPPending < 0) {
+        Log::Warning(
+            "[PlayerLevelManager] The saved level {} with {} experience and {} pending does not fit the "
+            "table of {} levels, and is read as level {} with {} and {}",
+            record->playerLevelIndex, record->playerLevelXP, record->playerLevelXPPending, data->levels.size(),
+            GetCurrentLevelIndex() + 1, GetCurrentXP(), std::max(record->playerLevelXPPending, 0));
+    }
 }
 
 void PlayerLevelManager::AddXP(int xp, const std::string& from, std::string_view stageXPIdent) {
@@ -56,7 +86,7 @@ PlayerLevelManager::XPConsumed PlayerLevelManager::ConsumePendingXP() {
     record->playerLevelXPAccum = SaturatingAdd(record->playerLevelXPAccum, pending);
 
     for (; index < LastIndex(); ++index) {
-        const int need = data->levels[index + 1].xpRequired - xp;
+        const int need = RequiredFor(index + 1) - xp;
         if (pending < need) {
             xp += std::exchange(pending, 0);
             break;
@@ -88,7 +118,14 @@ int PlayerLevelManager::GetCurrentLevelIndex() const {
 }
 
 int PlayerLevelManager::GetCurrentXP() const {
-    return std::max(SavePlayerLevel::Load(ReadOnly)->playerLevelXP, 0);
+    // Never more than the next level takes, which a damaged record could otherwise give back as pending experience.
+    const int xp = std::max(SavePlayerLevel::Load(ReadOnly)->playerLevelXP, 0);
+    const int index = GetCurrentLevelIndex();
+    return index < LastIndex() ? std::min(xp, RequiredFor(index + 1)) : 0;
+}
+
+int PlayerLevelManager::RequiredFor(int index) const {
+    return std::max(data->levels[index].xpRequired, 0);
 }
 
 const PlayerLevel* PlayerLevelManager::GetLevelWithIndex(int index) const {

@@ -47,12 +47,13 @@ public:
     XPConsumed ConsumePendingXP();
 
     bool IsXPPending() const;
-    bool IsLastLevelReached() const { return GetCurrentLevelIndex() == LastIndex(); }
+    bool IsLastLevelReached() const { return GetCurrentLevelIndex() >= LastIndex(); }
     bool CanConsumePendingXP() const { return !IsLastLevelReached() && IsXPPending(); }
     bool IsStageXPRewarded(std::string_view ident) const;
 
     /// Always within the table, whatever was saved.
     int GetCurrentLevelIndex() const;
+    /// Within what the next level takes; none at the last.
     int GetCurrentXP() const;
     /// Null outside the table.
     const PlayerLevel* GetLevelWithIndex(int index) const;
@@ -64,6 +65,9 @@ private:
     int Order() const override { return -100; }
     void OnCreate() override;
     int LastIndex() const { return static_cast<int>(data->levels.size()) - 1; }
+    /// A negative amount in the table counts as none.
+    int RequiredFor(int index) const;
+    void ReportDamagedRecord() const;
 };
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "game/economy/rewards/Reward.h"
 
+#include "game/car/catalogue/CarInventory.h"
 #include "game/common/SaturatingAdd.h"
 #include "game/economy/currency/CurrencyData.h"
 #include "game/economy/currency/CurrencyManager.h"
@@ -46,14 +47,20 @@ void RewardPrize::Describe(Fields& fields) {
     fields("wheelIdent", wheelIdent);
 }
 
-void RewardPrize::ConsumeReward(const std::string& from) const {
+bool RewardPrize::ConsumeReward(const std::string& from) const {
     if (rewardType == RewardType::Currency) CurrencyManager::Add(currencyValue, from);
-    if (rewardType != RewardType::Car) return;
+    if (rewardType != RewardType::Car) return true;
+    if (!CarInventory::instance().bodyworks->GetBodyworkByIdent(carIdent)) {
+        Log::Warning("[RewardPrize] The car {} of a {} prize is not in the catalogue, and is not granted", carIdent,
+                     from);
+        return false;
+    }
 
     const std::shared_ptr<SaveCarConfig> car = SaveCarConfig::Load(carIdent, true, PrivateCopy);
     if (!car->purchased) car->claimed = false;
     car->purchased = true;
     car->Save();
+    return true;
 }
 
 }  // namespace vantrel

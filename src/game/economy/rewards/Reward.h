@@ -37,7 +37,8 @@ struct RewardPrize {
     bool IsSoftCoinsReward() const { return rewardType == RewardType::Currency && currencyValue.IsSoftCoinCurrency(); }
     bool IsHardCoinsReward() const { return rewardType == RewardType::Currency && currencyValue.IsHardCoinCurrency(); }
 
-    void ConsumeReward(const std::string& from) const;
+    /// False, with nothing granted, for a car that the catalogue lacks.
+    bool ConsumeReward(const std::string& from) const;
 };
 
 }  // namespace vantrel
