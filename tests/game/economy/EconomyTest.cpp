@@ -2,9 +2,11 @@
 #include "engine/audio/Sound.h"
 #include "engine/scene/Scenes.h"
 #include "game/economy/currency/CurrencyManager.h"
+#include "game/economy/daily_reward/DailyRewardManager.h"
 #include "game/economy/level/PlayerLevelManager.h"
 #include "game/economy/rewards/RewardWidgets.h"
 #include "game/save/car/SaveCarConfig.h"
+#include "game/save/economy/SaveDailyReward.h"
 #include "game/save/economy/SavePlayerLevel.h"
 #include "tests/support/GameTest.h"
 
@@ -56,6 +58,105 @@ TEST_F(Economy, ExperienceBecomesLevelsAndPrizesOnlyWhenConsumed) {
     levels.data->levels.resize(2);
     EXPECT_EQ(levels.GetCurrentLevel().levelNumber, 2);
     EXPECT_FALSE(levels.GetNextLevel());
+}
+
+TEST_F(Economy, ADamagedLevelTableOrRecordIsReadWithinTheTable) {
+    const auto record = SavePlayerLevel::Load(PrivateCopy);
+    record->playerLevelIndex = 9;
+    record->playerLevelXP = -5;
+    record->playerLevelXPPending = 500;
+    record->Save();
+
+    Node& node = Node::Create("Levels");
+    node.SetActive(false);
+    PlayerLevelManager& levels = node.Add<PlayerLevelManager>();
+    levels.data = std::make_shared<PlayerLevelData>();
+    levels.data->levels = {{1},
+                           {2, 100, {.currencyValue = Coins(10)}},
+                           {3, 0, {.rewardType = RewardPrize::RewardType::Car, .carIdent = "nonesuch"}},
+                           {4, 300, {.currencyValue = Coins(1000)}}};
+    node.SetActive(true);
+    EXPECT_TRUE(game.HasLogged("Level 3 takes no experience"));
+    EXPECT_TRUE(game.HasLogged("The car nonesuch of level 3 is not in the catalogue"));
+    EXPECT_TRUE(game.HasLogged("The saved level 9 with -5 experience and 500 pending does not fit"));
+    EXPECT_EQ(levels.GetCurrentLevel().levelNumber, 4);
+    EXPECT_TRUE(levels.IsLastLevelReached());
+    EXPECT_FALSE(levels.CanConsumePendingXP());
+
+    // A level that takes nothing comes with the one before; a car that the catalogue lacks is not granted.
+    record->playerLevelIndex = 0;
+    record->playerLevelXP = 250;
+    record->playerLevelXPPending = 100;
+    record->Save();
+    EXPECT_EQ(levels.GetCurrentXP(), 100);
+    EXPECT_EQ(levels.ConsumePendingXP(), (PlayerLevelManager::XPConsumed{100, 0, 100, 2, 100}));
+    EXPECT_TRUE(game.HasLogged("The car nonesuch of a player_level_reward prize is not in the catalogue"));
+    EXPECT_EQ(CurrencyManager::GetSoftCoins().quantity, 10);
+}
+
+DailyRewardManager& MakeDailyRewards(std::vector<RewardPrize> first, std::vector<RewardPrize> later) {
+    Node& node = Node::Create("Daily rewards");
+    node.SetActive(false);
+    DailyRewardManager& daily = node.Add<DailyRewardManager>();
+    daily.firstStreak.prizes = std::move(first);
+    daily.defaultStreak.prizes = std::move(later);
+    node.SetActive(true);
+    return daily;
+}
+
+TEST_F(Economy, TheDailyRewardPaysTheNextDayOfItsStreakOnceADay) {
+    using enum RewardPrize::RewardType;
+    DailyRewardManager& daily = MakeDailyRewards(
+        {{.currencyValue = Coins(1)}, {.currencyValue = Coins(2)}, {.rewardType = Car, .carIdent = "corvane"}},
+        {{.currencyValue = Coins(10)}, {.currencyValue = Coins(20)}});
+    EXPECT_TRUE(game.HasLogged("The first streak has 3 days and the default streak 2"));
+    const auto waitHours = [&](double hours) {
+        game.SpendInBackground(hours * 3600);
+        game.RunFrames();
+    };
+
+    EXPECT_TRUE(daily.ClaimReward());
+    EXPECT_FALSE(daily.ClaimReward());
+    waitHours(23.99);
+    EXPECT_FALSE(daily.IsRewardAvailable());
+    waitHours(0.02);
+    EXPECT_TRUE(daily.IsRewardAvailable());
+    // Days away skip nothing.
+    waitHours(5 * 24);
+    EXPECT_TRUE(daily.ClaimReward());
+    EXPECT_EQ(CurrencyManager::GetSoftCoins().quantity, 3);
+
+    waitHours(24);
+    EXPECT_EQ(daily.ClaimRewardAndGet()->carIdent, "corvane");
+    const auto car = SaveCarConfig::Load("corvane", false, ReadOnly);
+    EXPECT_TRUE(car->purchased && !car->claimed);
+    EXPECT_EQ(DailyRewardManager::GetNumStreaksCompleted(), 1);
+    EXPECT_EQ(daily.GetCurrentDayIndex(), 0);
+    for (int day = 0; day < 3; ++day) {
+        waitHours(24);
+        EXPECT_TRUE(daily.ClaimReward());
+    }
+    EXPECT_EQ(CurrencyManager::GetSoftCoins().quantity, 43);
+    EXPECT_EQ(daily.GetCurrentDayIndex(), 1);
+    EXPECT_EQ(DailyRewardManager::GetNumStreaksCompleted(), 1);
+}
+
+TEST_F(Economy, ADailyPrizeThatCannotBePaidKeepsItsDayAndADamagedDayIsReadWithinTheStreak) {
+    const auto record = SaveDailyReward::Load(PrivateCopy);
+    record->currentDayIndex = 9;
+    record->numStreaksCompleted = 5;
+    record->Save();
+    using enum RewardPrize::RewardType;
+    DailyRewardManager& daily = MakeDailyRewards(
+        {{.currencyValue = Coins(1)}}, {{.currencyValue = Coins(10)}, {.rewardType = Car, .carIdent = "nonesuch"}});
+    EXPECT_TRUE(game.HasLogged("The car nonesuch of a daily prize is not in the catalogue"));
+    EXPECT_TRUE(
+        game.HasLogged("The saved day 9 after 5 streaks does not fit the streaks, and is read as day 1 after 1"));
+
+    EXPECT_FALSE(daily.ClaimReward());
+    EXPECT_EQ(daily.GetCurrentDayIndex(), 1);
+    EXPECT_TRUE(daily.IsRewardAvailable());
+    EXPECT_EQ(SaveDailyReward::Load(ReadOnly)->lastRewardClaimedTimestamp, -1);
 }
 
 TEST_F(Economy, TheVideoBonusStepsDownWithTheBase) {
