@@ -23,6 +23,7 @@ void BackendSettings::Describe(Fields& fields) {
     fields("network", network);
     fields("allowsMobileData", allowsMobileData);
     fields("downloadBytesPerSecond", downloadBytesPerSecond);
+    fields("deliveryFolder", deliveryFolder);
     fields("faults", faults);
 }
 

@@ -28,6 +28,7 @@ struct BackendSettings {
     Network network = Network::Wifi;
     bool allowsMobileData = true;
     int downloadBytesPerSecond = 0;
+    std::string deliveryFolder;
     OrderedMap<Call, Fault> faults;
 
     /// The built-in file, with backends.yaml of the data folder on top. Throws `DataError`.

@@ -4,6 +4,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/Digest.h"
 #include "engine/data/Zip.h"
 #include "engine/platform/Files.h"
 
@@ -16,6 +17,7 @@ using Call = BackendSettings::Call;
 using Network = BackendSettings::Network;
 
 constexpr const char* BUILT_IN = "built-in";
+constexpr const char* PACK_CATALOGUE = "catalogues/CustomAssetInventory.yaml";
 
 /// Answers a call of the catalogue. What `work` throws becomes the error.
 template <class Result>
@@ -43,6 +45,24 @@ std::optional<fs::path> LocalPackStore::InstallPath(const std::string& name) con
     return Installed(name);
 }
 
+fs::path LocalPackStore::Offered(const std::string& name) const {
+    const std::string& folder = Backends::Settings().deliveryFolder;
+    return (folder.empty() ? _offerFolder : fs::path(folder)) / (name + ".zip");
+}
+
+std::optional<LocalPackStore::Figures> LocalPackStore::FiguresOf(const std::string& name) {
+    const Value catalogue = ContentFiles::ReadYaml(PACK_CATALOGUE);
+    const Value* packs = catalogue.Find("packs");
+    for (const Value& pack : packs && packs->IsList() ? packs->AsList() : std::vector<Value>{}) {
+        const Value* packName = pack.Find("packName");
+        if (!packName || !packName->IsText() || packName->AsText() != name) continue;
+        const Value *size = pack.Find("size"), *digest = pack.Find("digest");
+        if (!size || !digest || !digest->IsText()) return std::nullopt;
+        return Figures{size->AsInteger(), digest->AsText()};
+    }
+    return std::nullopt;
+}
+
 int64_t LocalPackStore::OfferedSize(const std::string& name) const {
     std::error_code isMissing;
     const auto size = Files::IsPlainName(name) ? fs::file_size(Offered(name), isMissing) : 0;
@@ -54,7 +74,7 @@ PackDelivery::State LocalPackStore::StateOf(const std::string& name) const {
     if (InstallPath(name)) return {name, Status::Completed, Error::NoError, size};
     if (!Files::IsPlainName(name)) return {name, Status::Failed, Error::InvalidRequest};
     if (Backends::Settings().network == Network::None) return {name, Status::Failed, Error::NetworkError};
-    if (size == 0) return {name, Status::Failed, Error::PackUnavailable};
+    if (size == 0 || !FiguresOf(name)) return {name, Status::Failed, Error::PackUnavailable};
 
     const auto attempt = _attempts.find(name);
     if (attempt == _attempts.end()) return {name, Status::NotInstalled, Error::NoError, size};
@@ -93,7 +113,14 @@ Answer<float> LocalPackStore::Download(const Names& names) {
 bool LocalPackStore::Advance(Transfer& transfer, const Answer<float>& answer) {
     while (!transfer.waiting.empty()) {
         const std::string& name = transfer.waiting.front();
-        const std::optional<Error> outcome = InstallPath(name) ? Open(name) : Fetch(name, transfer);
+        std::optional<Error> outcome;
+        // An answer that is never given would hold the download's dialog for ever.
+        try {
+            outcome = InstallPath(name) ? Open(name) : Fetch(name, transfer);
+        } catch (const std::exception& error) {
+            Log::Error("The pack {} cannot be delivered: {}", name, error.what());
+            outcome = Error::InternalError;
+        }
         if (transfer.totalBytes > 0)
             answer.Set(Saturate(static_cast<float>(transfer.receivedBytes / transfer.totalBytes)));
         if (!outcome) return false;
@@ -129,20 +156,46 @@ PackDelivery::Error LocalPackStore::Install(const std::string& name) {
     std::string archive;
     try {
         archive = Files::Read(Offered(name));
-        Zip::Verify(archive, Offered(name).string());
-    } catch (const std::runtime_error& error) {
-        Log::Error("The pack {} has arrived damaged: {}", name, error.what());
-        return Error::InternalError;
+    } catch (const FileError& error) {
+        Log::Error("The pack {} cannot be fetched: {}", name, error.what());
+        return Error::PackUnavailable;
     }
+    try {
+        const std::optional<Figures> figures = FiguresOf(name);
+        if (!figures) throw DataError(Source::InFile(name), "the application does not know this pack");
+        Zip::Verify(archive, Offered(name).string());
+        if (std::ssize(archive) != figures->size || Digest(archive) != figures->digest) {
+            throw DataError(Source::InFile(Offered(name).string()),
+                            fmt::format("it is not the pack that the game was built with ({} bytes where {} were due)",
+                                        archive.size(), figures->size));
+        }
+    } catch (const DataError& error) {
+        Log::Error("The pack {} has arrived damaged: {}", name, error.what());
+        return Error::PackDamaged;
+    }
+
+    std::error_code isUnknown;
+    const fs::space_info space = fs::space(_installFolder, isUnknown);
+    if (!isUnknown && space.available < archive.size()) {
+        Log::Error("The pack {} needs {} bytes, and the disk has {}", name, archive.size(), space.available);
+        return Error::InsufficientStorage;
+    }
+    // Through a temporary file beside it, so that the pack on the device is the old one or the new one, never a part.
     try {
         Files::Write(Installed(name), archive);
     } catch (const FileError& error) {
         Log::Error("The pack {} cannot be stored: {}", name, error.what());
-        return Error::InsufficientStorage;
+        return fs::space(_installFolder, isUnknown).available < archive.size() ? Error::InsufficientStorage
+                                                                               : Error::CannotStore;
     }
     _attempts.erase(name);
     ContentFiles::Unmount(Installed(name));
-    ContentFiles::Mount(Installed(name));
+    try {
+        ContentFiles::Mount(Installed(name));
+    } catch (const DataError& error) {
+        Log::Error("The pack {} cannot be opened: {}", name, error.what());
+        return Error::PackDamaged;
+    }
     return Error::NoError;
 }
 
@@ -162,7 +215,9 @@ PackDelivery::Error LocalPackStore::Open(const std::string& name) {
 }
 
 bool LocalPackStore::IsOutdated(const std::string& name) const {
-    return OfferedSize(name) > 0 && InstallPath(name) && Files::Read(Offered(name)) != Files::Read(Installed(name));
+    const std::optional<Figures> figures = FiguresOf(name);
+    return figures && OfferedSize(name) > 0 && InstallPath(name) &&
+           Digest(Files::Read(Installed(name))) != figures->digest;
 }
 
 Answer<bool> LocalPackStore::AskForMobileData() {

@@ -7,7 +7,9 @@
 
 namespace vantrel {
 
-/// Delivers the archives of the build's delivery folder into packs/ of the data folder.
+/// Delivers the archives of the build's delivery folder, or of the one that the settings name, into packs/ of the data
+/// folder. It knows the size and digest of each pack from the pack catalogue of the built-in data, as a store knows
+/// them from the application that it installed.
 class LocalPackStore : public PackDelivery, public ContentCatalog {
 public:
     using Names = PackDelivery::Names;
@@ -30,15 +32,22 @@ public:
     Answer<bool> Initialize() override;
 
 private:
+    struct Figures {
+        int64_t size = 0;
+        std::string digest;
+    };
+
     struct Transfer {
         Names waiting;
         double totalBytes = 0, installedBytes = 0, receivedBytes = 0;
         Error firstError = Error::NoError;
     };
 
-    std::filesystem::path Offered(const std::string& name) const { return _offerFolder / (name + ".zip"); }
+    std::filesystem::path Offered(const std::string& name) const;
     std::filesystem::path Installed(const std::string& name) const { return _installFolder / (name + ".zip"); }
     int64_t OfferedSize(const std::string& name) const;
+    /// Nothing for a pack that the application was not built with.
+    static std::optional<Figures> FiguresOf(const std::string& name);
     State StateOf(const std::string& name) const;
     bool IsOutdated(const std::string& name) const;
 
@@ -46,6 +55,7 @@ private:
     bool Advance(Transfer& transfer, const Answer<float>& answer);
     /// Nothing while the pack is still on its way.
     std::optional<Error> Fetch(const std::string& name, Transfer& transfer);
+    /// Replaces the pack on the device only with one that is whole and as the application expects it.
     Error Install(const std::string& name);
     Error Open(const std::string& name);
 

@@ -38,6 +38,9 @@ public:
         NetworkUnrestricted = -12,
         AppNotOwned = -13,
         InternalError = -100,
+        // The store's codes cannot tell these apart from a full disk or a failed transfer.
+        PackDamaged = -101,  ///< What arrived is not the pack that the application was built with.
+        CannotStore = -102,  ///< There is room, but the pack cannot be written where it belongs.
     };
 
     /// A store may give codes that these enums do not name.
@@ -59,7 +62,8 @@ public:
     /// No states when the query fails.
     virtual Answer<std::vector<State>> QueryStates(const Names& names) = 0;
     /// Gives the progress, from 0 to 1, and fails with the name of the first `Error`. Packs that are on the device are
-    /// only checked and opened.
+    /// only checked and opened. A pack replaces the one on the device only once it has arrived whole and matches what
+    /// the application was built with.
     virtual Answer<float> Download(const Names& names) = 0;
     virtual Answer<bool> AskForMobileData() = 0;
     virtual void Cancel(const Names& names) = 0;
@@ -67,7 +71,7 @@ public:
 };
 
 template <>
-inline constexpr EnumRange ENUM_RANGE<PackDelivery::Error>{-100, 0};
+inline constexpr EnumRange ENUM_RANGE<PackDelivery::Error>{-102, 0};
 
 /// Keeps what has been downloaded in step with the application.
 class ContentCatalog {

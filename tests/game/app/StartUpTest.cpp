@@ -88,9 +88,6 @@ TEST_F(StartUp, AnOwnedCarWhosePackIsDamagedMustBeDownloadedAgain) {
     game.ExpectError("The pack racing_cars is damaged");
     game.Launch();
     Play(R"(wait-for packs.download
-            wait 1
-            press Escape
-            expect-text packs.request
             tap packs.download
             wait-for packs.completed
             tap common.ok

@@ -1,9 +1,12 @@
 #include "backends/Backends.h"
 #include "backends/packs/LocalPackStore.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/data/Zip.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
+#include "game/app/loading/SceneLoader.h"
+#include "game/save/car/SaveCarConfig.h"
 #include "game/services/packs/CustomAssetManager.h"
 #include "game/services/packs/clients/CustomAssetClientAssetBundlesAdapter.h"
 #include "game/services/packs/clients/CustomAssetClientEditor.h"
@@ -14,12 +17,12 @@ namespace {
 
 constexpr const char* RIM = "models/rims/Zephyr.glb";
 
+std::filesystem::path Offered(const std::string& pack = "custom_rims") {
+    return Application::GetPlatform().installFolder / "delivery" / (pack + ".zip");
+}
+
 class Packs : public GameTest {
 protected:
-    static std::filesystem::path Offered() {
-        return Application::GetPlatform().installFolder / "delivery/custom_rims.zip";
-    }
-
     void Request(bool isMandatory = false) {
         LoadCommon();
         CustomAssetManager::instance->RequestPackDownload("custom_rims", isMandatory);
@@ -55,13 +58,13 @@ TEST_F(Packs, EachFailureShowsItsReasonAndCanBeTriedAgain) {
     Play("expect-text \"check your connection\"");
     EXPECT_FALSE(Scenes::FindNode("Pack download/Dialog/Window/Header/Close"));
 
-    // A file in the place of the folder stands for a full disk.
+    // A file in the place of the folder leaves room on the disk, but none for the pack.
     Files::Write(Application::DataFolder() / "packs", "");
     game.ExpectError("cannot be stored");
     const std::pair<const char*, const char*> cases[] = {
         {"{network: Mobile, allowsMobileData: false}", "could not be completed"},
         {"{network: Wifi, faults: {DownloadPacks: Fail}}", "check your connection"},
-        {"{faults: {}}", "not enough free space"},
+        {"{faults: {}}", "cannot be saved on this device"},
     };
     for (const auto& [settings, reason] : cases) {
         Play(fmt::format("backends \"{}\"\ntap packs.tryAgain\nwait-for packs.download\ntap packs.download", settings));
@@ -76,32 +79,69 @@ TEST_F(Packs, EachFailureShowsItsReasonAndCanBeTriedAgain) {
             wait-for packs.completed)");
 }
 
-TEST_F(Packs, TheStoreRefusesDamagedArchivesAndNamesThatAreNotPlain) {
-    std::string archive = Files::Read(Offered());
+/// Ways in which what arrives is not the pack that the game was built with.
+std::string Bent(const std::string& good) {
+    std::string archive = good;
     archive[archive.size() / 2] ^= 1;
-    Files::Write(scratch.Path() / "offer/bent.zip", archive);
-    Files::Write(scratch.Path() / "outside.zip", Files::Read(Offered()));
-    LocalPackStore store(scratch.Path() / "offer", scratch.Path() / "packs");
+    return archive;
+}
+std::string CutShort(const std::string& archive) {
+    return archive.substr(0, archive.size() * 9 / 10);
+}
+std::string OtherContent(const std::string&) {
+    return Files::Read(Offered("classic_cars"));
+}
+/// Whole, and of the right files, but not what the catalogue says: an edited or older pack.
+std::string Rebuilt(const std::string&) {
+    return Zip::Pack({{RIM, "an older rim"}});
+}
 
-    game.ExpectError("The pack bent has arrived damaged");
-    for (const auto& [name, error] :
-         {std::pair{"bent", "InternalError"}, {"../outside", "InvalidRequest"}, {"absent", "PackUnavailable"}}) {
-        const Answer<float> download = store.Download({name});
-        EXPECT_FALSE(download.IsDone());
-        ASSERT_TRUE(game.RunUntil([&] { return download.IsDone(); }, 5));
-        EXPECT_EQ(download.Error(), error);
+TEST_F(Packs, TheStoreTakesAPackOnlyWhenItArrivesWholeAndAsTheCatalogueSaysAndRefusesNamesThatAreNotPlain) {
+    const std::string good = Files::Read(Offered()), old = Rebuilt(good);
+    const std::filesystem::path offer = scratch.Path() / "offer", installed = scratch.Path() / "packs/custom_rims.zip";
+    Files::Write(scratch.Path() / "outside.zip", good);
+    LocalPackStore store(offer, installed.parent_path());
+    const auto finish = [&](const auto& answer) {
+        EXPECT_FALSE(answer.IsDone());
+        EXPECT_TRUE(game.RunUntil([&] { return answer.IsDone(); }, 5));
+        return answer.Error();
+    };
+
+    game.ExpectError("The pack custom_rims has arrived damaged");
+    for (const auto& damage : {Bent, CutShort, OtherContent, Rebuilt}) {
+        Files::Write(offer / "custom_rims.zip", damage(good));
+        EXPECT_EQ(finish(store.Download({"custom_rims"})), "PackDamaged");
+        EXPECT_FALSE(store.InstallPath("custom_rims"));
+
+        Files::Write(installed, old);
+        EXPECT_EQ(finish(store.Update({"custom_rims"})), "custom_rims was not updated");
+        EXPECT_TRUE(Files::Read(installed) == old);
+        std::filesystem::remove(installed);
+    }
+    Files::Write(installed, old);
+    Files::Write(offer / "custom_rims.zip", good);
+    EXPECT_EQ(finish(store.CheckForUpdates()), "");
+    EXPECT_EQ(finish(store.Update({"custom_rims"})), "");
+    EXPECT_TRUE(Files::Read(installed) == good);
+    EXPECT_FALSE(std::filesystem::exists(installed.string() + ".tmp"));
+
+    for (const auto& [name, error] : {std::pair{"../outside", "InvalidRequest"}, {"absent", "PackUnavailable"}}) {
+        EXPECT_EQ(finish(store.Download({name})), error);
         EXPECT_FALSE(store.InstallPath(name));
     }
     store.Remove("../outside");
     EXPECT_TRUE(std::filesystem::exists(scratch.Path() / "outside.zip"));
 }
 
-TEST_F(Packs, AnInstalledPackIsBroughtUpToDateWhenTheGameStarts) {
-    Files::Write(Application::DataFolder() / "packs/custom_rims.zip",
-                 Files::Read(Offered().replace_filename("racing_cars.zip")));
+TEST_F(Packs, AnUpdateThatArrivesDamagedLeavesTheInstalledPackServing) {
+    Files::Write(scratch.Path() / "offer/custom_rims.zip", OtherContent(""));
+    Backends::Settings().deliveryFolder = scratch.Path() / "offer";
+    Files::Write(Application::DataFolder() / "packs/custom_rims.zip", Rebuilt(""));
+    game.ExpectError("The pack custom_rims has arrived damaged");
     LoadCommon();
     EXPECT_TRUE(CustomAssetManager::instance->IsPackDownloaded("custom_rims"));
-    EXPECT_TRUE(ContentFiles::Exists(RIM));
+    EXPECT_EQ(ContentFiles::Read(RIM), "an older rim");
+    EXPECT_FALSE(ContentFiles::Exists("models/cars/tarn.glb"));
 }
 
 TEST_F(Packs, EveryClientEndsItsDownloadAndTheBundleAdapterKeepsAFailure) {
@@ -123,6 +163,83 @@ TEST_F(Packs, EveryClientEndsItsDownloadAndTheBundleAdapterKeepsAFailure) {
     EXPECT_EQ(failed.GetError(), CustomAssetPackStatus::Error::InternalError);
     Play("backends \"faults: {}\"");
     EXPECT_TRUE(download(adapter).AreAllPacksDownloaded() && ContentFiles::Exists(RIM));
+}
+
+void OwnACarOfTheRacingPack() {
+    const auto car = SaveCarConfig::Load("tarn", true, PrivateCopy);
+    car->purchased = true;
+    car->Save();
+}
+
+std::string Whole(const std::string& good) {
+    return good;
+}
+
+/// A start for a player whose car lives in a pack that cannot be had, and the way the player leaves the dialog.
+struct DeadEnd {
+    const char* name;
+    std::string (*delivered)(const std::string& good);
+    bool isFolderInItsPlace;
+    const char* reason;
+    const char* leave;
+};
+
+class PackAtStart : public GameTest, public testing::WithParamInterface<DeadEnd> {};
+
+TEST_P(PackAtStart, SaysWhatWentWrongAndLetsThePlayerPlayOnWithWhatIsInstalled) {
+    OwnACarOfTheRacingPack();
+    const std::filesystem::path offer = scratch.Path() / "offer";
+    std::filesystem::copy(Offered().parent_path(), offer);
+    Files::Write(offer / "racing_cars.zip", GetParam().delivered(Files::Read(offer / "racing_cars.zip")));
+    Backends::Settings().deliveryFolder = offer;
+    if (GetParam().isFolderInItsPlace) {
+        std::filesystem::create_directories(Application::DataFolder() / "packs/racing_cars.zip");
+        game.ExpectError("The pack racing_cars cannot be stored");
+    } else {
+        game.ExpectError("The pack racing_cars has arrived damaged");
+    }
+
+    game.Launch();
+    Play(R"(wait-for packs.download
+            tap packs.download
+            wait-for packs.tryAgain
+            check-text)");
+    Play(fmt::format("expect-text \"{}\"\n{}\nwait-loaded", GetParam().reason, GetParam().leave));
+    EXPECT_TRUE(SceneLoader::IsMainMenuSceneLoaded());
+    EXPECT_TRUE(CustomAssetManager::instance->IsPackDownloaded("classic_cars"));
+    EXPECT_FALSE(CustomAssetManager::instance->IsPackDownloaded("racing_cars"));
+    EXPECT_FALSE(ContentFiles::Exists("models/cars/tarn.glb"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packs, PackAtStart,
+    testing::Values(DeadEnd{"Damaged", Bent, false, "is damaged or is not the right content", "press Escape"},
+                    DeadEnd{"CutShort", CutShort, false, "is damaged or is not the right content", "tap packs.playOn"},
+                    DeadEnd{"OfOtherContent", OtherContent, false, "is damaged or is not the right content",
+                            "tap packs.tryAgain\nwait-for packs.download\ntap packs.playOn"},
+                    DeadEnd{"FolderInItsPlace", Whole, true, "cannot be saved on this device", "press Escape"}),
+    [](const testing::TestParamInfo<DeadEnd>& info) { return std::string(info.param.name); });
+
+TEST_F(Packs, ADownloadThatStallsAtStartIsLeftWithTheBackKey) {
+    OwnACarOfTheRacingPack();
+    uintmax_t size = 0;
+    for (const auto& pack : std::filesystem::directory_iterator(Offered().parent_path())) size += pack.file_size();
+    Backends::Settings().downloadBytesPerSecond = static_cast<int>(size / 10);
+
+    game.Launch();
+    Play(R"(wait-for packs.download
+            tap packs.download
+            wait 9.15
+            backends "faults: {DownloadPacks: Stall}"
+            wait 20
+            expect-text "91% ("
+            press Escape
+            wait-for packs.playOn
+            wait 1
+            press Escape
+            wait-loaded)");
+    EXPECT_TRUE(SceneLoader::IsMainMenuSceneLoaded());
+    EXPECT_FALSE(CustomAssetManager::instance->IsPackDownloaded("racing_cars"));
 }
 
 }  // namespace

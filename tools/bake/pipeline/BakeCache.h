@@ -6,10 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace vantrel {
+#include "engine/data/Digest.h"
 
-/// Names some bytes by their content.
-std::string Digest(std::string_view bytes);
+namespace vantrel {
 
 /// Writes without waiting for the disk, as nothing here is precious, and creates the folder.
 void WriteQuickly(const std::filesystem::path& file, std::string_view bytes);

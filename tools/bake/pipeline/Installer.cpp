@@ -6,6 +6,7 @@
 #include <fnmatch.h>
 
 #include "engine/core/Strings.h"
+#include "engine/data/Documents.h"
 #include "engine/data/Zip.h"
 #include "engine/platform/Files.h"
 
@@ -15,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* RECORD = "baked.txt";
+/// The game checks each download against the size and digest that this catalogue gives for the pack.
+constexpr const char* PACK_CATALOGUE = "catalogues/CustomAssetInventory.yaml";
 
 /// Also differs when somebody has edited or removed the installed file.
 std::string Stamp(const fs::path& file, const std::string& digest) {
@@ -68,9 +71,32 @@ void Installer::Put(const std::string& place, const std::string& digest, std::st
 void Installer::Install(const Products& products) {
     for (const auto& [path, product] : products) {
         const std::string place = PlaceOf(path);
-        if (!IsCurrent(place, product.digest)) Put(place, product.digest, Files::Read(product.location));
+        if (path == PACK_CATALOGUE) {
+            InstallPackCatalogue(place, product);
+        } else if (!IsCurrent(place, product.digest)) {
+            Put(place, product.digest, Files::Read(product.location));
+        }
     }
     SaveRecord();
+}
+
+void Installer::InstallPackCatalogue(const std::string& place, const Product& product) {
+    Value catalogue = ParseYaml(Files::Read(product.location), PACK_CATALOGUE);
+    if (const Value* listed = catalogue.Find("packs"); listed && listed->IsList()) {
+        Value packs = *listed;
+        for (Value& pack : packs.Items()) {
+            const Value* name = pack.Find("packName");
+            if (!name || !name->IsText()) continue;
+            const fs::path archive = _folder / "delivery" / (name->AsText() + ".zip");
+            if (!fs::is_regular_file(archive)) continue;
+            const std::string bytes = Files::Read(archive);
+            pack.Set("size", static_cast<int64_t>(bytes.size()));
+            pack.Set("digest", Digest(bytes));
+        }
+        catalogue.Set("packs", std::move(packs));
+    }
+    const std::string bytes = ToJson(catalogue);
+    if (!IsCurrent(place, Digest(bytes))) Put(place, Digest(bytes), bytes);
 }
 
 void Installer::Finish(const Products& products) {
@@ -92,6 +118,8 @@ void Installer::Finish(const Products& products) {
         for (const auto& [path, product] : packed[pack]) files[path] = Files::Read(product.location);
         Put(place, Digest(listing), Zip::Pack(files));
     }
+    if (const auto catalogue = products.find(PACK_CATALOGUE); catalogue != products.end())
+        InstallPackCatalogue(PlaceOf(PACK_CATALOGUE), catalogue->second);
 
     for (const char* part : {"data", "packs", "delivery"}) RemoveAllBut(_folder / part, kept);
     std::erase_if(_installed, [&](const auto& entry) { return !kept.contains(_folder / entry.first); });

@@ -26,6 +26,8 @@ private:
     std::string PackOf(const std::string& path) const;
     std::string PlaceOf(const std::string& path) const;
     bool IsCurrent(const std::string& place, const std::string& digest) const;
+    /// With the size and digest of each pack's archive as delivery/ holds it.
+    void InstallPackCatalogue(const std::string& place, const Product& product);
     void Put(const std::string& place, const std::string& digest, std::string_view bytes);
     void SaveRecord() const;
 

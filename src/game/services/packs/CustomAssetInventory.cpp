@@ -11,6 +11,8 @@ REGISTER_TYPE(CustomAssetInventory);
 void CustomAssetPackData::Describe(Fields& fields) {
     fields("packName", packName, Required);
     fields("contentGroupName", contentGroupName);
+    fields("size", size);
+    fields("digest", digest);
 }
 
 void CustomAssetPackData::OnLoaded() {

@@ -10,6 +10,9 @@ class CustomAssetPackData : public Asset {
 public:
     std::string packName;
     std::string contentGroupName;
+    /// Of the archive as the baker made it, which a download must match before it replaces anything.
+    int64_t size = 0;
+    std::string digest;
 
     void Describe(Fields& fields) override;
     void OnLoaded() override;

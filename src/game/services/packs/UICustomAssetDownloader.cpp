@@ -29,6 +29,7 @@ void UICustomAssetDownloader::Describe(Fields& fields) {
     fields("close2Button", close2Button, Required);
     fields("cancelButton", cancelButton, Required);
     fields("tryAgainButton", tryAgainButton, Required);
+    fields("playOnButton", playOnButton, Required);
     fields("downloadRequestText", downloadRequestText, Required);
     fields("downloadCompletedText", downloadCompletedText, Required);
     fields("downloadingText", downloadingText, Required);
@@ -133,6 +134,8 @@ void UICustomAssetDownloader::Show(View view, const std::string& detail) {
     tryAgainButton->SetActive(view == View::Error);
     closeButton->SetActive(view == View::Finish || (view != View::Downloading && !_isDownloadMandatory));
     close2Button->SetActive(view == View::Finish);
+    // Without it a pack that cannot be had would keep the player here for good.
+    playOnButton->SetActive(_isDownloadMandatory && view != View::Downloading && view != View::Finish);
 }
 
 }  // namespace vantrel

@@ -16,6 +16,8 @@ public:
 
     Ref<Node> root;
     Ref<Node> downloadButton, closeButton, close2Button, cancelButton, tryAgainButton;
+    /// Closes a mandatory request, which has no close button, so that the player goes on with what is installed.
+    Ref<Node> playOnButton;
     Ref<Node> downloadRequestText, downloadCompletedText, downloadingText, loadingSpinner;
     Ref<Label> progressText;
     Ref<Slider> slider;
