@@ -242,5 +242,17 @@ TEST_F(Packs, ADownloadThatStallsAtStartIsLeftWithTheBackKey) {
     EXPECT_FALSE(CustomAssetManager::instance->IsPackDownloaded("racing_cars"));
 }
 
+TEST_F(Packs, AStoreThatNeverAnswersAtStartIsLeftWithPlayOn) {
+    OwnACarOfTheRacingPack();
+    Play("backends \"faults: {QueryPacks: Stall}\"");
+    game.Launch();
+    Play(R"(wait-for packs.request
+            wait 30
+            expect-no-text packs.download
+            tap packs.playOn
+            wait-loaded)");
+    EXPECT_TRUE(SceneLoader::IsMainMenuSceneLoaded());
+}
+
 }  // namespace
 }  // namespace vantrel
