@@ -36,6 +36,12 @@ void ExpectEarnings(GameDriver&, const Arguments& arguments) {
         fmt::format("the player has {} coins, {} hard coins and {} experience", coins, hardCoins, experience));
 }
 
+void SaveStars(GameDriver&, const Arguments& arguments) {
+    const auto record = SaveMission::Load(PrivateCopy);
+    record->GetOrCreateMission(MissionDriver::Find(arguments.Text(0))->ident)->stars = RoundToInt(arguments.Number(1));
+    record->Save();
+}
+
 void Teleport(GameDriver& game, const Arguments& a) {
     MissionDriver(game).Teleport({a.Number(0), a.Number(1), a.Number(2)}, FromEuler(0, a.Number(3, 0), 0) * FORWARD);
 }
@@ -45,6 +51,7 @@ const bool isRegistered = Verb::Register({
      [](GameDriver& game, const Arguments& a) { MissionDriver(game).Load(MissionDriver::Find(a.Text(0))); }},
     {"unlock-mission IDENT", "Saves a last place in the mission before it. Its marker shows from the next load.",
      [](GameDriver&, const Arguments& a) { MissionDriver::Unlock(*MissionDriver::Find(a.Text(0))); }},
+    {"save-stars IDENT STARS", "Writes the stars won in a mission, without its rewards.", SaveStars},
     {"use-car IDENT", "Gives the player that car and selects it.",
      [](GameDriver&, const Arguments& a) { MissionDriver::SelectCar(a.Text(0)); }},
     {"enter-marker IDENT", "In free roam, rolls the car into that mission's marker and stops.",
