@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Sound.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
 #include "game/economy/currency/CurrencyManager.h"
 #include "game/economy/daily_reward/DailyRewardManager.h"
 #include "game/economy/level/PlayerLevelManager.h"
@@ -8,6 +9,7 @@
 #include "game/save/car/SaveCarConfig.h"
 #include "game/save/economy/SaveDailyReward.h"
 #include "game/save/economy/SavePlayerLevel.h"
+#include "game/world/pick_ups/StageCurrencyReward.h"
 #include "tests/support/GameTest.h"
 
 namespace vantrel {
@@ -157,6 +159,29 @@ TEST_F(Economy, ADailyPrizeThatCannotBePaidKeepsItsDayAndADamagedDayIsReadWithin
     EXPECT_EQ(daily.GetCurrentDayIndex(), 1);
     EXPECT_TRUE(daily.IsRewardAvailable());
     EXPECT_EQ(SaveDailyReward::Load(ReadOnly)->lastRewardClaimedTimestamp, -1);
+}
+
+TEST_F(Economy, ACoinPopUpCountsFromTheStashBeforeItsAmountAndEveryOneQueuedBehindIt) {
+    LoadCommon();
+    LoadScene("nodes: [{template: ui/roam/PayOuts.yaml}]");
+    Node& node = Node::Create("Coin");
+    node.SetActive(false);
+    StageCurrencyReward& coin = node.Add<StageCurrencyReward>();
+    coin.reward = Coins(50);
+    CurrencyManager::Add(Coins(1000), "test");
+    // Two coins taken at once are both in the stash before the first is shown.
+    for (int i = 0; i < 2; ++i) {
+        CurrencyManager::Add(Coins(50), "test");
+        StageCurrencyReward::onRewarded(coin);
+    }
+    const auto stash = [] { return Scenes::FindNode("Stash line/Stash")->Get<Label>()->Text(); };
+    game.RunFrames(1);
+    EXPECT_THAT(stash(), testing::EndsWith(" 1,000"));
+    // The second takes the pop-up over from the first, whose count stops rather than write over it.
+    game.RunFrames(1);
+    EXPECT_THAT(stash(), testing::EndsWith(" 1,050"));
+    game.RunFor(2.5);
+    EXPECT_THAT(stash(), testing::EndsWith(" 1,100"));
 }
 
 TEST_F(Economy, TheVideoBonusStepsDownWithTheBase) {
