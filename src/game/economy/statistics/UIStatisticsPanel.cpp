@@ -123,7 +123,7 @@ void UIStatisticsPanel::Refresh() {
     StatisticsValue value;
     value.Refresh();
     const auto count = [](const Ref<UIStatisticsRow>& row, int number) {
-        row->textValue->SetText(Format::Number(number, "n0"));
+        row->textValue->SetText(Format::Number(number, "N0"));
     };
     const auto large = [](const Ref<UIStatisticsRow>& row, float metres) {
         row->textValue->SetText(
