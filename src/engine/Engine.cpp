@@ -37,6 +37,10 @@ Engine::Engine(Platform platform) : _platform(std::move(platform)) {
     Application::_isQuitting = false;
     Application::_failureReason.clear();
     Log::SetFile(_platform.dataFolder / "vantrel.log");
+    // What a stop in the middle of a write left would otherwise stay for ever, as nothing writes to the same name
+    // again unless it saves that very file.
+    for (const std::filesystem::path& file : Files::RemoveUnfinishedWrites(_platform.dataFolder))
+        Log::Info("Removed {}, left by a write that did not finish", file.string());
     Time::Reset(_platform.clock.get());
     Random::Shared() = Random(_platform.clock->RandomSeed());
     Locale::Select(Locale::ForLanguage(_platform.device.language));

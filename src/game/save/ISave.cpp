@@ -7,13 +7,22 @@
 #include "engine/platform/Files.h"
 #include "game/save/ISaveNotifier.h"
 #include "game/save/SaveCache.h"
+#include "game/save/SaveCommit.h"
+#include "game/save/SaveStore.h"
 
 namespace vantrel {
 
 namespace {
 
+/// Far beyond any record of the game, so that a file that is no record is not read whole.
+constexpr size_t MAX_RECORD_BYTES = size_t{16} << 20;
+
 SaveCache& Cache() {
     return System::Get<SaveCache>();
+}
+
+SaveStore& Store() {
+    return System::Get<SaveStore>();
 }
 
 /// Idents come from other records and from the cloud, so one could try to name a file elsewhere.
@@ -29,17 +38,32 @@ std::filesystem::path FileOf(std::string_view group, std::string_view ident) {
 
 bool HasFile(std::string_view group, std::string_view ident) {
     std::error_code ignored;
-    return IsSafeName(group, ident) && std::filesystem::exists(FileOf(group, ident), ignored);
+    return IsSafeName(group, ident) &&
+           (Store().Unapplied(ISave::GetPath(group, ident)) || std::filesystem::exists(FileOf(group, ident), ignored));
 }
 
-std::shared_ptr<ISave> ReadRecord(std::string_view group, std::string_view ident) {
-    const Value document = ParseJson(Files::Read(FileOf(group, ident)), ISave::GetPath(group, ident));
+struct ReadResult {
     std::shared_ptr<ISave> record;
-    ReadValue(record, document.At(ident), Reader::Stored);
-    if (!record || record->GetGroup() != group || record->GetIdent() != ident) {
+    std::string damage;  ///< What could not be read.
+};
+
+ReadResult ReadRecord(std::string_view group, std::string_view ident) {
+    const std::string name = ISave::GetPath(group, ident);
+    const std::string* journaled = Store().Unapplied(name);
+    const Value document =
+        ParseJson(journaled ? *journaled : Files::Read(FileOf(group, ident), MAX_RECORD_BYTES), name);
+    ReadResult result;
+    Reader reader(Reader::Stored);
+    reader.Read(result.record, document.At(ident));
+    if (!result.record || result.record->GetGroup() != group || result.record->GetIdent() != ident) {
         throw DataError("it holds another record");
     }
-    return record;
+    try {
+        reader.Finish();
+    } catch (const DataError& error) {
+        result.damage = error.what();
+    }
+    return result;
 }
 
 /// The fresh record that takes its place will be saved one day, and must not overwrite what could be recovered.
@@ -51,16 +75,10 @@ void SetAside(const std::filesystem::path& file) {
     }
 }
 
-bool WriteRecord(const ISave& record) {
+std::string WriteRecord(const ISave& record) {
     Value document;
     document.Set(record.GetIdent(), codecs::WriteObject(record, typeid(ISave)));
-    try {
-        Files::Write(FileOf(record.GetGroup(), record.GetIdent()), ToJson(document));
-        return true;
-    } catch (const FileError& error) {
-        Log::Error("[ISave] Cannot save {}: {}", record.GetPath(), error.what());
-        return false;
-    }
+    return ToJson(document);
 }
 
 }  // namespace
@@ -80,7 +98,15 @@ std::shared_ptr<ISave> ISave::Load(std::string_view group, std::string_view iden
     if (!HasFile(group, ident)) return nullptr;
 
     try {
-        const std::shared_ptr<ISave> record = ReadRecord(group, ident);
+        const auto [record, damage] = ReadRecord(group, ident);
+        if (!damage.empty() && !record->KeepsReadableFields()) throw DataError(damage);
+        record->OnRead();
+        if (!damage.empty()) {
+            // Written back at once, so that the next start does not find the damage again.
+            Log::Error("[ISave] Cannot read all of {}, and keeps the rest: {}", GetPath(group, ident), damage);
+            record->KeepCopyAside();
+            Store().Write({{GetPath(group, ident), WriteRecord(*record)}});
+        }
         Cache().Set(*record);
         return record->DeepClone();
     } catch (const std::runtime_error& error) {
@@ -91,10 +117,18 @@ std::shared_ptr<ISave> ISave::Load(std::string_view group, std::string_view iden
 }
 
 void ISave::Save() {
-    if (!IsSafeName(GetGroup(), GetIdent())) return;
-    const bool isWritten = WriteRecord(*this);
-    Cache().Set(*this);
-    if (isWritten) ISaveNotifier::onSave(*this);
+    SaveCommit().Add(*this).Save();
+}
+
+void ISave::KeepCopyAside() const {
+    const std::filesystem::path file = FileOf(GetGroup(), GetIdent());
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) return;
+    try {
+        Log::Warning("[ISave] Kept a copy of {} as {}", GetPath(), Files::CopyAside(file).string());
+    } catch (const FileError& error) {
+        Log::Error("[ISave] {}", error.what());
+    }
 }
 
 std::shared_ptr<ISave> ISave::DeepClone() const {
@@ -107,6 +141,36 @@ std::shared_ptr<ISave> ISave::DeepClone() const {
 std::shared_ptr<ISave> ISave::Share() {
     const std::shared_ptr<ISave> shared = weak_from_this().lock();
     return shared ? shared : DeepClone();
+}
+
+SaveCommit& SaveCommit::Add(ISave& record) {
+    const auto same = std::ranges::find_if(_records, [&](const ISave* added) {
+        return added->GetGroup() == record.GetGroup() && added->GetIdent() == record.GetIdent();
+    });
+    if (same == _records.end()) {
+        _records.push_back(&record);
+    } else {
+        *same = &record;
+    }
+    return *this;
+}
+
+void SaveCommit::Save() {
+    // One record that may not be written would leave the others without it.
+    for (const ISave* record : _records) {
+        if (!IsSafeName(record->GetGroup(), record->GetIdent())) return;
+    }
+    SaveStore::Contents files;
+    for (ISave* record : _records) {
+        record->OnSaving();
+        files[record->GetPath()] = WriteRecord(*record);
+    }
+    const bool isWritten = Store().Write(files);
+    for (const ISave* record : _records) Cache().Set(*record);
+    if (isWritten) {
+        for (ISave* record : _records) ISaveNotifier::onSave(*record);
+    }
+    for (ISave* record : _records) record->OnSaved();
 }
 
 }  // namespace vantrel

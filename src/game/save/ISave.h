@@ -32,7 +32,8 @@ public:
     virtual bool IsCacheAvailable() const { return true; }
     std::string GetPath() const { return GetPath(GetGroup(), GetIdent()); }
 
-    /// Later loads see the record even if the file cannot be written, which is logged.
+    /// Later loads see the record even if the file cannot be written, which is logged: it is then kept and written
+    /// again until the disk takes it. To save it together with others, as a purchase does, use `SaveCommit`.
     virtual void Save();
 
     /// Shares nothing with this one.
@@ -41,6 +42,22 @@ public:
     std::shared_ptr<ISave> Share();
 
 protected:
+    friend class SaveCommit;
+
+    /// Right after the record is read from its file, before anyone sees it: values that would break play are brought
+    /// back into range here, each with a log line.
+    virtual void OnRead() {}
+    /// Whether a file in which some fields are damaged still gives the fields that can be read, as for the stashes,
+    /// whose loss would cost more than a field at its default. Such a file is copied aside first.
+    virtual bool KeepsReadableFields() const { return false; }
+    /// Copies the record's file aside before something that it holds is dropped, so that it can still be recovered.
+    void KeepCopyAside() const;
+
+    /// Just before the record is written, alone or with others.
+    virtual void OnSaving() {}
+    /// Once it has been written, or has failed to be.
+    virtual void OnSaved() {}
+
     /// `T::GROUP` names the group.
     template <class T>
     static std::shared_ptr<T> LoadStored(std::string_view ident, SaveAccess access) {

@@ -5,11 +5,13 @@
 #include "engine/platform/Files.h"
 #include "game/app/TimeSessionManager.h"
 #include "game/car/catalogue/CarInventory.h"
+#include "game/car/model/CarScreenshot.h"
 #include "game/driving/skills/CarSkillScore.h"
 #include "game/missions/data/MissionData.h"
 #include "game/save/SaveCache.h"
 #include "game/save/car/SaveCarConfig.h"
 #include "game/save/car/SaveCarCustomizationPurchase.h"
+#include "game/save/car/SaveCarTuneBalance.h"
 #include "game/save/economy/SaveAchievement.h"
 #include "game/save/economy/SaveCurrency.h"
 #include "game/save/economy/SaveDailyMission.h"
@@ -17,6 +19,7 @@
 #include "game/save/missions/SaveMission.h"
 #include "game/save/missions/SaveSideMission.h"
 #include "game/save/player/SavePlayer.h"
+#include "game/save/player/SaveSettings.h"
 #include "game/world/stages/StageData.h"
 #include "tests/support/EngineTest.h"
 
@@ -96,6 +99,92 @@ TEST_F(SaveRecords, StashesFollowTheCatalogueOnlyWhenOneIsMissing) {
     EXPECT_FALSE(repaired->GetCurrencyWithIdent("Retired"));
     EXPECT_EQ(repaired->currencies.front()->ident, "SoftCoin");
     EXPECT_EQ(repaired->GetCurrencyWithIdent("HardCoin")->current, 7);
+}
+
+std::filesystem::path FileNamed(std::string_view name) {
+    return Application::DataFolder() / name;
+}
+
+/// The contents of the files in the data folder whose names start so, but the record's own.
+std::vector<std::string> CopiesOf(std::string_view name) {
+    std::vector<std::string> contents;
+    for (const auto& file : std::filesystem::directory_iterator(Application::DataFolder())) {
+        const std::string found = file.path().filename().string();
+        if (found.starts_with(name) && found != name) contents.push_back(Files::Read(file));
+    }
+    return contents;
+}
+
+TEST_F(SaveRecords, ADamagedStashRecordKeepsWhatCanBeReadAndACopy) {
+    const struct {
+        const char* entries;
+        int softCoins, hardCoins;
+    } cases[] = {
+        // An ident that the catalogue does not know, as a damaged one is.
+        {R"([{"ident": "SoftCoin", "current": 500}, {"ident": "HardCoim", "current": 7}])", 500, 0},
+        // Amounts and idents of the wrong kind, and an entry that is no entry at all.
+        {R"([{"ident": "SoftCoin", "current": "lots", "earned": 900}, {"ident": 12, "current": 3}, "x",
+             {"ident": "HardCoin", "current": 12}])",
+         0, 12},
+    };
+    for (const auto& [entries, softCoins, hardCoins] : cases) {
+        const std::string file =
+            fmt::format(R"({{"Currency": {{"type": "SaveCurrency", "currencies": {}}}}})", entries);
+        Files::Write(FileNamed("Currency_Currency.sav"), file);
+        for (const std::filesystem::path& copy :
+             std::vector<std::filesystem::path>(std::filesystem::directory_iterator(Application::DataFolder()), {})) {
+            if (copy.filename().string().find(".damaged") != std::string::npos) std::filesystem::remove(copy);
+        }
+        ForgetCache();
+        if (softCoins == 0) game.ExpectError("Cannot read all of Currency_Currency.sav");
+
+        const auto record = SaveCurrency::Load(ReadOnly);
+        EXPECT_EQ(record->GetCurrencyWithIdent("SoftCoin")->current, softCoins) << entries;
+        EXPECT_EQ(record->GetCurrencyWithIdent("HardCoin")->current, hardCoins) << entries;
+        EXPECT_THAT(CopiesOf("Currency_Currency.sav"), testing::Contains(file)) << entries;
+        ForgetCache();
+        EXPECT_EQ(SaveCurrency::Load(ReadOnly)->GetCurrencyWithIdent("HardCoin")->current, hardCoins) << entries;
+    }
+    EXPECT_EQ(SaveCurrency::Load(ReadOnly)->GetCurrencyWithIdent("SoftCoin")->earned, 900);
+}
+
+TEST_F(SaveRecords, ValuesThatWouldBreakPlayAreBroughtIntoRangeWhenRead) {
+    Files::Write(FileNamed("Currency_Currency.sav"), R"({"Currency": {"type": "SaveCurrency", "currencies": [
+        {"ident": "SoftCoin", "current": -20321}, {"ident": "HardCoin", "current": 4},
+        {"ident": "MasteryPoint", "current": -1}]}})");
+    Files::Write(FileNamed("TuneBalance_pika.sav"), R"({"pika": {"type": "SaveCarTuneBalance", "ident": "pika",
+        "transmissionGearRatio1": 0, "transmissionGearRatio2": 40, "transmissionGearRatio3": 1.5,
+        "transmissionFinalDriveRatio": 0}})");
+    const float resolutions[][2] = {{40, 1}, {0.1f, 0.707f}, {0.836f, 0.836f}, {-1, -1}};
+
+    const auto stashes = SaveCurrency::Load(ReadOnly);
+    EXPECT_EQ(stashes->GetCurrencyWithIdent("SoftCoin")->current, 0);
+    EXPECT_EQ(stashes->GetCurrencyWithIdent("HardCoin")->current, 4);
+    EXPECT_EQ(stashes->GetCurrencyWithIdent("MasteryPoint")->current, 0);
+
+    const auto balance = SaveCarTuneBalance::Load("pika", ReadOnly);
+    EXPECT_EQ(balance->transmissionGearRatio1, SaveCarTuneBalance::MIN_GEAR_RATIO);
+    EXPECT_EQ(balance->transmissionGearRatio2, SaveCarTuneBalance::MAX_GEAR_RATIO);
+    EXPECT_EQ(balance->transmissionGearRatio3, 1.5f);
+    EXPECT_EQ(balance->transmissionFinalDriveRatio, SaveCarTuneBalance::MIN_FINAL_DRIVE_RATIO);
+
+    for (const auto& [stored, read] : resolutions) {
+        Files::Write(FileNamed("Settings_Settings.sav"),
+                     fmt::format(R"({{"Settings": {{"type": "SaveSettings", "graphicsResolution": {}}}}})", stored));
+        ForgetCache();
+        EXPECT_FLOAT_EQ(SaveSettings::Load(ReadOnly)->graphicsResolution, read) << stored;
+    }
+}
+
+TEST_F(SaveRecords, AHugeCarPictureIsNotDecoded) {
+    // Only the header: a picture of 16,384 pixels a side that was decoded would take a gigabyte.
+    std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x40\0\0\0\x40\0\x08\x06\0\0\0\0\0\0\0", 33);
+    Files::Write(FileNamed("Screenshots/pika.png"), header);
+    std::vector<std::string> said;
+    const Log::Observer before = Log::SetObserver([&](Log::Level, const std::string& line) { said.push_back(line); });
+    EXPECT_FALSE(CarScreenshot::LoadFromFile(FileNamed("Screenshots/pika.png")));
+    Log::SetObserver(before);
+    EXPECT_THAT(said, ElementsAre(testing::HasSubstr("16384x16384 pixels")));
 }
 
 TEST_F(SaveRecords, AStashNeitherOverflowsNorIsOverdrawn) {

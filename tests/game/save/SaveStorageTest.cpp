@@ -2,14 +2,19 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/data/Documents.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "game/economy/currency/CurrencyManager.h"
 #include "game/save/ISaveNotifier.h"
+#include "game/save/SaveCommit.h"
+#include "game/save/SaveStore.h"
 #include "game/save/car/SaveCarConfig.h"
+#include "game/save/economy/SaveCurrency.h"
 #include "game/save/economy/SavePiggyBank.h"
 #include "game/save/economy/SavePlayerLevel.h"
 #include "game/save/player/SavePlayer.h"
@@ -40,6 +45,53 @@ void SaveFill(int fill) {
     bank->currentFill = fill;
     bank->Save();
 }
+
+/// What the record's file holds under the key.
+int64_t Stored(std::string_view name, std::string_view ident, std::string_view key) {
+    return ParseJson(Files::Read(FileNamed(name)), name).At(ident).At(key).AsInteger();
+}
+
+int StoredSoftCoins() {
+    const Value stored = ParseJson(Files::Read(FileNamed("Currency_Currency.sav")), "Currency_Currency.sav");
+    for (const Value& entry : stored.At("Currency").At("currencies").AsList()) {
+        if (entry.At("ident").AsText() == "SoftCoin") return static_cast<int>(entry.At("current").AsInteger());
+    }
+    return -1;
+}
+
+/// Saves over and over in a process of its own, and kills that after the delay.
+void KillWhileSaving(std::chrono::microseconds delay, const std::function<void()>& save) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        close(ready[1]);
+        while (true) save();
+    }
+    close(ready[1]);
+    char nothing = 0;
+    ASSERT_EQ(read(ready[0], &nothing, 1), 0);
+    close(ready[0]);
+    std::this_thread::sleep_for(delay);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+}
+
+/// Writes of files fail as on a full disk while it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit tenBytes{10, _usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tenBytes);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
+
+private:
+    rlimit _usual{};
+};
 
 TEST_F(SaveStorage, SharesOnlyReadOnlyLoadsAndShowsOnlySavedChanges) {
     Files::Write(FileNamed("PiggyBank_PiggyBank.sav"),
@@ -108,17 +160,97 @@ TEST_F(SaveStorage, AFullDiskKeepsTheOldFileAndTheNewRecord) {
     const std::string before = Files::Read(FileNamed("PiggyBank_PiggyBank.sav"));
     const Subscription listener = ISaveNotifier::onSave.Subscribe([] { ADD_FAILURE() << "announced a failed save"; });
     game.ExpectError("Cannot save PiggyBank_PiggyBank.sav");
-
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tenBytes{10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tenBytes);
-    SaveFill(2);
-    setrlimit(RLIMIT_FSIZE, &usual);
-
+    {
+        const FullDisk full;
+        SaveFill(2);
+    }
     EXPECT_THAT(ContentsOf("PiggyBank"), ElementsAre(before));
     EXPECT_EQ(SavePiggyBank::Load(ReadOnly)->currentFill, 2);
+}
+
+TEST_F(SaveStorage, AFullDiskKeepsEveryCoinShownAndSavesThemOnceThereIsSpace) {
+    CurrencyManager::Add({nullptr, 100}, "test");
+    int notices = 0;
+    const Subscription told = ISaveNotifier::onSaveFailed.Subscribe([&] { ++notices; });
+    game.ExpectError("Cannot save Currency_Currency.sav");
+    {
+        const FullDisk full;
+        CurrencyManager::Add({nullptr, 20}, "test");
+        CurrencyManager::Add({nullptr, 30}, "test");
+        const auto car = SaveCarConfig::Load("tarn", false, PrivateCopy);
+        EXPECT_TRUE(CurrencyManager::Spend({nullptr, 40}, "tarn", "buy_car", [&](SaveCommit& purchase) {
+            car->purchased = true;
+            purchase.Add(*car);
+        }));
+        Play("wait 3");
+    }
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(CurrencyManager::GetSoftCoins().quantity, 110);
+    EXPECT_EQ(StoredSoftCoins(), 100);
+
+    // Without any other save, the kept records reach the disk within a few seconds.
+    Play("wait 3");
+    EXPECT_EQ(StoredSoftCoins(), 110);
+    EXPECT_TRUE(ParseJson(Files::Read(FileNamed("CarConfig_tarn.sav")), "CarConfig_tarn.sav")
+                    .At("tarn")
+                    .At("purchased")
+                    .AsBool());
+    EXPECT_THAT(ContentsOf("Saving.journal"), testing::IsEmpty());
+
+    // A second spell of failures is told again.
+    {
+        const FullDisk full;
+        game.ExpectError("Cannot save Currency_Currency.sav");
+        CurrencyManager::Add({nullptr, 1}, "test");
+    }
+    EXPECT_EQ(notices, 2);
+    CurrencyManager::Add({nullptr, 2}, "test");
+    EXPECT_EQ(StoredSoftCoins(), 113);
+}
+
+TEST_F(SaveStorage, AKillDuringAPurchaseLeavesBothRecordsOrNeither) {
+    // Long enough for the writing to take a good share of the time.
+    const auto level = SavePlayerLevel::Load(PrivateCopy);
+    level->stageXPRewardedIdents = {std::string(200'000, 'x')};
+    const auto bank = SavePiggyBank::Load(PrivateCopy);
+
+    for (int round = 0; round < 30; ++round) {
+        KillWhileSaving(std::chrono::microseconds(300 * round), [&, count = round * 1'000'000]() mutable {
+            level->playerLevelXP = bank->currentFill = ++count;
+            SaveCommit().Add(*level).Add(*bank).Save();
+        });
+
+        // As the next start does.
+        const SaveStore restarted;
+        const bool hasBank = std::filesystem::exists(FileNamed("PiggyBank_PiggyBank.sav"));
+        ASSERT_EQ(std::filesystem::exists(FileNamed("PlayerLevel_PlayerLevel.sav")), hasBank) << "round " << round;
+        if (!hasBank) continue;
+        EXPECT_EQ(Stored("PlayerLevel_PlayerLevel.sav", "PlayerLevel", "playerLevelXP"),
+                  Stored("PiggyBank_PiggyBank.sav", "PiggyBank", "currentFill"))
+            << "round " << round;
+    }
+}
+
+TEST_F(SaveStorage, ReadsOnlyRegularFilesOfASaneSize) {
+    ASSERT_EQ(mkfifo(FileNamed("CarConfig_pipe.sav").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", FileNamed("CarConfig_device.sav"));
+    Files::Write(FileNamed("CarConfig_huge.sav"), std::string(17 << 20, ' '));
+    for (const std::string car : {"pipe", "device", "huge"}) {
+        game.ExpectError("Cannot read CarConfig_" + car + ".sav");
+        EXPECT_FALSE(SaveCarConfig::Load(car, false, ReadOnly)->purchased) << car;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(FileNamed("CarConfig_" + car + ".sav"))))
+            << car << " was not set aside";
+    }
+}
+
+TEST_F(SaveStorage, WhatUnfinishedWritesLeftIsRemoved) {
+    Files::Write(FileNamed("packs/classic_cars.zip"), "PK");
+    Files::Write(FileNamed("Currency_Currency.sav.tmp"), "{");
+    Files::Write(FileNamed("packs/classic_cars.zip.tmp"), "PK");
+    EXPECT_EQ(Files::RemoveUnfinishedWrites(Application::DataFolder()).size(), 2);
+    EXPECT_THAT(ContentsOf("Currency"), testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(FileNamed("packs/classic_cars.zip.tmp")));
+    EXPECT_TRUE(std::filesystem::exists(FileNamed("packs/classic_cars.zip")));
 }
 
 TEST_F(SaveStorage, AKillAtAnyMomentLeavesAWholeRecord) {
@@ -129,21 +261,7 @@ TEST_F(SaveStorage, AKillAtAnyMomentLeavesAWholeRecord) {
     record->Save();
 
     for (int round = 0; round < 25; ++round) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
-            close(ready[1]);
-            while (true) record->Save();
-        }
-        close(ready[1]);
-        char nothing = 0;
-        ASSERT_EQ(read(ready[0], &nothing, 1), 0);
-        close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(400 * round));
-        kill(saver, SIGKILL);
-        waitpid(saver, nullptr, 0);
+        KillWhileSaving(std::chrono::microseconds(400 * round), [&] { record->Save(); });
 
         const Value stored = ParseJson(Files::Read(FileNamed(record->GetPath())), "record");
         EXPECT_TRUE(stored.At("PlayerLevel").At("stageXPRewardedIdents").AsList().at(0).AsText() == filler);

@@ -8,8 +8,6 @@
 namespace vantrel {
 namespace {
 
-constexpr int MAX_SIDE = 16384;
-
 uint8_t ToByte(float value) {
     return value > 0 ? static_cast<uint8_t>(std::lround(std::min(value, 1.f) * 255)) : 0;
 }
@@ -30,14 +28,17 @@ Pixel Pixel::From(Color color) {
 Image::Image(Int2 pixelSize, Color fill)
     : size(glm::max(pixelSize, 0)), pixels(static_cast<size_t>(size.x) * size.y, Pixel::From(fill)) {}
 
-Image Image::Decode(std::string_view bytes, std::string_view name) {
+Image Image::Decode(std::string_view bytes, std::string_view name, int maxSide) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     const bool isKnown = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
     Int2 size;
-    if (!isKnown || !stbi_info_from_memory(data, length, &size.x, &size.y, nullptr) ||
-        std::max(size.x, size.y) > MAX_SIDE) {
+    if (!isKnown || !stbi_info_from_memory(data, length, &size.x, &size.y, nullptr)) {
         throw DataError(fmt::format("{}: not a PNG or JPEG picture", name));
+    }
+    if (std::max(size.x, size.y) > std::min(maxSide, MAX_SIDE)) {
+        throw DataError(fmt::format("{}: the picture is {}x{} pixels, more than the {} a side expected", name, size.x,
+                                    size.y, std::min(maxSide, MAX_SIDE)));
     }
 
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(

@@ -26,8 +26,11 @@ struct Image {
     Image() = default;
     explicit Image(Int2 pixelSize, Color fill = Color::CLEAR);
 
-    /// PNG or JPEG. Throws `DataError`, with `name` in its text.
-    static Image Decode(std::string_view bytes, std::string_view name);
+    static constexpr int MAX_SIDE = 16384;
+
+    /// PNG or JPEG. Throws `DataError`, with `name` in its text, also for a picture wider or higher than `maxSide`,
+    /// which is not decoded at all.
+    static Image Decode(std::string_view bytes, std::string_view name, int maxSide = MAX_SIDE);
     std::string EncodePng() const;
 
     bool empty() const { return pixels.empty(); }

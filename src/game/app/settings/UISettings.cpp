@@ -19,7 +19,7 @@ namespace vantrel {
 namespace {
 
 // What each line of a list stands for.
-constexpr std::array RESOLUTIONS{0.707f, 0.836f, 1.f};
+constexpr std::array RESOLUTIONS = SaveSettings::GRAPHICS_RESOLUTIONS;
 constexpr std::array VIEW_DISTANCES{0.5f, 1.f, 1.5f};
 constexpr std::array ANTI_ALIASINGS{GraphicsAntiAliasing::None, GraphicsAntiAliasing::X2, GraphicsAntiAliasing::X4};
 constexpr std::array FRAME_RATES{30, 60};

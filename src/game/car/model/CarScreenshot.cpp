@@ -17,13 +17,18 @@ REGISTER_TYPE(CarScreenshot);
 namespace {
 
 constexpr int SAMPLES = 8;
+/// Far beyond the pictures that the garage takes. The file is the player's, and a picture of 16,384 pixels a side would
+/// take gigabytes once decoded.
+constexpr int MAX_PICTURE_SIDE = 2048;
+/// A PNG of the largest picture stays well below this.
+constexpr size_t MAX_PICTURE_BYTES = size_t{64} << 20;
 /// Metres.
 constexpr float SHADOW_EXTRA_WIDTH = 0.1f;
 
 std::optional<Image> ReadPicture(const std::filesystem::path& path) {
     if (std::error_code ignored; !std::filesystem::exists(path, ignored)) return std::nullopt;
     try {
-        return Image::Decode(Files::Read(path), path.string());
+        return Image::Decode(Files::Read(path, MAX_PICTURE_BYTES), path.string(), MAX_PICTURE_SIDE);
     } catch (const std::runtime_error& error) {
         Log::Warning("[CarScreenshot] {}", error.what());
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "game/economy/currency/CurrencyManager.h"
 
 #include "game/economy/currency/CurrencyData.h"
+#include "game/save/SaveCommit.h"
 #include "game/save/economy/SaveCurrency.h"
 
 namespace vantrel {
@@ -22,13 +23,21 @@ void CurrencyManager::Add(const CurrencyValue& value, const std::string& from) {
 }
 
 bool CurrencyManager::Spend(const CurrencyValue& value, const std::string& itemName, const std::string& itemCategory) {
+    return Spend(value, itemName, itemCategory, [](SaveCommit&) {});
+}
+
+bool CurrencyManager::Spend(const CurrencyValue& value, const std::string& itemName, const std::string& itemCategory,
+                            const std::function<void(SaveCommit& purchase)>& grant) {
     const CurrencyValue price(value.data(), value.quantity);
     const std::shared_ptr<SaveCurrency> record = SaveCurrency::Load(PrivateCopy);
     if (!record->GetCurrencyWithIdent(price.ident)->Spend(price.quantity)) {
         onCurrencySpendFailed(price);
         return false;
     }
-    record->Save();
+    SaveCommit purchase;
+    purchase.Add(*record);
+    grant(purchase);
+    purchase.Save();
     onCurrencySpentSucceeded(price, itemName, itemCategory);
     return true;
 }

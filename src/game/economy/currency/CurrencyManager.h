@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "game/economy/currency/CurrencyValue.h"
 
 namespace vantrel {
+
+class SaveCommit;
 
 /// The one way in which the player's stashes change. The texts are for analytics.
 class CurrencyManager {
@@ -17,6 +21,11 @@ public:
     static void Add(const CurrencyValue& value, const std::string& from);
     /// False, with nothing charged, when the stash does not cover it.
     static bool Spend(const CurrencyValue& value, const std::string& itemName, const std::string& itemCategory);
+    /// A purchase: once the stash covers the price, `grant` changes the records of the caller's own that get what
+    /// was bought and adds them to the commit, which saves them with the stash as one. `grant` is not called when the
+    /// stash does not cover it.
+    static bool Spend(const CurrencyValue& value, const std::string& itemName, const std::string& itemCategory,
+                      const std::function<void(SaveCommit& purchase)>& grant);
 
     static int GetStashWithCurrencyIdent(std::string_view ident);
     static CurrencyValue GetSoftCoins();

@@ -11,6 +11,7 @@
 #include "game/economy/rewards/RewardWidgets.h"
 #include "game/garage/Garage.h"
 #include "game/garage/widgets/UICarSelectionButton.h"
+#include "game/save/SaveCommit.h"
 #include "game/save/car/SaveCarConfig.h"
 
 namespace vantrel {
@@ -104,11 +105,14 @@ Routine GarageCarSelection::ReloadPicture() {
 
 void GarageCarSelection::OnBuyCarButtonPressed() {
     const std::shared_ptr<SaveCarConfig> shown = garage->lastSaveCarConfig();
-    if (shown->purchased || !CurrencyManager::Spend(buyButton->price().value(), shown->ident, "buy_car")) return;
-    shown->purchased = true;
-    shown->claimed = false;
-    shown->Save();
-    Garage::onCarPurchased(shown->ident);
+    if (shown->purchased) return;
+    const bool isBought =
+        CurrencyManager::Spend(buyButton->price().value(), shown->ident, "buy_car", [&](SaveCommit& purchase) {
+            shown->purchased = true;
+            shown->claimed = false;
+            purchase.Add(*shown);
+        });
+    if (isBought) Garage::onCarPurchased(shown->ident);
 }
 
 void GarageCarSelection::OnCarSelectionButtonPressed(const std::string& ident) {

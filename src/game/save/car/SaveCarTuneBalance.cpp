@@ -1,5 +1,6 @@
 #include "game/save/car/SaveCarTuneBalance.h"
 
+#include "engine/core/Log.h"
 #include "game/car/catalogue/CarInventory.h"
 
 namespace vantrel {
@@ -31,6 +32,14 @@ void ForEachSlider(auto& record, auto& tune, auto visit) {
     visit(record.suspensionDistanceRear, tune.suspension.distanceRear);
     visit(record.suspensionStiffnessFront, tune.suspension.stiffnessFront);
     visit(record.suspensionStiffnessRear, tune.suspension.stiffnessRear);
+}
+
+/// Also takes a value that is no number at all to the lower end.
+void ClampRatio(float& ratio, float lowest, float highest, std::string_view car, std::string_view name) {
+    if (ratio >= lowest && ratio <= highest) return;
+    const float clamped = ratio > highest ? highest : lowest;
+    Log::Warning("[SaveCarTuneBalance] The {} of \"{}\" reads {}, and is taken as {}", name, car, ratio, clamped);
+    ratio = clamped;
 }
 
 }  // namespace
@@ -68,6 +77,15 @@ void SaveCarTuneBalance::Describe(Fields& fields) {
     fields("suspensionDistanceRear", suspensionDistanceRear);
     fields("suspensionStiffnessFront", suspensionStiffnessFront);
     fields("suspensionStiffnessRear", suspensionStiffnessRear);
+}
+
+void SaveCarTuneBalance::OnRead() {
+    float* gears[] = {&transmissionGearRatio1, &transmissionGearRatio2, &transmissionGearRatio3,
+                      &transmissionGearRatio4, &transmissionGearRatio5, &transmissionGearRatio6,
+                      &transmissionGearRatio7, &transmissionGearRatio8};
+    for (size_t i = 0; i < std::size(gears); ++i)
+        ClampRatio(*gears[i], MIN_GEAR_RATIO, MAX_GEAR_RATIO, ident, fmt::format("ratio of gear {}", i + 1));
+    ClampRatio(transmissionFinalDriveRatio, MIN_FINAL_DRIVE_RATIO, MAX_FINAL_DRIVE_RATIO, ident, "final drive ratio");
 }
 
 void SaveCarTuneBalance::CopyFromConfig(const CarConfigTune& tune) {

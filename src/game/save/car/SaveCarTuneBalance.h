@@ -10,6 +10,10 @@ struct CarConfigTune;
 class SaveCarTuneBalance : public CarSave<SaveCarTuneBalance> {
 public:
     static constexpr std::string_view GROUP = "TuneBalance";
+    /// The ranges of the garage's sliders. A ratio outside them, as a damaged file may hold, can keep the car from
+    /// moving.
+    static constexpr float MIN_GEAR_RATIO = 0.5f, MAX_GEAR_RATIO = 6;
+    static constexpr float MIN_FINAL_DRIVE_RATIO = 2.2f, MAX_FINAL_DRIVE_RATIO = 6;
 
     float engineNitroBalance = 0.5f;
     float aerodynamicDownforce = 0.5f;
@@ -42,6 +46,10 @@ public:
 
     void CopyFromConfig(const CarConfigTune& tune);
     void PasteToConfig(CarConfigTune& tune) const;
+
+private:
+    /// Brings the ratios into their ranges.
+    void OnRead() override;
 };
 
 }  // namespace vantrel

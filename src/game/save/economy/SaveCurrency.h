@@ -31,11 +31,17 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// When one is missing, the entries become exactly those of the catalogue and the record is saved.
+    /// When one is missing, the entries become exactly those of the catalogue and the record is saved. Dropped entries
+    /// are logged, and the file that held them is copied aside.
     void CreateCurrenciesIfNotPresent();
     std::shared_ptr<Currency> GetCurrencyWithIdent(std::string_view ident) const {
         return FindByIdent(currencies, ident);
     }
+
+private:
+    /// A negative stash is taken as empty.
+    void OnRead() override;
+    bool KeepsReadableFields() const override { return true; }
 };
 
 }  // namespace vantrel

@@ -36,12 +36,14 @@ void SavePlayer::Describe(Fields& fields) {
     fields("ratedUs", ratedUs);
 }
 
-void SavePlayer::Save() {
+void SavePlayer::OnSaving() {
     if (const Ref<TimeSessionManager> timer = TimeSessionManager::instance) {
         playedTime += timer->timeSinceLastCheckpoint();
         timer->SetCheckpoint();
     }
-    ISave::Save();
+}
+
+void SavePlayer::OnSaved() {
     ISaveNotifier::onSavePlayer(*this);
 }
 

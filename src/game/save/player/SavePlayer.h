@@ -29,13 +29,15 @@ public:
     static bool isFirstSession() { return _isFirstSession; }
 
     void Describe(Fields& fields) override;
-    /// Also credits the time played since the last save.
-    void Save() override;
 
     bool IsPurchaserUser() const { return !purchasedIAPs.empty(); }
 
 private:
     static inline bool _isFirstSession = false;
+
+    /// Credits the time played since the last save.
+    void OnSaving() override;
+    void OnSaved() override;
 };
 
 }  // namespace vantrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/app/ControllerType.h"
 #include "game/common/Units.h"
 #include "game/save/ISave.h"
@@ -11,6 +13,8 @@ namespace vantrel {
 class SaveSettings : public SingleSave<SaveSettings> {
 public:
     static constexpr std::string_view GROUP = "Settings";
+    /// The scales of the settings screen's choices, lowest first.
+    static constexpr std::array GRAPHICS_RESOLUTIONS{0.707f, 0.836f, 1.f};
 
     float masterVolume = 1;
     float musicVolume = 1;
@@ -32,6 +36,10 @@ public:
     GraphicsAntiAliasing graphicsAntiAliasing = GraphicsAntiAliasing::X2;
 
     void Describe(Fields& fields) override;
+
+private:
+    /// A resolution beyond the choices is taken as the nearest one. Far above them, nothing would be drawn.
+    void OnRead() override;
 };
 
 }  // namespace vantrel
