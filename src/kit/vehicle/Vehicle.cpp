@@ -108,6 +108,7 @@ void Vehicle::Step() {
         _isTractionControlActing = report.isTractionControlActing;
         _isBrakeAssistActing = report.isBrakeAssistActing;
         _slideAssist.Apply(chassis, settings, effective);
+        HoldUpright(chassis, settings);
         _body->SetVelocity(chassis.velocity);
         _body->SetAngularVelocity(chassis.spin);
     }

@@ -32,6 +32,8 @@ void VehicleSettings::Describe(Fields& fields) {
     fields("maxSteerAngle", maxSteerAngle);
     fields("lowSpeedGrip", lowSpeedGrip);
     fields("lowSpeedGripSpeeds", lowSpeedGripSpeeds);
+    fields("rollAssist", rollAssist);
+    fields("rollAssistSpeeds", rollAssistSpeeds);
     fields("hasTractionControl", hasTractionControl);
     fields("tractionControlRatio", tractionControlRatio);
     fields("hasBrakeAssist", hasBrakeAssist);

@@ -48,6 +48,10 @@ struct VehicleSettings {
     /// lets a car turn into a side street at the speed of the traffic without running wide.
     float lowSpeedGrip = 0;
     Vec2 lowSpeedGripSpeeds{10, 20};
+    /// Rad/s² by which the roll of a car that leans over on its wheels is held back, fading away between
+    /// `rollAssistSpeeds`, so that a kerb or a bank does not tip over a car that slides into it at a crawl.
+    float rollAssist = 0;
+    Vec2 rollAssistSpeeds{11, 17};
 
     /// A ratio says how much of what would go wrong the aid takes away, from 0 to 1.
     bool hasTractionControl = true;

@@ -410,6 +410,60 @@ Figures TurnAtJunction(ProvingGround& ground, bool isTouch) {
     return figures;
 }
 
+/// A slab whose top runs from `from` to `to` across the road, which runs along z.
+void AddSlope(ProvingGround& ground, Vec2 from, Vec2 to) {
+    const Vec2 rise = to - from;
+    BoxCollider& slab =
+        ground.AddObstacle(Vec3(from.x, from.y, 0), FromEuler(0, 0, std::atan2(rise.y, rise.x) * RAD_TO_DEG))
+            .Add<BoxCollider>();
+    slab.SetCenter({Length(rise) / 2, -0.5f, 0});
+    slab.SetSize({Length(rise), 1, 600});
+}
+
+/// The edges beside a road that a player drives over at a crawl, with the road's edge at x = 0 and the road itself on
+/// the left at `height`: a town's kerb and pavement, whose far side falls to a low step, or a country road's bank.
+void AddRoadside(ProvingGround& ground, bool isTown, float height) {
+    AddSlope(ground, {-40, height}, {0, height});
+    if (!isTown) return AddSlope(ground, {0, height}, {height / std::tan(30 * DEG_TO_RAD), 0});
+    const float kerb = height + 0.11f, foot = height - 0.5f;
+    AddSlope(ground, {0, height}, {0.14f, kerb});
+    AddSlope(ground, {0.14f, kerb}, {4.14f, kerb});
+    AddSlope(ground, {4.14f, kerb}, {6.64f, foot});
+    AddSlope(ground, {6.64f, foot}, {6.64f, 0.01f});
+}
+
+/// At town speeds, full lock and throttle take the car sideways over kerbs and edges, which must never roll it over.
+Figures OverTheEdge(ProvingGround& ground) {
+    constexpr float HEIGHT = 0.8f, TOP_KMH = 40;
+    float least = 1;
+    int rolled = 0;
+    for (const bool isTown : {true, false}) {
+        ground.Reset();
+        AddRoadside(ground, isTown, HEIGHT);
+        // On the road 3 m and 1 m from its edge, and in a town on the pavement.
+        std::vector<Vec2> starts{{-3, HEIGHT}, {-1, HEIGHT}};
+        if (isTown) starts.emplace_back(2, HEIGHT + 0.11f);
+        for (const Vec2 start : starts) {
+            for (const float kmh : {10.f, 15.f, 20.f, 26.f, 32.f, 39.f}) {
+                for (const Key side : {TO_RIGHT, TO_LEFT}) {
+                    ground.Place(Vec3(start.x, start.y + 0.05f, 0));
+                    ground.Body().SetVelocity(FORWARD * (kmh / 3.6f));
+                    ground.Drive({GAS}, 0.3f);
+                    float upright = 1;
+                    for (const double begin = Time::Precise(); Time::Precise() - begin < 4;) {
+                        ground.DriveFrame(ground.Kmh() < TOP_KMH ? ProvingGround::Keys{GAS, side}
+                                                                 : ProvingGround::Keys{side});
+                        upright = std::min(upright, Uprightness(ground));
+                    }
+                    least = std::min(least, upright);
+                    rolled += upright < 0.3f;
+                }
+            }
+        }
+    }
+    return {{"least_upright", least, 0.5f, 1}, {"rolled", static_cast<float>(rolled), 0, 0}};
+}
+
 constexpr Manoeuvre MANOEUVRES[] = {
     {"standing", Standing},
     {"slope", Slope},
@@ -424,6 +478,7 @@ constexpr Manoeuvre MANOEUVRES[] = {
     {"junction_keys", [](ProvingGround& ground) { return TurnAtJunction(ground, false); }},
     {"junction_touch", [](ProvingGround& ground) { return TurnAtJunction(ground, true); }},
     {"doughnut", Doughnut},
+    {"over_the_edge", OverTheEdge},
     {"burnout", Burnout},
     {"j_turn", JTurn},
     {"handbrake_turn", HandbrakeTurn},

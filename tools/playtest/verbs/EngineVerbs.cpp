@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "game/driving/CarPhysics.h"
 #include "tools/playtest/Verb.h"
 
 namespace vantrel {
@@ -25,6 +26,16 @@ void Hold(GameDriver& game, const std::string& keys, double seconds) {
     game.RunFrames();
 }
 
+/// As `Hold`, and fails as soon as the player's car leans over by more than 60 degrees.
+void HoldUpright(GameDriver& game, const std::string& keys, double seconds) {
+    if (!CarPhysics::player) throw PlayError("there is no player's car");
+    const auto isTipped = [] { return (CarPhysics::player->GetNode().Rotation() * UP).y < 0.5f; };
+    PostKeys(game, Kind::KeyDown, keys);
+    if (game.RunUntil(isTipped, seconds)) throw PlayError("the car has tipped over");
+    PostKeys(game, Kind::KeyUp, keys);
+    game.RunFrames();
+}
+
 void WaitUntil(GameDriver& game, const Arguments& arguments, const std::function<bool()>& condition) {
     const float seconds = arguments.Number(1, PATIENCE);
     if (!game.RunUntil(condition, seconds)) throw PlayError(fmt::format("still waiting after {} s", seconds));
@@ -42,6 +53,8 @@ const bool isRegistered = Verb::Register({
     {"wait SECONDS", "Lets time pass.", [](GameDriver& game, const Arguments& a) { game.RunFor(a.Number(0)); }},
     {"hold KEYS SECONDS", "Holds keys, such as Up+Left, and lets go.",
      [](GameDriver& game, const Arguments& a) { Hold(game, a.Text(0), a.Number(1)); }},
+    {"hold-upright KEYS SECONDS", "Holds keys as hold does, and fails if the player's car tips over meanwhile.",
+     [](GameDriver& game, const Arguments& a) { HoldUpright(game, a.Text(0), a.Number(1)); }},
     {"press KEYS", "Presses keys briefly. Escape is the back key.",
      [](GameDriver& game, const Arguments& a) { Hold(game, a.Text(0), 2 * game.GetOptions().frameDuration); }},
     {"key-down KEYS", "Holds keys until key-up.",

@@ -50,6 +50,22 @@ void Solve(LanesBody& body, Lanes arm, Lanes normal, Strut& strut) {
 
 }  // namespace
 
+void HoldUpright(Chassis& chassis, const VehicleSettings& settings) {
+    // Degrees of lean against the wheels on the ground, from where the assist takes hold to where it is full.
+    constexpr float FIRST_LEAN = 8, FULL_LEAN = 20;
+    if (chassis.groundedCount == 0 || settings.rollAssist <= 0) return;
+    const float share =
+        1 - SmoothStep(settings.rollAssistSpeeds.x, settings.rollAssistSpeeds.y, Length(chassis.velocity));
+    // Positive when the right side is up.
+    const float lean = std::asin(Clamp(Dot(chassis.right, chassis.groundNormal), -1, 1)) * RAD_TO_DEG;
+    const float hold = share * SmoothStep(FIRST_LEAN, FULL_LEAN, std::abs(lean));
+    const float rate = Dot(chassis.spin, chassis.forward);
+    // Only a roll that tips it further is slowed, and no faster than `rollAssist`, so that a heavy blow still rolls
+    // it, and it never gains from nothing. Its weight brings it back.
+    if (hold <= 0 || rate * lean <= 0) return;
+    chassis.spin -= chassis.forward * (Sign(rate) * std::min(std::abs(rate), settings.rollAssist * hold * STEP));
+}
+
 void CarryOnSprings(Chassis& chassis, const VehicleSettings& settings) {
     std::array<Strut, 4> struts;
     for (size_t i = 0; i < struts.size(); ++i) {
