@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/scene/Routine.h"
 
@@ -21,10 +23,17 @@ public:
         return Until([answer = *this] { return answer.IsDone(); });
     }
 
+    /// As an SDK's completion callback: on the frame that it is done, or at once if it is already.
+    void Then(std::function<void(const Answer&)> callback) const {
+        if (IsDone()) return callback(*this);
+        _state->then = std::move(callback);
+    }
+
     void Set(Result result) const { _state->result = std::move(result); }
     void Finish(std::string error = {}) const {
         _state->isDone = true;
         _state->error = std::move(error);
+        if (_state->then) std::exchange(_state->then, {})(*this);
     }
 
 private:
@@ -32,6 +41,7 @@ private:
         Result result{};
         std::string error;
         bool isDone = false;
+        std::function<void(const Answer&)> then;
     };
 
     std::shared_ptr<State> _state = std::make_shared<State>();

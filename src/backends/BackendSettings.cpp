@@ -24,7 +24,25 @@ void BackendSettings::Describe(Fields& fields) {
     fields("allowsMobileData", allowsMobileData);
     fields("downloadBytesPerSecond", downloadBytesPerSecond);
     fields("deliveryFolder", deliveryFolder);
+    fields("region", region);
+    fields("timeZone", timeZone);
+    fields("consentRegions", consentRegions);
+    fields("interstitialUnit", interstitialUnit);
+    fields("videoUnit", videoUnit);
+    fields("advertLoadSeconds", advertLoadSeconds);
+    fields("interstitialClosableAfter", interstitialClosableAfter);
+    fields("videoSeconds", videoSeconds);
+    fields("houseAdverts", houseAdverts);
+    fields("storefront", storefront);
+    fields("storeAnswerSeconds", storeAnswerSeconds);
+    fields("storeRestores", storeRestores);
     fields("faults", faults);
+}
+
+void HouseAdvert::Describe(Fields& fields) {
+    fields("headline", headline);
+    fields("picture", picture);
+    fields("subject", subject);
 }
 
 }  // namespace vantrel

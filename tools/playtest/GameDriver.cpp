@@ -124,6 +124,9 @@ GameDriver::GameDriver(Options options) : _options(std::move(options)) {
                                                     .dataFolder = _options.dataFolder,
                                                     .hasSpeakers = false});
         Backends::UseLocal();
+        // An interstitial waits for a tap at every scene change, so a script that wants them asks for them with
+        // `backends "interstitialUnit: house-interstitial"` before the adverts start.
+        Backends::Settings().interstitialUnit.clear();
     } catch (...) {
         _engine = nullptr;
         Log::SetObserver(_outerObserver);

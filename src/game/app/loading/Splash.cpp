@@ -276,7 +276,7 @@ Routine Splash::CheckAssetPacks() {
 
 Routine Splash::StartServices() {
     Log::Info("[Splash] Requesting tracking permission");
-    co_await AdManager::instance->RequestTrackingPermission();
+    co_await AdManager::instance->RequestTrackingPermissionRoutine();
 
     Log::Info("[Splash] Initializing Ads");
     AdManager::instance->Initialize();

@@ -11,6 +11,8 @@ REGISTER_TYPE(ShopDataInventory);
 
 void ShopDataItem::Describe(Fields& fields) {
     fields("ident", ident, Required);
+    fields("iapProduct", iapProduct);
+    fields("value", value);
 }
 
 void ShopDataItem::ConsumeHoursToOfferTime(float hours) const {
@@ -26,6 +28,16 @@ const ShopDataInventory& ShopDataInventory::instance() {
 
 void ShopDataInventory::Describe(Fields& fields) {
     fields("items", items);
+}
+
+}  // namespace vantrel
+
+namespace vantrel {
+
+std::vector<IAPProduct> ShopDataInventory::GetIAPProducts() const {
+    std::vector<IAPProduct> products;
+    for (const auto& item : items) products.push_back(item->iapProduct);
+    return products;
 }
 
 }  // namespace vantrel

@@ -148,7 +148,7 @@ Routine UIFinishRaceScreenProjector::PlaySummary() {
 
 void UIFinishRaceScreenProjector::ShowButtons(const CurrencyValue& coins) {
     videoRewardButton->baseValue = coins;
-    if (coins.quantity <= 0 || !AdManager::instance->HasAdvertService()) {
+    if (coins.quantity <= 0 || !AdManager::instance->IsInitialized()) {
         videoRewardButton->GetNode().SetActive(false);
         continueButtonAnimation->delay = restartButtonAnimation->delay = 0;
     }

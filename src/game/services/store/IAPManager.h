@@ -1,31 +1,86 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <set>
+
+#include "backends/store/Store.h"
 #include "engine/scene/Component.h"
 
 namespace vantrel {
 
-/// The game has no store to buy from, so no products ever arrive.
+class IAPProductsProvider;
+
+/// The one door to the store. It grants nothing: whoever sells a product hears `onPurchaseFinished`, grants it, and
+/// then calls `ClaimPurchase`, which confirms the order with the store. Until then the order stays pending, here and
+/// in the store, which gives it again at the next start.
 class IAPManager : public Component {
 public:
     struct IAPPurchase {
-        std::string ident;
+        std::string ident;  ///< The product's, or the one asked for when the attempt failed before the store.
         bool success = false;
+        std::string transaction;  ///< Of a successful order; what `ClaimPurchase` takes.
     };
 
     static inline Ref<IAPManager> instance;
+    static inline Event<> onInitialized;
     /// With the product's id.
     static inline Event<const std::string&> onPurchaseStarted;
     static inline Event<const IAPPurchase&> onPurchaseFinished;
+    static inline Event<> onRestorePurchasesStarted, onRestorePurchasesFinished;
+
+    std::shared_ptr<IAPProductsProvider> provider;
+
+    void Describe(Fields& fields) override;
 
     void Initialize();
-    bool isInitialized() const { return false; }
-    /// The products will not come, so there is no point in waiting for them.
+    bool isInitialized() const { return _isInitialized; }
+    /// The products will not come in this run, so there is no point in waiting for them.
     bool hasFailed() const { return _hasFailed; }
+    bool IsStorePurchasesReady() const { return _controller && _isInitialized; }
+    const std::string& lastReceipt() const { return _lastReceipt; }
+    const std::string& lastTransaction() const { return _lastTransaction; }
+
+    const Store::Product* GetProductById(const std::string& productId) const;
+    bool IsProductPriceInitialized(const std::string& productId) const;
+    std::string GetProductLocalizedPrice(const std::string& productId) const;
+    double GetProductQuantityPrice(const std::string& productId) const;
+    std::string GetProductSymbolPrice(const std::string& productId) const;
+
+    /// The outcome comes through `onPurchaseFinished`, at once when the store is not asked.
+    void BuyProductID(const std::string& productId);
+    bool RestorePurchases();
+
+    /// Successful orders that nobody has granted yet, oldest first.
+    std::vector<IAPPurchase> GetUnclaimedPurchases() const;
+    /// For the seller, once the product is granted and saved: confirms the order. False when it is not pending.
+    bool ClaimPurchase(const std::string& transaction);
+
+    /// Prints `quantity` in the place of the first number of a price, in that price's format. A last group of three
+    /// digits groups thousands unless the currency has three decimals.
+    static std::string ReplaceQuantityInLocalizedPrice(const std::string& localizedPriceString, double quantity,
+                                                       bool applyPsychologicalPricing,
+                                                       const std::string& isoCurrencyCode = "");
 
 private:
-    void OnCreate() override;
+    static constexpr const char* GRANTED_KEY = "IAPGrantedTransactions";
 
-    bool _hasFailed = false;
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnProductsFetched(const Answer<std::vector<Store::Product>>& answer);
+    void OnPurchasePending(const Store::Order& order);
+    void OnPurchaseFailed(const std::string& productId, Store::FailureReason reason);
+    void Fail(const std::string& step, const std::string& error);
+    void KeepGranted() const;
+
+    Store* _controller = nullptr;
+    std::string _lastReceipt, _lastTransaction;
+    bool _isInitialized = false, _hasFailed = false;
+    bool storePurchasesInitialized = false;
+    std::vector<Store::Product> _products;
+    std::vector<Store::Order> _pending;
+    /// Orders granted whose confirmation the store may not have taken yet; kept across runs so that none is paid twice.
+    std::set<std::string> _granted;
 };
 
 }  // namespace vantrel
