@@ -107,7 +107,10 @@ TEST_F(RaceScreens, ARunThatPaysNoCoinsOffersNoVideoAndItsButtonsComeAtOnce) {
     save->GetOrCreateMission("lakeside_harbour_sprint")->position = 1;
     save->Save();
 
-    Play("tap Restart\nwait-loaded\nwait-started\nautopilot\nwait-finished 150\nwait-node Results/Buttons 40");
+    // Beside a video bonus, the buttons come after it.
+    Play(
+        "wait 2\ntap Restart\nwait-loaded\nwait-started\nautopilot\nwait-finished 150\n"
+        "wait-node Results/Buttons 40");
     results = Scenes::Find<UIFinishRaceScreenProjector>();
     EXPECT_FALSE(results->rewardRoot->IsActiveSelf()) << "every tier that the win reaches has been paid";
     EXPECT_FALSE(results->videoRewardButton->GetNode().IsActiveSelf());
@@ -194,7 +197,7 @@ TEST_F(RaceScreens, OnlyTheResultsOwnVideoPaysItsBonusAndOnlyOnce) {
     EXPECT_GT(withBonus, paid);
     AdManager::onVideoRewardClosed("FinishRace", true);
     EXPECT_EQ(CurrencyManager::GetSoftCoins().quantity, withBonus);
-    Play("tap Continue\nwait-loaded\nexpect-mission lakeside_free_roam");
+    Play("wait 2\ntap Continue\nwait-loaded\nexpect-mission lakeside_free_roam");
 }
 
 }  // namespace
