@@ -60,7 +60,7 @@ void UICurrencyRewardPanel::OnFrame() {
 }
 
 bool UICurrencyRewardPanel::IsOfferPossible() const {
-    return button && AdManager::instance && AdManager::instance->HasAdvertService();
+    return button && AdManager::instance && AdManager::instance->IsInitialized();
 }
 
 void UICurrencyRewardPanel::Show(const CurrencyValue& value, bool allowOffer) {
