@@ -46,6 +46,8 @@ public:
     std::shared_ptr<Record> GetOrCreateAchievement(std::string_view ident) {
         return FindOrAddEntry(_achievements, ident);
     }
+    /// Null when the achievement has never been written.
+    std::shared_ptr<Record> FindAchievement(std::string_view ident) const { return FindEntry(_achievements, ident); }
     void AddSkillScore(const CarSkillScore& score);
     int GetSkillScoreTotalCount(CarSkillType type) const;
 
