@@ -9,6 +9,9 @@ bin=$1
 size=640x360
 work=$(mktemp -d)
 trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+# The clicks are placed for the garage and free roam, so no advert between the two may cover them.
+mkdir -p "$work/data"
+echo 'interstitialUnit: ""' >"$work/data/backends.yaml"
 
 cat >"$work/places.play" <<'PLAY'
 wait-for garage.claim.button 20
