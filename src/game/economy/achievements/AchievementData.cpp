@@ -21,11 +21,11 @@ void AchievementData::Describe(Fields& fields) {
     fields("associatedLogicTypeName", associatedLogicTypeName);
     fields("localizedDescription", localizedDescription, Required);
     fields("reward", reward);
-    fields("googlePlayId", googlePlayId);
-    fields("googlePlayLocalizedName", googlePlayLocalizedName);
-    fields("googlePlayPoints", googlePlayPoints);
-    fields("googlePlayHidden", googlePlayHidden);
-    fields("googlePlayIsIncremental", googlePlayIsIncremental);
+    fields("platformId", platformId);
+    fields("platformLocalizedName", platformLocalizedName);
+    fields("platformPoints", platformPoints);
+    fields("platformHidden", platformHidden);
+    fields("platformIsIncremental", platformIsIncremental);
     fields("targetParams", targetParams);
 }
 

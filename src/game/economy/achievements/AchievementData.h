@@ -33,11 +33,11 @@ public:
     std::string associatedLogicTypeName;
     LocalizedText localizedDescription;  ///< With a place for each target.
     Reward reward;
-    std::string googlePlayId;  ///< Empty when the game-services platform is not told of it.
-    LocalizedText googlePlayLocalizedName;
-    int googlePlayPoints = 10;
-    bool googlePlayHidden = true;
-    bool googlePlayIsIncremental = false;
+    std::string platformId;  ///< Empty when the game-services platform is not told of it.
+    LocalizedText platformLocalizedName;
+    int platformPoints = 10;
+    bool platformHidden = true;
+    bool platformIsIncremental = false;
     std::vector<Param> targetParams;
 
     void Describe(Fields& fields) override;
