@@ -107,13 +107,18 @@ check() {
 base_spent=$(stash "$work/base" spent)
 base_earned=$(stash "$work/base" earned)
 
-# An uninterrupted round sets the span in which the kills fall, and shows that the actions work.
-rm -rf "$work/run" && cp -a "$work/base" "$work/run"
-start=$(date +%s%N)
-play "$work/actions.play" "$work/run" || fail "the actions did not run through"
-span=$((($(date +%s%N) - start) / 1000000))
-check "$work/run" "the uninterrupted round"
-owned "$work/run" tarn || fail "the uninterrupted round bought no car"
+# Uninterrupted rounds show that the actions work, and the quickest sets the span in which the kills fall: on a busy
+# machine one round may take several times as long as the next, and kills after the end would test nothing.
+span=
+for _ in 1 2 3; do
+    rm -rf "$work/run" && cp -a "$work/base" "$work/run"
+    start=$(date +%s%N)
+    play "$work/actions.play" "$work/run" || fail "the actions did not run through"
+    took=$((($(date +%s%N) - start) / 1000000))
+    check "$work/run" "the uninterrupted round"
+    owned "$work/run" tarn || fail "the uninterrupted round bought no car"
+    if [ -z "$span" ] || [ "$took" -lt "$span" ]; then span=$took; fi
+done
 
 killed=0 finished=0 journals=0 halves=0
 for ((round = 1; round <= kills; round++)); do
