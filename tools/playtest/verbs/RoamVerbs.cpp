@@ -10,6 +10,7 @@
 #include "game/world/pick_ups/StageCurrencyReward.h"
 #include "game/world/stages/StageAtlas.h"
 #include "game/world/stages/StageData.h"
+#include "game/world/water/WaterMesh.h"
 #include "tools/playtest/InterfaceDriver.h"
 #include "tools/playtest/Verb.h"
 #include "tools/playtest/driving/Autopilot.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr float SKY = 400;     ///< Metres above which nothing stands.
 constexpr float RUN_ON = 150;  ///< Metres past the last node that the autopilot drives on.
+/// Metres from the middle of a road within which a car stands on it, and ahead of a car on a beach that must be dry.
+constexpr float ROAD_REACH = 12, LOOK_AHEAD = 8;
 
 Node& NodeAt(const std::string& path) {
     const Ref<Node> node = Scenes::FindNode(path);
@@ -102,6 +105,74 @@ void ExpectMapCovered(GameDriver&, const Arguments&) {
         throw PlayError("the picture leaves part of the viewport bare");
 }
 
+/// The direction of the named road nearest to the place, along its points.
+std::pair<float, Vec3> NearestRoad(const StageAtlas& atlas, Vec3 place) {
+    std::pair<float, Vec3> nearest{std::numeric_limits<float>::max(), FORWARD};
+    for (const auto& [name, road] : atlas.roads) {
+        for (size_t i = 0; i + 1 < road.points.size(); ++i) {
+            const float distance =
+                Distance(GroundPlane(place), GroundPlane((road.points[i] + road.points[i + 1]) / 2.f));
+            if (distance < nearest.first) nearest = {distance, Normalize(Flatten(road.points[i + 1] - road.points[i]))};
+        }
+    }
+    return nearest;
+}
+
+/// Leaves a road at right angles and drives on into the water, and then judges where the car is put back: within the
+/// metres of where it went in, on its wheels, and facing along a road.
+void DriveIntoWater(GameDriver& game, const Arguments& arguments) {
+    const Ref<StageMap> map = Scenes::Find<StageMap>();
+    const StageAtlas::Road* road = map ? map->atlas->roads.Find(arguments.Text(0)) : nullptr;
+    const Ref<WaterMesh> water = Scenes::Find<WaterMesh>();
+    if (!road || !water) throw PlayError("the stage has no such road, or no water");
+    const StageAtlas::Place start = road->At(arguments.Number(1));
+    const float side = arguments.Text(2) == "Left" ? -1.f : 1.f;
+    MissionDriver(game).Teleport(Grounded(start.position), start.rotation * AroundAxis(UP, 90 * side) * FORWARD);
+
+    const float level = water->GetNode().Position().y;
+    const Ref<CarPhysics> car = CarPhysics::player;
+    std::optional<Vec3> wentIn;
+    bool isPutBack = false;
+    const Subscription reset = CarPhysics::onResetPosition.Subscribe(
+        [&](CarPhysics& which) { isPutBack = isPutBack || (&which == car.Get() && wentIn); });
+    game.Post({.kind = WindowEvent::Kind::KeyDown, .key = Key::Up});
+    const bool isRescued = game.RunUntil(
+        [&] {
+            const Vec3 position = car->GetNode().Position();
+            const auto ground =
+                Physics::Raycast({position + UP, -UP}, 20, {LayerSet::Of({"Road", "Terrain", "Default"})});
+            if (!wentIn && ground && ground->point.y < level) wentIn = position;
+            return isPutBack;
+        },
+        30);
+    game.Post({.kind = WindowEvent::Kind::KeyUp, .key = Key::Up});
+    if (!isRescued) {
+        throw PlayError(fmt::format("from [{:.0f}, {:.0f}], the car {}", start.position.x, start.position.z,
+                                    wentIn ? "is not put back on land" : "does not reach the water"));
+    }
+    game.RunFor(2);
+
+    const Vec3 back = car->GetNode().Position();
+    const float away = Distance(GroundPlane(*wentIn), GroundPlane(back));
+    const auto [offRoad, along] = NearestRoad(*map->atlas, back);
+    const float skew =
+        std::min(Angle(Flatten(car->GetNode().Forward()), along), Angle(Flatten(car->GetNode().Forward()), -along));
+    const bool isOnRoad = offRoad < ROAD_REACH;
+    fmt::print(
+        "from [{:.0f}, {:.0f}] into the water at [{:.0f}, {:.0f}], back at [{:.0f}, {:.0f}]{}: {:.1f} m away, {:.1f} m "
+        "from a road's "
+        "middle, {:.0f} degrees off its line\n",
+        start.position.x, start.position.z, wentIn->x, wentIn->z, back.x, back.z, isOnRoad ? "" : " on the beach", away,
+        offRoad, skew);
+    if (away > arguments.Number(3)) throw PlayError(fmt::format("the car is put back {:.1f} m away", away));
+    if ((car->GetNode().Rotation() * UP).y < 0.95f) throw PlayError("the car is not on its wheels");
+    if (isOnRoad && skew > 15) throw PlayError("the car does not stand along the road");
+    // Away from the roads it stands on a beach, where it must not face back into the water.
+    const Vec3 ahead = back + Flatten(car->GetNode().Forward()) * LOOK_AHEAD;
+    const auto ground = Physics::Raycast({ahead + UP * 3.f, -UP}, 10, {LayerSet::Of({"Road", "Terrain"})});
+    if (!isOnRoad && (!ground || ground->point.y < level)) throw PlayError("the car faces the water");
+}
+
 const bool isRegistered = Verb::Register({
     {"drop-before PATH METRES", "Drops the player's car on the ground that far short of a node, facing as it faces.",
      DropBefore},
@@ -114,6 +185,10 @@ const bool isRegistered = Verb::Register({
      "Prints the zoom of the open map and the place at its middle, and fails if the picture "
      "does not cover the viewport.",
      ExpectMapCovered},
+    {"drive-into-water ROAD METRES Left|Right MOST_METRES",
+     "Turns off a road that far along it into the water, and fails unless the car is put back standing along a "
+     "road within the most metres of where it went in.",
+     DriveIntoWater},
     {"expect-pick-ups COINS EXPERIENCE",
      "Prints how many of the stage's coins this run and experience pick-ups ever are taken, and fails unless those.",
      ExpectPickUps},
