@@ -46,12 +46,14 @@ void Slider::SetValueSilently(float value) {
 void Slider::OnPointerDown(const PointerState& pointer) {
     Control::OnPointerDown(pointer);
     ShowPress();
+    onPressed();
     OnDrag(pointer);
 }
 
 void Slider::OnPointerUp(const PointerState& pointer) {
     Control::OnPointerUp(pointer);
     ShowPress();
+    onReleased();
 }
 
 void Slider::OnDrag(const PointerState& pointer) {

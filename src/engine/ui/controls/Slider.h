@@ -8,6 +8,8 @@ namespace vantrel {
 class Slider : public Control, public DragHandler {
 public:
     Event<float> onChanged;
+    /// A finger takes hold of it, and lets go.
+    Event<> onPressed, onReleased;
     Calls onChange;
 
     Ref<Widget> fill, handle;

@@ -5,7 +5,9 @@
 namespace vantrel {
 
 class Garage;
+class UICarIcon;
 class UICarTagContainer;
+struct GarageTuneButtonInfo;
 class UIPerformanceClass;
 
 /// Shows the tags of the car on the floor.
@@ -22,17 +24,23 @@ private:
     void OnEnable() override;
 };
 
-/// Shows the class of the car on the floor.
+/// Shows the class of the car on the floor, and on the tuning screen the class that the level under the finger would
+/// give it.
 class GaragePerformanceClassCurrentCar : public Component {
 public:
     Ref<Garage> garage;
     Ref<UIPerformanceClass> performanceClass;
+    Ref<UICarIcon> icon;
 
     void Describe(Fields& fields) override;
 
 private:
     void OnEnable() override;
+    void OnCarChanged();
     void Refresh();
+    void OnTuneButtonSelected(const GarageTuneButtonInfo& info);
+    Routine RefreshNextFrame();
+    Routine ReloadIconNextFrame();
 };
 
 /// Shows a spinner while the car on the floor is being put together.
