@@ -1,5 +1,7 @@
+#include "game/driving/CarPhysics.h"
 #include "game/economy/currency/CurrencyManager.h"
 #include "game/missions/Mission.h"
+#include "game/missions/MissionManager.h"
 #include "game/missions/data/MissionData.h"
 #include "game/missions/data/MissionDataManager.h"
 #include "game/save/economy/SavePlayerLevel.h"
@@ -46,6 +48,28 @@ void Teleport(GameDriver& game, const Arguments& a) {
     MissionDriver(game).Teleport({a.Number(0), a.Number(1), a.Number(2)}, FromEuler(0, a.Number(3, 0), 0) * FORWARD);
 }
 
+/// A player who takes the given seconds after the start to press the gas, and then holds it to the line.
+void DragStart(GameDriver& game, const Arguments& arguments) {
+    MissionDriver driver(game);
+    driver.WaitUntilStarted();
+    const double start = Time::Precise();
+    std::vector<std::pair<bool, double>> crossings;  // Whether it is the player's, and when.
+    const Subscription finish = MissionManager::onMissionCarCrossedFinishLane.Subscribe(
+        [&](CarPhysics& car, FinishLane&) { crossings.emplace_back(car.IsPlayer(), Time::Precise() - start); });
+    game.RunFor(arguments.Number(0));
+    game.Post({.kind = WindowEvent::Kind::KeyDown, .key = Key::Up});
+    driver.WaitUntilFinished(60);
+    game.Post({.kind = WindowEvent::Kind::KeyUp, .key = Key::Up});
+    // The rival's time is only told, when it comes soon enough: the position alone is judged.
+    static_cast<void>(game.RunUntil([&] { return crossings.size() >= 2; }, 5));
+
+    const int position = MissionDriver::PlayerResult().position;
+    for (const auto& [isPlayer, at] : crossings)
+        fmt::print("{} over the line at {:.2f} s\n", isPlayer ? "the player" : "a rival", at);
+    fmt::print("from a start {:.2f} s after the go, the player is {}\n", arguments.Number(0), position);
+    if (position != RoundToInt(arguments.Number(1))) throw PlayError(fmt::format("the player is {}", position));
+}
+
 const bool isRegistered = Verb::Register({
     {"mission IDENT", "Loads a mission or a stage's free roam directly, and waits for the loading screen to go.",
      [](GameDriver& game, const Arguments& a) { MissionDriver(game).Load(MissionDriver::Find(a.Text(0))); }},
@@ -59,6 +83,10 @@ const bool isRegistered = Verb::Register({
     {"expect-earnings COINS HARD_COINS EXPERIENCE",
      "Fails unless the player has those coins and hard coins, and has earned that much experience in all.",
      ExpectEarnings},
+    {"drag-start SECONDS POSITION",
+     "Waits for a drag race's start, holds the gas from that many seconds after it to the line, prints when each car "
+     "crossed it, and fails unless the player finished in that position.",
+     DragStart},
     {"drop-car X Y Z [YAW]", "Drops the player's car there.", Teleport},
     {"autopilot", "Lets a computer driver hold the player's controls until the run ends.",
      [](GameDriver&, const Arguments&) { Autopilot::Engage(); }},
