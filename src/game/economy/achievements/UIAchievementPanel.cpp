@@ -1,10 +1,7 @@
 #include "game/economy/achievements/UIAchievementPanel.h"
 
-#include "engine/audio/Sound.h"
-#include "engine/audio/SoundSource.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
-#include "game/app/sound/AudioManager.h"
 #include "game/common/TransformParams.h"
 #include "game/common/widgets/Indicators.h"
 #include "game/economy/achievements/AchievementData.h"
@@ -21,18 +18,7 @@ REGISTER_TYPE(UIAchievementPanel);
 REGISTER_TYPE(UIAchievementBadgeIcon);
 
 void UIAchievementRow::Describe(Fields& fields) {
-    fields("rootUncompleted", rootUncompleted, Required);
-    fields("rootCompleted", rootCompleted, Required);
-    fields("rootRewarded", rootRewarded, Required);
-    fields("videoRewardButton", videoRewardButton, Required);
-    fields("textDescriptionUncompleted", textDescriptionUncompleted, Required);
-    fields("textDescriptionCompleted", textDescriptionCompleted, Required);
-    fields("textDescriptionRewarded", textDescriptionRewarded, Required);
-    fields("textButtonReward", textButtonReward, Required);
-    fields("textRewardUncompleted", textRewardUncompleted, Required);
-    fields("textRewardCompleted", textRewardCompleted, Required);
-    fields("localizedStringClaim", localizedStringClaim);
-    fields("audioClipRewarded", audioClipRewarded);
+    UIClaimRow::Describe(fields);
     fields.Method("OnRewardButtonPressed", this, &UIAchievementRow::OnRewardButtonPressed);
     fields.Method("OnVideoButtonPressed", this, &UIAchievementRow::OnVideoButtonPressed);
 }
@@ -44,21 +30,9 @@ void UIAchievementRow::OnEnable() {
 
 void UIAchievementRow::Refresh() {
     if (!achievement) return;
-    const CurrencyValue coins = achievement->data->reward.GetSoftCurrencyValue();
-    videoRewardButton->baseValue = coins;
-    // Without an advert service there is no video to watch for the bonus.
-    videoRewardButton->GetNode().SetActive(AdManager::instance && AdManager::instance->IsInitialized());
-    const std::string description = achievement->GetLocalizedString();
-    for (const Ref<Label>& label : {textDescriptionUncompleted, textDescriptionCompleted, textDescriptionRewarded})
-        label->SetText(description);
-    textRewardUncompleted->SetText(coins.GetFormattedQuantityAndIcon(true, false));
-    textRewardCompleted->SetText(coins.GetFormattedQuantityAndIcon(true, false));
-    textButtonReward->SetText(coins.GetFormattedQuantityAndIconInv(false, false));
     const bool completed = achievement->IsCompleted();
-    const bool rewarded = completed && achievement->IsRewarded();
-    rootUncompleted->SetActive(!completed);
-    rootCompleted->SetActive(completed && !rewarded);
-    rootRewarded->SetActive(rewarded);
+    Show(achievement->GetLocalizedString(), achievement->data->reward.GetSoftCurrencyValue(), completed,
+         completed && achievement->IsRewarded());
 }
 
 void UIAchievementRow::SetRewarded(const Reward& reward) {
@@ -93,8 +67,7 @@ void UIAchievementRow::OnVideoRewardClosed(const std::string& ident, bool reward
     reward.softCurrency = videoRewardButton->GetTotalValue().quantity;
     const bool wasClaimable = achievement->IsCompleted() && !achievement->IsRewarded();
     SetRewarded(reward);
-    if (wasClaimable && audioClipRewarded && AudioManager::instance)
-        AudioManager::instance->oneShotSourceUI->PlayOnce(audioClipRewarded);
+    if (wasClaimable) PlayRewardedSound();
 }
 
 void UIAchievementPanel::Describe(Fields& fields) {

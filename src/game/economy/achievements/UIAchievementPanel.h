@@ -2,29 +2,21 @@
 
 #include "engine/scene/Component.h"
 #include "engine/text/Languages.h"
+#include "game/economy/rewards/UIClaimRow.h"
 
 namespace vantrel {
 
 class IAchievement;
-class Label;
-class Sound;
 class Template;
 class UIBadgeIcon;
-class UIVideoRewardBonus;
 struct Reward;
 
 /// One achievement on the list: not completed, waiting for its claim, or claimed.
-class UIAchievementRow : public Component {
+class UIAchievementRow : public UIClaimRow {
 public:
     /// After a claim has paid.
     static inline Event<> onRewarded;
 
-    Ref<Node> rootUncompleted, rootCompleted, rootRewarded;
-    Ref<UIVideoRewardBonus> videoRewardButton;
-    Ref<Label> textDescriptionUncompleted, textDescriptionCompleted, textDescriptionRewarded;
-    Ref<Label> textButtonReward, textRewardUncompleted, textRewardCompleted;
-    LocalizedText localizedStringClaim;
-    std::shared_ptr<Sound> audioClipRewarded;
     Ref<IAchievement> achievement;  ///< Set when the row is made.
 
     void Describe(Fields& fields) override;

@@ -15,10 +15,18 @@ CurrencyValue StashOf(const std::shared_ptr<CurrencyData>& currency) {
 }  // namespace
 
 void CurrencyManager::Add(const CurrencyValue& value, const std::string& from) {
+    Add(value, from, [](SaveCommit&) {});
+}
+
+void CurrencyManager::Add(const CurrencyValue& value, const std::string& from,
+                          const std::function<void(SaveCommit& grant)>& with) {
     const CurrencyValue granted(value.data(), value.quantity);
     const std::shared_ptr<SaveCurrency> record = SaveCurrency::Load(PrivateCopy);
     record->GetCurrencyWithIdent(granted.ident)->Add(granted.quantity);
-    record->Save();
+    SaveCommit grant;
+    grant.Add(*record);
+    with(grant);
+    grant.Save();
     onCurrencyAdded(granted, from);
 }
 

@@ -19,6 +19,10 @@ public:
     static inline Event<const CurrencyValue&> onCurrencySpendFailed;
 
     static void Add(const CurrencyValue& value, const std::string& from);
+    /// A grant that goes with a change elsewhere, such as the claim that it pays: `with` changes the records of the
+    /// caller's own and adds them to the commit, which saves them with the stash as one.
+    static void Add(const CurrencyValue& value, const std::string& from,
+                    const std::function<void(SaveCommit& grant)>& with);
     /// False, with nothing charged, when the stash does not cover it.
     static bool Spend(const CurrencyValue& value, const std::string& itemName, const std::string& itemCategory);
     /// A purchase: once the stash covers the price, `grant` changes the records of the caller's own that get what

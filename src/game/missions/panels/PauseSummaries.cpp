@@ -39,10 +39,14 @@ void UIPauseDailyMissionResume::Describe(Fields& fields) {
 
 void UIPauseDailyMissionResume::OnEnable() {
     DestroyChildren(*missionContainerRoot);
-    const auto missions = SaveDailyMission::Load(PrivateCopy)->GetCurrentDailyMissions();
-    for (const auto& progress : missions)
+    bool isAnyShown = false;
+    for (const auto& progress : SaveDailyMission::Load(PrivateCopy)->GetCurrentDailyMissions()) {
+        // A mission that the catalogue no longer has cannot say what it asks.
+        if (!progress->config || !DailyMissionInventory::instance().GetDailyMission(progress->config->ident)) continue;
         Instantiate(rowPrefab, missionContainerRoot).Get<UIPauseDailyMissionRow>()->progress = progress;
-    emptyNote->SetActive(missions.empty());
+        isAnyShown = true;
+    }
+    emptyNote->SetActive(!isAnyShown);
 }
 
 void UIPauseStageResume::Describe(Fields& fields) {
