@@ -9,6 +9,8 @@
 #include "game/economy/daily_missions/DailyMissionKinds.h"
 #include "game/economy/daily_missions/DailyMissionManager.h"
 #include "game/economy/daily_missions/UIDailyMissionPanel.h"
+#include "game/garage/Garage.h"
+#include "game/garage/tuning/GarageTuneButtonInfo.h"
 #include "game/services/ads/AdManager.h"
 #include "tests/game/driving/skills/SkillGround.h"
 #include "tests/support/GameTest.h"
@@ -266,6 +268,15 @@ TEST_F(DailyMissions, TheLastOfTheThreeCompletesTheFourthAtOnce) {
     EXPECT_EQ(completed, (std::vector<std::string>{"dm_near_misses", "dm_complete_all"}));
     EXPECT_TRUE(SaveDailyMission::Load(ReadOnly)->GetDailyMission("dm_complete_all")->completed);
     EXPECT_EQ(SaveDailyMission::Load(ReadOnly)->GetDailyMission("dm_near_misses")->progress, "2");
+}
+
+TEST_F(DailyMissions, AnUpgradeFittedInTheGarageCountsOutsideARace) {
+    SaveSet({{Config("dm_complete_all", 3000), false}, {Config("dm_upgrade", 1000), false}});
+    LoadCommon();
+    Garage::onTuneUpgradeInstalled("corvane", GarageTuneButtonInfo{});
+    game.RunFrames(1);
+    EXPECT_TRUE(SaveDailyMission::Load(ReadOnly)->GetDailyMission("dm_upgrade")->completed);
+    EXPECT_TRUE(SaveDailyMission::Load(ReadOnly)->GetDailyMission("dm_complete_all")->completed);
 }
 
 TEST_F(DailyMissions, AKindThatRunsIntoANewSetCountsForItFromNothing) {
