@@ -155,10 +155,15 @@ SaveCommit& SaveCommit::Add(ISave& record) {
     return *this;
 }
 
-void SaveCommit::Save() {
+SaveCommit& SaveCommit::Then(std::function<void()> announce) {
+    _announcements.push_back(std::move(announce));
+    return *this;
+}
+
+bool SaveCommit::Save() {
     // One record that may not be written would leave the others without it.
     for (const ISave* record : _records) {
-        if (!IsSafeName(record->GetGroup(), record->GetIdent())) return;
+        if (!IsSafeName(record->GetGroup(), record->GetIdent())) return false;
     }
     SaveStore::Contents files;
     for (ISave* record : _records) {
@@ -171,6 +176,8 @@ void SaveCommit::Save() {
         for (ISave* record : _records) ISaveNotifier::onSave(*record);
     }
     for (ISave* record : _records) record->OnSaved();
+    for (const std::function<void()>& announce : std::exchange(_announcements, {})) announce();
+    return isWritten;
 }
 
 }  // namespace vantrel

@@ -1,5 +1,9 @@
 #include "backends/Backends.h"
 #include "backends/store/LocalStore.h"
+#include "game/economy/currency/CurrencyData.h"
+#include "game/economy/currency/CurrencyManager.h"
+#include "game/save/SaveCommit.h"
+#include "game/save/player/SavePlayer.h"
 #include "game/services/store/IAPManager.h"
 #include "tests/support/GameTest.h"
 
@@ -101,11 +105,63 @@ TEST_F(Purchases, StayPendingUntilTheyAreGranted) {
     ASSERT_EQ(IAPManager::instance->GetUnclaimedPurchases().size(), 1u);
     ASSERT_EQ(Store().PendingOrders().size(), 1u);
 
-    EXPECT_FALSE(IAPManager::instance->ClaimPurchase("LOCAL.999"));
-    EXPECT_TRUE(IAPManager::instance->ClaimPurchase(finished[0].transaction));
+    int grants = 0;
+    const auto grant = [&](SaveCommit& commit) {
+        ++grants;
+        CurrencyManager::Add({CurrencyDataInventory::instance().softCoinsCurrency, 25'000}, "iap_currency", commit);
+    };
+    EXPECT_FALSE(IAPManager::instance->GrantPurchase("LOCAL.999", grant));
+    EXPECT_EQ(grants, 0);
+    const int before = CurrencyManager::GetSoftCoins().quantity;
+    EXPECT_TRUE(IAPManager::instance->GrantPurchase(finished[0].transaction, grant));
+    EXPECT_FALSE(IAPManager::instance->GrantPurchase(finished[0].transaction, grant));
+    EXPECT_EQ(CurrencyManager::GetSoftCoins().quantity, before + 25'000);
+    const auto player = SavePlayer::Load(ReadOnly);
+    EXPECT_EQ(player->purchasedIAPs, std::vector<std::string>{"coins.small"});
+    EXPECT_EQ(player->grantedIAPTransactions, std::vector<std::string>{finished[0].transaction});
     game.RunFor(0.1);
     EXPECT_TRUE(Store().PendingOrders().empty());
     EXPECT_TRUE(IAPManager::instance->GetUnclaimedPurchases().empty());
+}
+
+// Whenever the game stops between the store's payment and its confirmation, the next start finds the grant and the
+// order's mark both saved or neither, and the store gives the order again until it is confirmed.
+TEST_F(Purchases, AreGrantedOnceWhateverTheStoreOrTheDiskDoes) {
+    OpenStore();
+    const auto buy = [&] {
+        finished.clear();
+        IAPManager::instance->BuyProductID("coins.small");
+        Play("purchase confirm");
+        return finished.at(0).transaction;
+    };
+    const auto grant = [](SaveCommit& commit) {
+        CurrencyManager::Add({CurrencyDataInventory::instance().softCoinsCurrency, 25'000}, "iap_currency", commit);
+    };
+    const int before = CurrencyManager::GetSoftCoins().quantity;
+
+    // The store does not take the confirmation: the order comes again, and is confirmed without a second grant.
+    Play("backends \"faults: {ConfirmPurchase: Fail}\"");
+    const std::string lostConfirmation = buy();
+    ASSERT_TRUE(IAPManager::instance->GrantPurchase(lostConfirmation, grant));
+    game.RunFor(0.1);
+    ASSERT_EQ(Store().PendingOrders().size(), 1u);
+    Play("backends \"faults: {ConfirmPurchase: None}\"");
+    finished.clear();
+    Store().FetchPurchases();
+    game.RunFor(1);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_TRUE(IAPManager::instance->GetUnclaimedPurchases().empty());
+    EXPECT_TRUE(Store().PendingOrders().empty());
+    EXPECT_EQ(CurrencyManager::GetSoftCoins().quantity, before + 25'000);
+
+    // The disk does not take the grant: the order is not confirmed, so a game that stops now gets it again.
+    const std::string unsaved = buy();
+    Play("disk-full on");
+    game.ExpectError("Cannot save Currency_Currency.sav, Player_Player.sav");
+    ASSERT_TRUE(IAPManager::instance->GrantPurchase(unsaved, grant));
+    game.RunFor(0.1);
+    Play("disk-full off");
+    EXPECT_EQ(Store().PendingOrders().size(), 1u);
 }
 
 TEST_F(Purchases, CancelledOrDeclinedLeaveNothingPending) {

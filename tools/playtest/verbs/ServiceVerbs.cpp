@@ -4,7 +4,7 @@
 #include "backends/store/LocalStore.h"
 #include "game/economy/currency/CurrencyManager.h"
 #include "game/economy/shop/ShopDataInventory.h"
-#include "game/save/player/SavePlayer.h"
+#include "game/save/SaveCommit.h"
 #include "game/services/store/IAPManager.h"
 #include "tools/playtest/Verb.h"
 
@@ -50,18 +50,15 @@ void AnswerSheet(GameDriver& game, const Arguments& arguments) {
     game.RunFor(0.1);
 }
 
-// Stands in for the shop, which grants what it sells: coins to the stash, and the product to the buyers' record.
+// Stands in for the shop, which grants what it sells: coins to the stash, saved as one with the order's mark.
 void GrantPurchases(GameDriver& game, const Arguments&) {
     const std::vector<IAPManager::IAPPurchase> purchases = IAPManager::instance->GetUnclaimedPurchases();
     if (purchases.empty()) throw PlayError("no purchase waits for its grant");
     for (const IAPManager::IAPPurchase& purchase : purchases) {
         const auto item = FindByIdent(ShopDataInventory::instance().items, purchase.ident);
         if (!item) throw PlayError("the shop does not sell " + purchase.ident);
-        CurrencyManager::Add(item->value, "iap_currency");
-        const std::shared_ptr<SavePlayer> player = SavePlayer::Load(PrivateCopy);
-        player->purchasedIAPs.push_back(purchase.ident);
-        player->Save();
-        IAPManager::instance->ClaimPurchase(purchase.transaction);
+        IAPManager::instance->GrantPurchase(
+            purchase.transaction, [&](SaveCommit& grant) { CurrencyManager::Add(item->value, "iap_currency", grant); });
     }
     game.RunFor(0.1);
 }

@@ -20,14 +20,16 @@ void CurrencyManager::Add(const CurrencyValue& value, const std::string& from) {
 
 void CurrencyManager::Add(const CurrencyValue& value, const std::string& from,
                           const std::function<void(SaveCommit& grant)>& with) {
-    const CurrencyValue granted(value.data(), value.quantity);
-    const std::shared_ptr<SaveCurrency> record = SaveCurrency::Load(PrivateCopy);
-    record->GetCurrencyWithIdent(granted.ident)->Add(granted.quantity);
     SaveCommit grant;
-    grant.Add(*record);
+    Add(value, from, grant);
     with(grant);
     grant.Save();
-    onCurrencyAdded(granted, from);
+}
+
+void CurrencyManager::Add(const CurrencyValue& value, const std::string& from, SaveCommit& commit) {
+    const CurrencyValue granted(value.data(), value.quantity);
+    commit.Hold<SaveCurrency>().GetCurrencyWithIdent(granted.ident)->Add(granted.quantity);
+    commit.Then([granted, from] { onCurrencyAdded(granted, from); });
 }
 
 bool CurrencyManager::Spend(const CurrencyValue& value, const std::string& itemName, const std::string& itemCategory) {
@@ -37,13 +39,11 @@ bool CurrencyManager::Spend(const CurrencyValue& value, const std::string& itemN
 bool CurrencyManager::Spend(const CurrencyValue& value, const std::string& itemName, const std::string& itemCategory,
                             const std::function<void(SaveCommit& purchase)>& grant) {
     const CurrencyValue price(value.data(), value.quantity);
-    const std::shared_ptr<SaveCurrency> record = SaveCurrency::Load(PrivateCopy);
-    if (!record->GetCurrencyWithIdent(price.ident)->Spend(price.quantity)) {
+    SaveCommit purchase;
+    if (!purchase.Hold<SaveCurrency>().GetCurrencyWithIdent(price.ident)->Spend(price.quantity)) {
         onCurrencySpendFailed(price);
         return false;
     }
-    SaveCommit purchase;
-    purchase.Add(*record);
     grant(purchase);
     purchase.Save();
     onCurrencySpentSucceeded(price, itemName, itemCategory);

@@ -23,6 +23,8 @@ public:
     /// caller's own and adds them to the commit, which saves them with the stash as one.
     static void Add(const CurrencyValue& value, const std::string& from,
                     const std::function<void(SaveCommit& grant)>& with);
+    /// Into the commit's stash, to be saved with what the commit holds; `onCurrencyAdded` comes once it is saved.
+    static void Add(const CurrencyValue& value, const std::string& from, SaveCommit& commit);
     /// False, with nothing charged, when the stash does not cover it.
     static bool Spend(const CurrencyValue& value, const std::string& itemName, const std::string& itemCategory);
     /// A purchase: once the stash covers the price, `grant` changes the records of the caller's own that get what

@@ -28,6 +28,7 @@ void SavePlayer::Describe(Fields& fields) {
     fields("useCloud", useCloud);
     fields("selectedCarIdent", selectedCarIdent);
     fields("purchasedIAPs", purchasedIAPs);
+    fields("grantedIAPTransactions", grantedIAPTransactions);
     fields("customActionsExecuted", customActionsExecuted);
     fields("bestSkillScore", bestSkillScore);
     fields("totalSkillScoreEarned", totalSkillScoreEarned);

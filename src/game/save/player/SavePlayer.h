@@ -16,6 +16,9 @@ public:
     bool useCloud = false;
     std::string selectedCarIdent;
     std::vector<std::string> purchasedIAPs;
+    /// The store's orders that have been granted, kept with the grant so that an order that the store gives again,
+    /// because its confirmation was lost, is not granted twice.
+    std::vector<std::string> grantedIAPTransactions;
     std::vector<std::string> customActionsExecuted;  ///< One-time actions that must not run again.
     int bestSkillScore = 0;                          ///< Of one chain.
     int totalSkillScoreEarned = 0;

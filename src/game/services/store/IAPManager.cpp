@@ -9,6 +9,8 @@
 #include "engine/data/EnumNames.h"
 #include "engine/platform/Preferences.h"
 #include "game/common/Singleton.h"
+#include "game/save/SaveCommit.h"
+#include "game/save/player/SavePlayer.h"
 #include "game/services/store/IAPProduct.h"
 
 namespace vantrel {
@@ -29,7 +31,7 @@ void IAPManager::Describe(Fields& fields) {
 void IAPManager::OnCreate() {
     if (!BecomeInstance(instance, *this)) return;
     for (std::string& transaction : Strings::Split(Preferences::GetText(GRANTED_KEY), ' ')) {
-        if (!transaction.empty()) _granted.insert(std::move(transaction));
+        if (!transaction.empty()) _grantedBefore.insert(std::move(transaction));
     }
 }
 
@@ -114,7 +116,7 @@ void IAPManager::OnPurchasePending(const Store::Order& order) {
     Log::Info("[IAPManager] OnPurchasePending");
     _lastReceipt = order.receipt;
     _lastTransaction = order.transactionId;
-    if (_granted.contains(order.transactionId)) {
+    if (IsGranted(order.transactionId)) {
         // Granted in an earlier run whose confirmation the store did not take.
         _controller->Confirm(order.transactionId);
         return;
@@ -136,21 +138,29 @@ std::vector<IAPManager::IAPPurchase> IAPManager::GetUnclaimedPurchases() const {
     return purchases;
 }
 
-bool IAPManager::ClaimPurchase(const std::string& transaction) {
-    if (std::erase_if(_pending, [&](const auto& order) { return order.transactionId == transaction; }) == 0) {
-        return false;
+bool IAPManager::GrantPurchase(const std::string& transaction, const std::function<void(SaveCommit& grant)>& grant) {
+    const auto order = std::ranges::find_if(_pending, [&](const auto& o) { return o.transactionId == transaction; });
+    if (order == _pending.end()) return false;
+    SaveCommit commit;
+    grant(commit);
+    SavePlayer& player = commit.Hold<SavePlayer>();
+    player.purchasedIAPs.push_back(order->productId);
+    player.grantedIAPTransactions.push_back(transaction);
+    _pending.erase(order);
+    if (commit.Save()) {
+        _controller->Confirm(transaction);
+    } else {
+        // Confirmed, the order would be lost with the grant if the game stopped before the disk takes it. Left
+        // pending, the store gives it again at the next start, and the mark tells whether the grant got through.
+        Log::Warning("[IAPManager] The grant of {} is not saved yet; the order is confirmed at a later start",
+                     transaction);
     }
-    _granted.insert(transaction);
-    KeepGranted();
-    _controller->Confirm(transaction);
     return true;
 }
 
-void IAPManager::KeepGranted() const {
-    std::string text;
-    for (const std::string& transaction : _granted) text += (text.empty() ? "" : " ") + transaction;
-    Preferences::SetText(GRANTED_KEY, text);
-    Preferences::Save();
+bool IAPManager::IsGranted(const std::string& transaction) const {
+    return _grantedBefore.contains(transaction) ||
+           std::ranges::count(SavePlayer::Load(ReadOnly)->grantedIAPTransactions, transaction) > 0;
 }
 
 bool IAPManager::RestorePurchases() {

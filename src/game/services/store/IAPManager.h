@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -10,10 +10,11 @@
 namespace vantrel {
 
 class IAPProductsProvider;
+class SaveCommit;
 
-/// The one door to the store. It grants nothing: whoever sells a product hears `onPurchaseFinished`, grants it, and
-/// then calls `ClaimPurchase`, which confirms the order with the store. Until then the order stays pending, here and
-/// in the store, which gives it again at the next start.
+/// The one door to the store. It grants nothing: whoever sells a product hears `onPurchaseFinished` and grants it
+/// through `GrantPurchase`, which saves the grant with the order's mark as granted and then confirms the order with
+/// the store. Until then the order stays pending, here and in the store, which gives it again at the next start.
 class IAPManager : public Component {
 public:
     struct IAPPurchase {
@@ -53,8 +54,10 @@ public:
 
     /// Successful orders that nobody has granted yet, oldest first.
     std::vector<IAPPurchase> GetUnclaimedPurchases() const;
-    /// For the seller, once the product is granted and saved: confirms the order. False when it is not pending.
-    bool ClaimPurchase(const std::string& transaction);
+    /// For the seller: `grant` adds what the order buys to the commit, which saves it as one with the product in the
+    /// buyers' record and the order marked as granted; then the order is confirmed. False, with `grant` not called,
+    /// when the order is not pending. The player record is the commit's (`SaveCommit::Hold`).
+    bool GrantPurchase(const std::string& transaction, const std::function<void(SaveCommit& grant)>& grant);
 
     /// Prints `quantity` in the place of the first number of a price, in that price's format. A last group of three
     /// digits groups thousands unless the currency has three decimals.
@@ -63,6 +66,7 @@ public:
                                                        const std::string& isoCurrencyCode = "");
 
 private:
+    /// Where the orders granted were marked before they were kept with their grant.
     static constexpr const char* GRANTED_KEY = "IAPGrantedTransactions";
 
     void OnCreate() override;
@@ -71,7 +75,7 @@ private:
     void OnPurchasePending(const Store::Order& order);
     void OnPurchaseFailed(const std::string& productId, Store::FailureReason reason);
     void Fail(const std::string& step, const std::string& error);
-    void KeepGranted() const;
+    bool IsGranted(const std::string& transaction) const;
 
     Store* _controller = nullptr;
     std::string _lastReceipt, _lastTransaction;
@@ -79,8 +83,8 @@ private:
     bool storePurchasesInitialized = false;
     std::vector<Store::Product> _products;
     std::vector<Store::Order> _pending;
-    /// Orders granted whose confirmation the store may not have taken yet; kept across runs so that none is paid twice.
-    std::set<std::string> _granted;
+    /// Marked in the settings by earlier versions.
+    std::set<std::string> _grantedBefore;
 };
 
 }  // namespace vantrel
