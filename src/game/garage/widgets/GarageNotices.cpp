@@ -23,9 +23,39 @@ void GarageLevelSeparator::OnStart() {
     levelText->SetText(Format::Text("{0}/{1}", collected, requiredStars));
 }
 
+void GarageLoading::Describe(Fields& fields) {
+    fields("root", root, Required);
+    fields("message", message, Required);
+    fields("timeout", timeout);
+    fields.Method("OnCloseMessageButtonPressed", this, &GarageLoading::OnCloseMessageButtonPressed);
+}
+
 void GarageLoading::OnEnable() {
-    Listen(IAPManager::onPurchaseStarted, [this] { root->SetActive(true); });
-    Listen(IAPManager::onPurchaseFinished, [this] { root->SetActive(false); });
+    Listen(IAPManager::onPurchaseStarted, [this] {
+        root->SetActive(true);
+        message->SetActive(false);
+        StopRoutines();
+        Start(GiveUp());
+    });
+    Listen(IAPManager::onPurchaseFinished, [this] {
+        StopRoutines();
+        root->SetActive(false);
+    });
+}
+
+void GarageLoading::OnDisable() {
+    root->SetActive(false);
+}
+
+Routine GarageLoading::GiveUp() {
+    co_await RealSeconds(timeout);
+    Log::Warning("[GarageLoading] The store has not answered the purchase in {} s", timeout);
+    root->SetActive(false);
+    message->SetActive(true);
+}
+
+void GarageLoading::OnCloseMessageButtonPressed() {
+    message->SetActive(false);
 }
 
 void GarageTestDevicePanel::OnCreate() {

@@ -18,15 +18,22 @@ private:
     void OnStart() override;
 };
 
-/// Shows a spinner while the store handles a purchase.
+/// Shows a spinner while the store handles a purchase. A store that does not answer in `timeout` seconds of real time
+/// gets the game back: the spinner goes and `message` tells the player that an order that goes through later is
+/// still delivered.
 class GarageLoading : public Component {
 public:
     Ref<Node> root;
+    Ref<Node> message;
+    float timeout = 30;
 
-    void Describe(Fields& fields) override { fields("root", root, Required); }
+    void Describe(Fields& fields) override;
+    void OnCloseMessageButtonPressed();
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    Routine GiveUp();
 };
 
 /// Shows its panel on test devices only.
