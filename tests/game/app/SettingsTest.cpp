@@ -16,6 +16,7 @@
 #include "game/economy/currency/CurrencyManager.h"
 #include "game/save/car/SaveCarConfig.h"
 #include "game/save/player/SaveSettings.h"
+#include "game/services/ads/AdManager.h"
 #include "game/world/graphics/GraphicsAntiAliasing.h"
 #include "game/world/graphics/post/CameraPostPro.h"
 #include "kit/culling/LayerCulling.h"
@@ -226,6 +227,28 @@ TEST_F(SettingsScreen, ATestDeviceGetsTheDeveloperTabAndThePanel) {
         EXPECT_NE(file.path().extension(), ".sav") << file;
     }
 }
+
+// The developer tab's interstitial test shows one when the build has an interstitial unit, and gives up at the first
+// refusal when it has none, rather than waiting for ever.
+class InterstitialTest : public SettingsScreen, public testing::WithParamInterface<bool> {};
+
+TEST_P(InterstitialTest, ShowsOneOrSaysThatThereIsNone) {
+    const bool hasUnit = GetParam();
+    Play("backends \"{advertisingId: mine, testDevices: [mine]}\"");
+    if (hasUnit) Play("backends \"interstitialUnit: house-interstitial\"");
+    StartGame();
+    ASSERT_TRUE(game.RunUntil([] { return AdManager::instance->IsInitialized(); }, 10));
+    Open();
+    Play("tap settings.developer\ntap Interstitial");
+    if (hasUnit) {
+        Play("wait-node \"House advert/Advert\" 10\nadvert watch");
+        EXPECT_EQ(AdManager::instance->lastInterstitialIdent(), "Debug");
+    } else {
+        Play("wait-log \"The network has no interstitial to show\" 10");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsScreen, InterstitialTest, testing::Bool());
 
 TEST_F(SettingsScreen, TheLogWindowShowsALongTextOverEverythingUntilItIsClosed) {
     StartGame();

@@ -18,6 +18,8 @@
 #include "game/save/missions/SaveMission.h"
 #include "game/save/missions/SaveSideMission.h"
 #include "game/save/player/SavePlayer.h"
+#include "game/services/ads/AdClients.h"
+#include "game/services/ads/AdFormatManagers.h"
 #include "game/services/ads/AdManager.h"
 #include "game/world/side_missions/SideMissionData.h"
 #include "game/world/stages/StageInventory.h"
@@ -76,8 +78,20 @@ void UISettingsDeveloperTab::OnTestInterstitialButtonPressed() {
 }
 
 Routine UISettingsDeveloperTab::TestInterstitial() {
+    // A build without an interstitial unit, or a network that has none to give, answers every load with none: the
+    // test ends there rather than waiting for ever.
+    if (!AdManager::instance->IsInitialized()) {
+        Log::Warning("[UISettingsDeveloperTab] The adverts have not started");
+        co_return;
+    }
+    bool isRefused = false;
+    const Subscription refusal = AdInterstitialManager::onInterstitialNotAvailable.Subscribe([&] { isRefused = true; });
     AdManager::instance->RequestInterstitial();
-    co_await Until([] { return AdManager::instance->IsInterstitialAvailable(); });
+    co_await Until([&] { return isRefused || AdManager::instance->IsInterstitialAvailable(); });
+    if (!AdManager::instance->IsInterstitialAvailable()) {
+        Log::Warning("[UISettingsDeveloperTab] The network has no interstitial to show");
+        co_return;
+    }
     AdManager::instance->ShowInterstitial("Debug");
 }
 
