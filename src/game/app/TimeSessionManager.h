@@ -17,6 +17,10 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
+    /// Saving the player record credits it with the time since the last checkpoint.
+    void BookPlayedTime() const;
 
     double _sessionTime = 0;
     double _timeSinceLastCheckpoint = 0;

@@ -6,9 +6,12 @@
 #include "game/economy/daily_reward/DailyRewardManager.h"
 #include "game/economy/level/PlayerLevelManager.h"
 #include "game/economy/rewards/RewardWidgets.h"
+#include "game/economy/statistics/UIStatisticsPanel.h"
+#include "game/save/SaveCache.h"
 #include "game/save/car/SaveCarConfig.h"
 #include "game/save/economy/SaveDailyReward.h"
 #include "game/save/economy/SavePlayerLevel.h"
+#include "game/save/player/SavePlayer.h"
 #include "game/world/pick_ups/StageCurrencyReward.h"
 #include "tests/support/GameTest.h"
 
@@ -104,6 +107,25 @@ DailyRewardManager& MakeDailyRewards(std::vector<RewardPrize> first, std::vector
     daily.defaultStreak.prizes = std::move(later);
     node.SetActive(true);
     return daily;
+}
+
+// The player record is credited with the time played only as it is saved, which nothing may do for a whole session.
+TEST_F(Economy, TimePlayedCountsTheSessionSoFarAndIsKeptWhenTheGameGoesAway) {
+    LoadCommon();
+    SavePlayer::Load(PrivateCopy)->Save();
+    game.RunFor(125);
+    StatisticsValue figures;
+    figures.Refresh();
+    EXPECT_NEAR(figures.playedTime, 125, 0.5);
+    EXPECT_EQ(UIStatisticsPanel::FormatPlayedTime(figures.playedTime), "0h 2m");
+    for (const auto& [seconds, shown] : {std::pair{3725.f, "1h 2m"}, {59.f, "0h 0m"}})
+        EXPECT_EQ(UIStatisticsPanel::FormatPlayedTime(seconds), shown);
+
+    Play("background 30");
+    System::Get<SaveCache>() = SaveCache();
+    EXPECT_NEAR(SavePlayer::Load(ReadOnly)->playedTime, 125, 0.5);
+    figures.Refresh();
+    EXPECT_NEAR(figures.playedTime, 125, 0.5);
 }
 
 TEST_F(Economy, TheDailyRewardPaysTheNextDayOfItsStreakOnceADay) {

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/data/EnumNames.h"
 #include "engine/ui/Label.h"
+#include "game/app/TimeSessionManager.h"
 #include "game/car/catalogue/CarInventory.h"
 #include "game/common/SaturatingAdd.h"
 #include "game/common/Units.h"
@@ -39,7 +40,10 @@ const std::vector<std::pair<CarSkillType, std::string>>& SkillRowFields() {
 void StatisticsValue::Refresh() {
     collectedStars = StageInventory::instance().GetStagesCollectedStars();
     const std::shared_ptr<SavePlayer> player = SavePlayer::Load(PrivateCopy);
+    // The record is credited only when it is saved, so the time since then is added here.
     playedTime = player->playedTime;
+    if (const Ref<TimeSessionManager> timer = TimeSessionManager::instance)
+        playedTime += timer->timeSinceLastCheckpoint();
     maxSkillScore = player->bestSkillScore;
     skillScoreAccum = player->totalSkillScoreEarned;
     playerLevel = PlayerLevelManager::instance->GetCurrentLevel().levelNumber;
