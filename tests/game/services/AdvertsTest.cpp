@@ -3,6 +3,8 @@
 #include "backends/consent/LocalConsentService.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/ImageBox.h"
+#include "game/services/ads/AdBanners.h"
 #include "game/services/ads/AdManager.h"
 #include "tests/support/GameTest.h"
 
@@ -170,6 +172,41 @@ TEST_F(Consent, AsksOnceAndTellsTheNetworks) {
         EXPECT_FALSE(Network().ConsentFlags().at(key)) << key;
     }
     EXPECT_TRUE(Network().ConsentFlags().at("user.doNotSell"));
+}
+
+// The game carries the frame of banners and sells no banner space: a screen that would carry one asks for it and lets
+// it go, and nothing is ever loaded or shown.
+TEST_F(Adverts, BannersAreAskedForAndNeverShown) {
+    LoadCommon();
+    AdBannerManager& banners = *AdBannerManager::instance;
+    LoadScene(R"(nodes:
+      - name: Canvas
+        Canvas: {}
+        children:
+          - name: Area
+            AdBannerBackground: {_background: Backdrop, _canvas: Canvas}
+            children: [{name: Backdrop, ImageBox: {}}])");
+    const Ref<ImageBox> backdrop = Scenes::FindNode("Backdrop")->Get<ImageBox>();
+    Node& screen = Node::Create("Screen");
+    screen.SetActive(false);
+    screen.Add<AdBannerContent>().bannerId = "Garage";
+    screen.SetActive(true);
+    EXPECT_EQ(banners.bannerIdent(), "Garage");
+    EXPECT_EQ(banners.bannerSize(), BannerSizeType::Adaptive);
+    EXPECT_EQ(banners.bannerPosition(), BannerPositionType::Bottom);
+    screen.SetActive(false);
+    EXPECT_TRUE(banners.IsHiding());
+    game.RunFor(1);
+    EXPECT_FALSE(banners.IsBannerShown() || banners.IsBannerAvailable() || banners.bannerBackgroundIsShown());
+    EXPECT_FALSE(backdrop->IsEnabled());
+
+    game.Resize({2560, 1440});
+    EXPECT_EQ(AdBannerManager::BannerSizeToPixels(1), 4);
+    EXPECT_EQ(AdBannerManager::GetBannerPixelRect(BannerSizeType::Banner, BannerPositionType::Top),
+              (Rect{{640, 1240}, {1920, 1440}}));
+    EXPECT_EQ(AdBannerManager::GetBannerSizeInt(BannerSizeType::Adaptive), (Int2{640, 54}));
+    game.Resize({1280, 200});
+    EXPECT_EQ(AdBannerManager::PixelsToBannerSize(320), 0);
 }
 
 }  // namespace
