@@ -4,6 +4,7 @@
 #include "engine/ui/ImageBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/common/ColorExtension.h"
 #include "game/missions/data/MissionInventory.h"
 #include "game/save/missions/SaveMission.h"
 #include "game/save/missions/SaveSideMission.h"
@@ -65,7 +66,8 @@ void UIStageMissionRow::ShowKind(const std::shared_ptr<Sprite>& icon, const Loca
 }
 
 void UIStageMissionRow::ShowStars(int collected, size_t missionCount) {
-    textStars->SetText(Format::Text("{0}/{1}", collected, StageData::STARS_PER_MISSION * missionCount));
+    const std::string collectedText = ColorExtension::TagString(Color::WHITE, std::to_string(collected));
+    textStars->SetText(Format::Text("{0}/{1}", collectedText, StageData::STARS_PER_MISSION * missionCount));
 }
 
 }  // namespace vantrel

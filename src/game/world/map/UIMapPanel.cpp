@@ -47,12 +47,20 @@ REGISTER_TYPE(UIMapUnlockAnimation);
 void UIMapPanel::Describe(Fields& fields) {
     fields("fullscreenPanel", fullscreenPanel, Required);
     fields("map", map, Required);
+    fields("showOnFullscreen", showOnFullscreen);
 }
 
 void UIMapPanel::OnEnable() {
     _isAvailable = FreeRoam() != nullptr;
     fullscreenPanel->SetAvailable(_isAvailable);
     map->SetAvailable(_isAvailable);
+    ShowBeside(false);
+    Listen(UIFullsceenPanel::onFullscreenFinished, [this] { ShowBeside(true); });
+    Listen(UIFullsceenPanel::onWindowedStarted, [this] { ShowBeside(false); });
+}
+
+void UIMapPanel::ShowBeside(bool show) {
+    for (const Ref<Node>& node : showOnFullscreen) node->SetActive(show);
 }
 
 void UIMapPanel::ShowFullscreenButtons(bool show) {

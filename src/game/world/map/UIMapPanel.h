@@ -16,6 +16,7 @@ class UIMapPanel : public Component {
 public:
     Ref<UIFullsceenPanel> fullscreenPanel;
     Ref<UIMap> map;
+    std::vector<Ref<Node>> showOnFullscreen;  ///< Beside the map while it fills the screen.
 
     void Describe(Fields& fields) override;
 
@@ -23,6 +24,7 @@ public:
 
 private:
     void OnEnable() override;
+    void ShowBeside(bool show);
 
     bool _isAvailable = true;
 };
