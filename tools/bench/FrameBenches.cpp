@@ -1,3 +1,5 @@
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/driving/CarPhysics.h"
 #include "game/missions/Mission.h"
@@ -18,6 +20,23 @@ namespace {
 constexpr float LEAST_METRES = 150;
 /// Of the player's car, that counts as among the traffic.
 constexpr float TRAFFIC_REACH = 200;
+/// Metres above the car's origin that lie inside its body, from where the camera must be in plain view, and the
+/// metres beyond the camera that its near plane reaches.
+constexpr float BODY_HEIGHT = 0.7f, NEAR_PLANE = 0.25f;
+
+/// Whether anything that the chase camera keeps out of lies between the player's car and the camera, or around the
+/// camera's near plane: then the picture shows the inside of a model, or a wall where the car should be.
+bool IsCameraInside() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !CarPhysics::player) return false;
+    static const LayerSet solids =
+        LayerSet::Of({"Default", "Road", "Terrain", "Building", "PropLarge", "PropSmall", "Crashable", "CameraVolume"});
+    const Vec3 from = CarPhysics::player->GetNode().PointToWorld(UP * BODY_HEIGHT);
+    const Vec3 to = camera->GetNode().Position();
+    const float distance = Distance(from, to);
+    if (distance < 0.01f) return false;
+    return Physics::Raycast({from, (to - from) / distance}, distance + NEAR_PLANE, {solids}).has_value();
+}
 
 /// Draws frames for that many seconds of game time, each to its last pixel, and calls `sample` after each.
 template <class Sample>
@@ -115,8 +134,10 @@ public:
 
         CarTravel travel({CarPhysics::player});
         double trafficSum = 0;
+        int inside = 0;
         const FrameCosts frames = MeasureFrames(game, _seconds, [&] {
             travel.Sample();
+            inside += IsCameraInside();
             trafficSum += static_cast<double>(TrafficNear(CarPhysics::player->GetNode().Position()));
         });
         const double traffic = trafficSum / std::max(frames.Count(), 1);
@@ -128,6 +149,7 @@ public:
         figures.Print("peak_rss_mib", PeakResidentMebibytes(), 0);
         PrintFrames(figures, frames);
         figures.Print("traffic_near", traffic);
+        figures.AtMost("camera_inside_frames", inside, 0, 0);
         figures.Print("player_m", travel.Player(), 0);
         figures.PrintVerdict();
 

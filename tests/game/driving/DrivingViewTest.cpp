@@ -103,6 +103,20 @@ TEST_F(DrivingView, StaysOnThisSideOfAWallThatTheCarBacksInto) {
     EXPECT_TRUE(car->GetNode().InChildren<CarModelReverseLight>()->AreLightsEnabled());
 }
 
+TEST_F(DrivingView, KeepsOutOfTheSolidsAndTheCameraVolumesBehindTheCar) {
+    Begin();
+    // A post, a shop's awning and a bush, which has no collider and only a volume for the camera.
+    for (const char* layer : {"Crashable", "Building", "CameraVolume"}) {
+        Node& behind = ground.AddObstacle({0, 1.8f, -4.5f});
+        behind.SetLayer(Layers::Index(layer));
+        behind.Add<BoxCollider>().SetSize({6, 3.6f, 1});
+        ground.Drive({}, 1);
+        EXPECT_GT(GetCamera().GetNode().Position().z, -4 + 0.2f) << layer;
+        behind.DestroyNow();
+        ground.Drive({}, 1);
+    }
+}
+
 TEST_F(DrivingView, LooksBackOverTheTailWithItsNoseToAWall) {
     Begin();
     ground.AddObstacle({0, 5, 3.f}).Add<BoxCollider>().SetSize({40, 10, 1});

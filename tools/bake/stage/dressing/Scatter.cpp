@@ -19,6 +19,7 @@ void PropKind::Describe(Fields& fields) {
     fields("tilts", tilts);
     fields("radius", radius);
     fields("solid", solid);
+    fields("cameraBox", cameraBox);
     fields("shade", shade);
     fields("scale", scale);
     fields("tints", tints);
@@ -186,6 +187,8 @@ void Scatter::Place(const std::string& kindName, AuthoredObject object, float li
 
     const Vec3 solid = kind.solid * scale;
     if (solid.y > 0) _scenery.AddBox("PropLarge", position + UP * (solid.y / 2), solid, object.rotation);
+    const Vec3 cameraBox = kind.cameraBox * scale;
+    if (cameraBox.y > 0) _scenery.AddBox("CameraVolume", position + UP * (cameraBox.y / 2), cameraBox, object.rotation);
     if (kind.shade.x > 0) AddShade({position, kind.shade.x * scale, kind.shade.y * scale});
     if (kind.splat) kind.splat->ModifyTerrain(&_site.terrain, place);
 }

@@ -24,6 +24,7 @@ struct PropKind {
     bool tilts = false;   ///< A node that leans with the slope of its row.
     float radius = 0.5f;  ///< The room that it needs. 0 is for the pieces of a fence, which touch.
     Vec3 solid;           ///< The size of a box that stands on its origin and stops cars.
+    Vec3 cameraBox;       ///< The same for a box that only the cameras keep out of, as they do out of solids.
     Vec2 shade;           ///< Radius and height.
     Vec2 scale{1};        ///< The least and the most.
     std::vector<Color> tints;
