@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Kills the game at random moments while it buys cars, downloads a pack and saves coins, starts it again on the same
-# data folder, and checks that no progress was lost or counted twice: a car is owned exactly when it was paid for, a
-# stash adds up, every coin given is there at most once, and nothing half-written is left.
+# Kills the game at random moments while it claims the daily prize and a level's prize, buys cars, downloads a pack and
+# saves coins, starts it again on the same data folder, and checks that no progress was lost or counted twice: a car is
+# owned exactly when it was paid for, a prize is in the stash exactly when its record says it was paid, a stash adds
+# up, every coin given is there at most once, and nothing half-written is left.
 #   random-kills.sh BIN_FOLDER [KILLS] [SEED]
 set -euo pipefail
 bin=$(realpath "$1")
@@ -35,10 +36,19 @@ save-level 12
 give-coins 400000
 PLAY
 
-# Each give-coins is one save, each buy one purchase, and the download writes the pack.
+# Each give-coins is one save, each buy one purchase, each prize one payment, and the download writes the pack.
 gifts=6
 cat >"$work/actions.play" <<'PLAY'
 wait-loaded
+wait 2
+tap progress.daily.button
+wait-for progress.daily.claim
+tap progress.daily.claim
+wait-gone progress.daily.title
+tap "Header/Progress/Player level"
+wait-for progress.level.continue 15
+tap progress.level.continue
+wait-gone progress.level.title
 give-coins 1000
 tap garage.cars
 wait 0.2
@@ -71,6 +81,10 @@ PLAY
 printf 'wait-loaded\n' >"$work/check.play"
 
 play "$work/setup.play" "$work/base" || fail "the first start did not reach the garage"
+# Enough experience waiting for level 12 to become 13, whose prize is 13,000 coins; the first day's prize is 500.
+level="$work/base/PlayerLevel_PlayerLevel.sav"
+jq '.PlayerLevel.playerLevelXP = 0 | .PlayerLevel.playerLevelXPPending = 3350' "$level" >"$work/level" && mv "$work/level" "$level"
+daily_prize=500 level_prize=13000
 
 # stash FOLDER FIELD: the soft coins' field.
 stash() {
@@ -94,9 +108,20 @@ check() {
         if owned "$folder" $car; then paid=$((paid + $(price $car))); fi
     done
     [ $((spent - base_spent)) -eq $paid ] || fail "$at: $((spent - base_spent)) coins spent for cars worth $paid"
-    local given=$((earned - base_earned))
-    if [ $((given % 1000)) -ne 0 ] || [ $given -gt $((gifts * 1000)) ]; then
-        fail "$at: $given coins given, of $gifts gifts of 1000"
+    local prizes=0 day levelled pending
+    day=$(jq -r '.DailyReward.currentDayIndex // 0' "$folder/DailyReward_DailyReward.sav" 2>/dev/null || echo 0)
+    [ "$day" -eq 1 ] && prizes=$daily_prize
+    levelled=$(jq -r '.PlayerLevel.playerLevelIndex' "$folder/PlayerLevel_PlayerLevel.sav")
+    pending=$(jq -r '.PlayerLevel.playerLevelXPPending' "$folder/PlayerLevel_PlayerLevel.sav")
+    if [ "$levelled" -eq 12 ]; then
+        [ "$pending" -eq 0 ] || fail "$at: level 13 reached with $pending experience still waiting"
+        prizes=$((prizes + level_prize))
+    else
+        [ "$levelled" -eq 11 ] && [ "$pending" -eq 3350 ] || fail "$at: level index $levelled with $pending waiting"
+    fi
+    local given=$((earned - base_earned - prizes))
+    if [ $given -lt 0 ] || [ $((given % 1000)) -ne 0 ] || [ $given -gt $((gifts * 1000)) ]; then
+        fail "$at: $given coins given besides prizes worth $prizes, of $gifts gifts of 1000"
     fi
     for pack in "$folder"/packs/*.zip; do
         [ -e "$pack" ] || continue
@@ -117,6 +142,10 @@ for _ in 1 2 3; do
     took=$((($(date +%s%N) - start) / 1000000))
     check "$work/run" "the uninterrupted round"
     owned "$work/run" tarn || fail "the uninterrupted round bought no car"
+    [ "$(jq -r '.PlayerLevel.playerLevelIndex' "$work/run/PlayerLevel_PlayerLevel.sav")" -eq 12 ] ||
+        fail "the uninterrupted round paid no level prize"
+    [ "$(jq -r '.DailyReward.currentDayIndex' "$work/run/DailyReward_DailyReward.sav")" -eq 1 ] ||
+        fail "the uninterrupted round paid no daily prize"
     if [ -z "$span" ] || [ "$took" -lt "$span" ]; then span=$took; fi
 done
 

@@ -47,6 +47,19 @@ struct ReadResult {
     std::string damage;  ///< What could not be read.
 };
 
+/// What was saved while a `SaveTogether` is open, to be written as one.
+struct Together {
+    int depth = 0;
+    SaveStore::Contents files;
+    /// By file, as a record saved twice is announced once.
+    std::map<std::string, std::shared_ptr<ISave>> saved;
+};
+
+Together& Joined() {
+    static Together together;
+    return together;
+}
+
 ReadResult ReadRecord(std::string_view group, std::string_view ident) {
     const std::string name = ISave::GetPath(group, ident);
     const std::string* journaled = Store().Unapplied(name);
@@ -165,10 +178,22 @@ bool SaveCommit::Save() {
     for (const ISave* record : _records) {
         if (!IsSafeName(record->GetGroup(), record->GetIdent())) return false;
     }
+    Together& together = Joined();
     SaveStore::Contents files;
     for (ISave* record : _records) {
         record->OnSaving();
         files[record->GetPath()] = WriteRecord(*record);
+    }
+    if (together.depth > 0) {
+        for (ISave* record : _records) {
+            together.files[record->GetPath()] = files[record->GetPath()];
+            together.saved[record->GetPath()] = record->Share();
+            Cache().Set(*record);
+            record->OnSaved();
+        }
+        for (const std::function<void()>& announce : std::exchange(_announcements, {})) announce();
+        // The disk gets them only when the outermost `SaveTogether` ends.
+        return false;
     }
     const bool isWritten = Store().Write(files);
     for (const ISave* record : _records) Cache().Set(*record);
@@ -178,6 +203,23 @@ bool SaveCommit::Save() {
     for (ISave* record : _records) record->OnSaved();
     for (const std::function<void()>& announce : std::exchange(_announcements, {})) announce();
     return isWritten;
+}
+
+SaveTogether::SaveTogether() {
+    ++Joined().depth;
+}
+
+SaveTogether::~SaveTogether() {
+    Together& together = Joined();
+    if (--together.depth > 0 || together.files.empty()) return;
+    const SaveStore::Contents files = std::exchange(together.files, {});
+    const auto saved = std::exchange(together.saved, {});
+    try {
+        if (!Store().Write(files)) return;
+        for (const auto& [path, record] : saved) ISaveNotifier::onSave(*record);
+    } catch (const std::exception& error) {
+        Log::Error("[ISave] {}", error.what());
+    }
 }
 
 }  // namespace vantrel

@@ -43,4 +43,20 @@ private:
     std::vector<std::function<void()>> _announcements;
 };
 
+/// While one lives, every save joins one commit that is written when the outermost one ends, so that a reward that
+/// pays into some records and marks itself paid in another is paid exactly once whenever the process stops. Loads in
+/// the meantime see what was saved; `ISaveNotifier::onSave` waits for the disk, and a `SaveCommit::Save` meanwhile says
+/// that its records are not on the disk yet.
+///
+///     const SaveTogether reward;
+///     prize.ConsumeReward("daily_reward");
+///     day->Save();
+class SaveTogether {
+public:
+    SaveTogether();
+    ~SaveTogether();
+    SaveTogether(const SaveTogether&) = delete;
+    SaveTogether& operator=(const SaveTogether&) = delete;
+};
+
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 #include "game/car/catalogue/CarInventory.h"
 #include "game/car/catalogue/tune/CarTuneLoader.h"
 #include "game/economy/currency/CurrencyManager.h"
+#include "game/save/SaveCommit.h"
 #include "game/save/car/SaveCarConfig.h"
 #include "game/save/car/SaveCarCustomizationPurchase.h"
 #include "game/save/player/SavePlayer.h"
@@ -316,6 +317,8 @@ void SplashOldTiresRefund::CheckTiresRefund(SavePlayer& player) {
     constexpr int COINS_PER_TIRE = 1000;
     if (Contains(player.customActionsExecuted, ACTION)) return;
 
+    // The tyres taken off, the coins for them and the mark that the refund is done are saved as one.
+    const SaveTogether refunded;
     CurrencyValue refund;
     if (!SavePlayer::isFirstSession()) {
         for (const auto& car : CarInventory::instance().bodyworks->bodyworks)

@@ -8,6 +8,7 @@
 #include "game/economy/achievements/IAchievement.h"
 #include "game/economy/currency/UIStashButton.h"
 #include "game/economy/rewards/RewardWidgets.h"
+#include "game/save/SaveCommit.h"
 #include "game/save/economy/SaveAchievement.h"
 #include "game/services/ads/AdManager.h"
 
@@ -42,8 +43,11 @@ void UIAchievementRow::SetRewarded(const Reward& reward) {
         Refresh();
         return;
     }
-    achievement->SetRewarded();
-    reward.ConsumeReward("achievement_reward");
+    {
+        const SaveTogether claim;
+        achievement->SetRewarded();
+        reward.ConsumeReward("achievement_reward");
+    }
     UIStashButton::onAddRewardAnimationRequested(textButtonReward->GetNode().Position(), reward);
     Refresh();
     GetNode().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "game/car/catalogue/CarInventory.h"
 #include "game/common/Singleton.h"
+#include "game/save/SaveCommit.h"
 #include "game/save/economy/SaveDailyReward.h"
 
 namespace vantrel {
@@ -85,6 +86,8 @@ Duration DailyRewardManager::GetTimeUntilNextReward() const {
 const RewardPrize* DailyRewardManager::ClaimRewardAndGet() {
     if (!IsRewardAvailable()) return nullptr;
     const RewardPrize* prize = GetCurrentReward();
+    // The prize and the day it moves the streak on to are saved as one.
+    const SaveTogether claim;
     // A prize that cannot be granted keeps its day, so that it is not lost once the catalogue has its car again.
     if (!prize || !prize->ConsumeReward("daily_reward")) return nullptr;
 

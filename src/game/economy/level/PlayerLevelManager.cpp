@@ -6,6 +6,7 @@
 #include "game/common/SaturatingAdd.h"
 #include "game/common/Singleton.h"
 #include "game/economy/currency/CurrencyData.h"
+#include "game/save/SaveCommit.h"
 #include "game/save/economy/SavePlayerLevel.h"
 
 namespace vantrel {
@@ -78,6 +79,8 @@ void PlayerLevelManager::AddXP(int xp, const std::string& from, std::string_view
 }
 
 PlayerLevelManager::XPConsumed PlayerLevelManager::ConsumePendingXP() {
+    // The prizes and the level that says they are paid are saved as one.
+    const SaveTogether levelUp;
     const std::shared_ptr<SavePlayerLevel> record = SavePlayerLevel::Load(PrivateCopy);
     int& pending = record->playerLevelXPPending = std::max(record->playerLevelXPPending, 0);
     int& index = record->playerLevelIndex = GetCurrentLevelIndex();

@@ -4,6 +4,7 @@
 #include "game/driving/skills/CarSkillChain.h"
 #include "game/economy/currency/CurrencyData.h"
 #include "game/economy/currency/CurrencyManager.h"
+#include "game/save/SaveCommit.h"
 #include "game/save/player/SavePlayer.h"
 
 namespace vantrel {
@@ -22,6 +23,8 @@ void CarSkillResumeHandler::OnEnable() {
 
 void CarSkillResumeHandler::OnChainCompleted(CarSkillChain& chain) {
     constexpr int POINT = CarSkillResume::SKILL_SCORE_FOR_MASTERY_POINT;
+    // The score counted towards the next point is saved with the points it paid.
+    const SaveTogether payment;
     const auto player = SavePlayer::Load(PrivateCopy);
     const int total = chain.totalScore();
     const int sum = SaturatingAdd(player->nextMasteryPointSkillScore, total);

@@ -5,6 +5,7 @@
 #include "game/economy/currency/CurrencyData.h"
 #include "game/economy/currency/CurrencyManager.h"
 #include "game/economy/level/PlayerLevelManager.h"
+#include "game/save/SaveCommit.h"
 #include "game/save/car/SaveCarConfig.h"
 
 namespace vantrel {
@@ -35,6 +36,7 @@ CurrencyValue Reward::GetHardCurrencyValue() const {
 }
 
 void Reward::ConsumeReward(const std::string& from) const {
+    const SaveTogether oneGrant;
     if (softCurrency > 0) CurrencyManager::Add(GetSoftCurrencyValue(), from);
     if (hardCurrency > 0) CurrencyManager::Add(GetHardCurrencyValue(), from);
     if (xp > 0) PlayerLevelManager::instance->AddXP(xp, from);

@@ -6,6 +6,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/missions/data/MissionData.h"
 #include "game/missions/data/MissionDataManager.h"
+#include "game/save/SaveCommit.h"
 #include "game/save/missions/SaveMission.h"
 #include "game/services/crash/CrashReportCustomKey.h"
 #include "game/world/stages/StageData.h"
@@ -55,6 +56,8 @@ void MissionReward::PerformCurrentMissionReward() {
         return;
     }
 
+    // The tiers paid and the best position that says which are paid are saved as one.
+    const SaveTogether payment;
     const Reward paid = GetCurrentMissionAccumReward();
     paid.ConsumeReward("mission_reward");
 

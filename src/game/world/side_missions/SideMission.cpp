@@ -6,6 +6,7 @@
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/data/MissionDataManager.h"
+#include "game/save/SaveCommit.h"
 #include "game/save/missions/SaveSideMission.h"
 #include "game/world/stages/StageInventory.h"
 
@@ -72,6 +73,8 @@ void SideMission::ScoreAttempt(SideMissionScore& attempt) {
     const SideMissionReward* tier = data->GetRewardWithTarget(attempt.score, largerIsBetter);
     attempt.currentStars = tier ? tier->stars : 0;
 
+    // The stars that say which rewards are paid are saved with the rewards.
+    const SaveTogether payment;
     // Loaded afresh, because another side mission may have been saved since the attempt began.
     const auto save = SaveSideMission::Load(PrivateCopy);
     const auto record = save->GetOrCreateSideMission(data->ident);
