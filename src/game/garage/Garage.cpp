@@ -95,6 +95,9 @@ void Garage::OnEnable() {
         if (dailyMissionPanel) dailyMissionPanel->RefreshContainer();
     });
     Listen(ISaveNotifier::onSave, &Garage::OnSave);
+    Listen(CustomAssetManager::onDownloadFinished, [this](const CustomAssetDownloadRequest&) { OnPacksDownloaded(); });
+    Listen(CustomAssetManager::onDownloadCanceled,
+           [this](const CustomAssetDownloadRequest&) { _carAwaitingPack.clear(); });
     if (_car) RelayLoaderEvents();
 }
 
@@ -297,10 +300,19 @@ void Garage::OnCarSelectionButtonSelected(const std::string& ident) {
     if (_carModelLoader && (!_carModelLoader->isInitialized() || _carModelLoader->isLoading() || IsShowing(ident)))
         return;
     if (Bodyworks().GetBodyworkByIdent(ident)->customAsset.IsDownloaded()) {
+        _carAwaitingPack.clear();
         ChangeCar(ident);
     } else {
+        _carAwaitingPack = ident;
         CustomAssetManager::instance->RequestAllPacksDownload(false);
     }
+}
+
+void Garage::OnPacksDownloaded() {
+    const std::string ident = std::exchange(_carAwaitingPack, {});
+    // Only while the list is still in front of the player, and only once the car can be built.
+    if (ident.empty() || !carSelectionRoot->IsActive()) return;
+    if (Bodyworks().GetBodyworkByIdent(ident)->customAsset.IsDownloaded()) OnCarSelectionButtonSelected(ident);
 }
 
 void Garage::OnTuneButtonSelected(const GarageTuneButtonInfo& info) {

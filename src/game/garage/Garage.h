@@ -142,6 +142,8 @@ private:
     void RelayLoaderEvents();
 
     void OnCarSelectionButtonSelected(const std::string& ident);
+    /// The car tapped in the list is shown once the pack that it waited for is in.
+    void OnPacksDownloaded();
     void OnTuneButtonSelected(const GarageTuneButtonInfo& info);
     void OnCarPurchased(const std::string& ident);
     void OnCarModelLoadFinished();
@@ -157,6 +159,8 @@ private:
     std::shared_ptr<SaveCarConfig> _lastSaveCarConfig;
     std::vector<Subscription> _loaderSubscriptions;
     bool _isCameraBackgroundBlurred = false;
+    /// The car tapped in the list while its pack was missing.
+    std::string _carAwaitingPack;
 };
 
 }  // namespace vantrel
