@@ -183,14 +183,20 @@ TEST_F(Economy, ADailyPrizeThatCannotBePaidKeepsItsDayAndADamagedDayIsReadWithin
     EXPECT_EQ(SaveDailyReward::Load(ReadOnly)->lastRewardClaimedTimestamp, -1);
 }
 
-TEST_F(Economy, ACoinPopUpCountsFromTheStashBeforeItsAmountAndEveryOneQueuedBehindIt) {
-    LoadCommon();
-    LoadScene("nodes: [{template: ui/roam/PayOuts.yaml}]");
+/// A pick-up of 50 coins, over a stash of 1,000.
+StageCurrencyReward& CoinOf50OverAStashOf1000() {
     Node& node = Node::Create("Coin");
     node.SetActive(false);
     StageCurrencyReward& coin = node.Add<StageCurrencyReward>();
     coin.reward = Coins(50);
     CurrencyManager::Add(Coins(1000), "test");
+    return coin;
+}
+
+TEST_F(Economy, ACoinPopUpCountsFromTheStashBeforeItsAmountAndEveryOneQueuedBehindIt) {
+    LoadCommon();
+    LoadScene("nodes: [{template: ui/roam/PayOuts.yaml}]");
+    StageCurrencyReward& coin = CoinOf50OverAStashOf1000();
     // Two coins taken at once are both in the stash before the first is shown.
     for (int i = 0; i < 2; ++i) {
         CurrencyManager::Add(Coins(50), "test");
@@ -204,6 +210,26 @@ TEST_F(Economy, ACoinPopUpCountsFromTheStashBeforeItsAmountAndEveryOneQueuedBehi
     EXPECT_THAT(stash(), testing::EndsWith(" 1,050"));
     game.RunFor(2.5);
     EXPECT_THAT(stash(), testing::EndsWith(" 1,100"));
+}
+
+TEST_F(Economy, AnAmountTakenDuringACountIsNotFadedOutByTheCountBefore) {
+    LoadCommon();
+    LoadScene("nodes: [{template: ui/roam/PayOuts.yaml}]");
+    StageCurrencyReward& coin = CoinOf50OverAStashOf1000();
+    const auto take = [&coin] {
+        CurrencyManager::Add(Coins(50), "test");
+        StageCurrencyReward::onRewarded(coin);
+    };
+    take();
+    // Halfway through counting the first, whose count would end at 2 s and fade the pop-up at 4 s.
+    game.RunFor(1.5);
+    take();
+    game.RunFor(2.8);
+    EXPECT_TRUE(Scenes::FindNode("Pay-outs/Coins", Inactive::Include)->IsActiveSelf());
+    EXPECT_FALSE(Scenes::FindNode("Coins/Fade out", Inactive::Include)->IsActiveSelf());
+    EXPECT_THAT(Scenes::FindNode("Stash line/Stash")->Get<Label>()->Text(), testing::EndsWith(" 1,100"));
+    game.RunFor(1.5);
+    EXPECT_TRUE(Scenes::FindNode("Coins/Fade out", Inactive::Include)->IsActiveSelf());
 }
 
 TEST_F(Economy, TheVideoBonusStepsDownWithTheBase) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -158,6 +160,13 @@ TEST_F(SkillChain, TurnsIntoMasteryPointsAndCarriesTheRest) {
         EXPECT_EQ(last.isBestSkillScore, c.isBest);
     }
     EXPECT_EQ(SavePlayer::Load(ReadOnly)->totalSkillScoreEarned, 660000);
+
+    // A career whose total has filled the counter keeps it full rather than turning it negative.
+    const auto player = SavePlayer::Load(PrivateCopy);
+    player->totalSkillScoreEarned = std::numeric_limits<int>::max() - 10;
+    player->Save();
+    Bank(30000);
+    EXPECT_EQ(SavePlayer::Load(ReadOnly)->totalSkillScoreEarned, std::numeric_limits<int>::max());
 }
 
 TEST_F(SkillChain, MultipliesCompletesAndCancelsOnTheScreen) {
