@@ -4,6 +4,7 @@
 #include "engine/ui/ImageBox.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/charts/Chart.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/drawing/Composition.h"
 #include "tests/engine/ui/CanvasTest.h"
@@ -51,6 +52,33 @@ TEST_F(CanvasDrawing, ShapesFillsMasksAndGroupsCoverWhatTheyShould) {
         EXPECT_NEAR(CoveredArea(), c.area, c.area * 0.01f) << c.node;
         Scenes::FindNode("Screen")->DestroyNow();
     }
+}
+
+TEST_F(CanvasDrawing, AChartCutsItsLinesAtTheViewAndNumbersItsDivisions) {
+    Show(
+        "[{name: Chart, Widget: {size: [400, 200]}, Chart: {categories: [{name: A, lineWidth: 10}], gridWidth: 0, "
+        "horizontal: {automaticView: false, mainDivisions: 0, numDecimals: 1}, "
+        "vertical: {automaticView: false, mainDivisions: 0}}}]");
+    Chart& chart = The<Chart>("Chart");
+    chart.BeginBatch();
+    chart.AddPointToCategory("A", -1, 0.5f);
+    chart.AddPointToCategory("A", 2, 0.5f);
+    chart.AddPointToCategory("Not drawn", 0, 0);
+    chart.EndBatch();
+    game.RunFrames();
+    EXPECT_NEAR(CoveredArea(), 400 * 10, 40);
+
+    chart.BeginBatch();
+    chart.horizontal.mainDivisions = 0.5f;
+    chart.EndBatch();
+    std::vector<std::string> numbers;
+    for (const Ref<Label>& label : Scenes::FindNode("Chart")->AllInChildren<Label>()) numbers.push_back(label->Text());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"0.0", "0.5", "1.0"}));
+
+    chart.horizontal.automaticView = chart.vertical.automaticView = true;
+    EXPECT_EQ(chart.View(), (Rect{{-1, 0}, {2, 0.5f}}));
+    chart.ClearCategory("A");
+    EXPECT_TRUE(chart.PointsOf("A").empty());
 }
 
 TEST_F(CanvasDrawing, APictureKeepsItsAspectOrItsSlicedEdges) {

@@ -1,7 +1,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/ImageBox.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/charts/Chart.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/car/catalogue/CarInventory.h"
 #include "game/car/catalogue/config/CarConfig.h"
 #include "game/car/catalogue/entries/CarDataEngine.h"
 #include "game/car/catalogue/tune/CarTuneLoader.h"
@@ -13,6 +15,7 @@
 #include "game/garage/tuning/GarageHelpScroll.h"
 #include "game/garage/tuning/GarageTune.h"
 #include "game/garage/tuning/GarageTuneBar.h"
+#include "game/garage/tuning/GarageTuneGraphs.h"
 #include "game/garage/tuning/GarageTuneWidgets.h"
 #include "game/save/car/SaveCarConfig.h"
 #include "game/save/car/SaveCarTuneBalance.h"
@@ -243,6 +246,61 @@ TEST_F(TuningTest, TheArchCorrectionStopsAtTheTopOfTheTravel) {
     game.RunFor(3);
     EXPECT_FLOAT_EQ(ShownTune().suspension.distanceFront, 1);
     EXPECT_FLOAT_EQ(bar->doubleSliders->slider1->GetValue(), 1);
+}
+
+TEST_F(TuningTest, TheDynoDrawsTheBrowsedLevelAgainstTheInstalledOne) {
+    GarageTuneDynoGraph& dyno = *Scenes::Find<GarageTuneDynoGraph>();
+    const auto save = SaveCarTuneUpgrade::Load("pika", PrivateCopy);
+    *save->GetOrCreateUpgradeProgressByIdent("Exhaust") = {"Exhaust", 1, 1};
+    save->Save();
+    const auto peak = [&](const std::string& category) {
+        float most = 0;
+        for (const Vec2 point : dyno.graph->PointsOf(category)) most = std::max(most, point.y);
+        return most;
+    };
+    Select(MenuPartExhaust);
+    Select(PartExhaust, 2);
+    ASSERT_TRUE(dyno.root->IsActive());
+    EXPECT_EQ(dyno.graph->PointsOf("Torque").size(), 21);
+    EXPECT_GT(peak("Torque"), peak("TorqueTranslucent"));
+    EXPECT_GT(peak("PowerTranslucent"), 0);
+    EXPECT_FLOAT_EQ(dyno.graph->vertical.viewSize, 5 * dyno.graph->vertical.mainDivisions);
+
+    Select(PartExhaust, 1);
+    EXPECT_TRUE(dyno.graph->PointsOf("TorqueTranslucent").empty());
+    Select(MenuPartNitro);
+    EXPECT_FALSE(dyno.root->IsActive());
+}
+
+TEST_F(TuningTest, GearSlidersKeepLowerGearsAtLeastAsShortAsHigherOnes) {
+    GarageTuneTransmissionSliders& gears = *Scenes::Find<GarageTuneTransmissionSliders>();
+    GarageTuneTransmissionGraph& graph = *Scenes::Find<GarageTuneTransmissionGraph>();
+    ShownTune().transmission.numGears = 8;
+    Select(MenuTune);
+    Select(MenuTuneTransmission);
+    ASSERT_TRUE(gears.root->IsActive() && graph.root->IsActive());
+    EXPECT_EQ(graph.graph->PointsOf("Gear7").size(), 2);
+    EXPECT_TRUE(graph.graph->PointsOf("Gear8").empty());
+
+    const auto& ratios = ShownTune().transmission.gearRatios;
+    const auto position = [&](int gear) { return gears.sliders[gear - 1]->GetValue(); };
+    const float fourth = position(4);
+    gears.sliders[2]->SetValue(fourth - 0.1f);
+    EXPECT_FLOAT_EQ(position(4), fourth - 0.1f);
+    EXPECT_LE(position(8), fourth - 0.1f);
+    gears.sliders[2]->SetValue(position(1) + 0.05f);
+    EXPECT_FLOAT_EQ(position(1), position(3));
+    EXPECT_FLOAT_EQ(position(2), position(3));
+    for (int gear = 1; gear < 8; ++gear) EXPECT_GE(ratios[gear - 1], ratios[gear]) << gear;
+
+    gears.OnDecrementButtonPressed(5);
+    EXPECT_EQ(gears.values[4]->Text(), Format::Number(ratios[4], "N2"));
+    EXPECT_NEAR(ratios[4], gears.minValue() + (gears.maxValue() - gears.minValue()) * position(5), 1e-5f);
+
+    gears.OnResetButtonPressed();
+    EXPECT_EQ(
+        ratios,
+        CarInventory::instance().bodyworks->GetBodyworkByIdent("pika")->defaultConfig->tune->transmission.gearRatios);
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ void GiveCoins(GameDriver&, const Arguments& arguments) {
     CurrencyManager::Add({nullptr, Whole(arguments)}, "debug_add_currency");
 }
 
+void GiveMastery(GameDriver&, const Arguments& arguments) {
+    CurrencyValue points(nullptr, Whole(arguments));
+    points.ident = "MasteryPoint";
+    CurrencyManager::Add(points, "debug_add_currency");
+}
+
 void ExpectCoins(GameDriver&, const Arguments& arguments) {
     const int coins = CurrencyManager::GetSoftCoins().quantity;
     if (coins != Whole(arguments)) throw PlayError(fmt::format("the player has {} coins", coins));
@@ -44,6 +50,7 @@ void ExpectGarageCar(GameDriver& game, const Arguments& arguments) {
 
 const bool isRegistered = Verb::Register({
     {"give-coins AMOUNT", "Adds to the player's coins.", GiveCoins},
+    {"give-mastery POINTS", "Adds to the player's mastery points.", GiveMastery},
     {"expect-coins AMOUNT", "Fails unless the player has exactly that many coins.", ExpectCoins},
     {"save-level NUMBER", "Writes the player's level, without its prizes.", SaveLevel},
     {"save-selected-car IDENT", "Writes any ident as that of the player's car.", SaveSelectedCar},
