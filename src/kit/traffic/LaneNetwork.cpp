@@ -1,5 +1,7 @@
 #include "kit/traffic/LaneNetwork.h"
 
+#include <optional>
+
 #include "engine/physics/Physics.h"
 
 namespace vantrel {
@@ -51,13 +53,16 @@ void PlanSpeeds(Lane& lane) {
     }
 }
 
-bool ComeClose(const Lane& a, const Lane& b) {
-    if (Distance(a.points[0].position, b.points[0].position) > a.length + b.length + TURNING_CLEARANCE) return false;
+/// How far along `a` the last of its points lies that comes close to `b`; none when they keep apart.
+std::optional<float> LastCloseOn(const Lane& a, const Lane& b) {
+    if (Distance(a.points[0].position, b.points[0].position) > a.length + b.length + TURNING_CLEARANCE) return {};
     const float clearance = a.blinker == Blinker::Left && b.blinker == Blinker::Left ? TURNING_CLEARANCE : CLEARANCE;
-    return std::ranges::any_of(a.points, [&](const LanePoint& p) {
-        return std::ranges::any_of(b.points,
-                                   [&](const LanePoint& q) { return Distance(p.position, q.position) < clearance; });
-    });
+    for (size_t i = a.points.size(); i-- > 0;) {
+        const bool isClose = std::ranges::any_of(
+            b.points, [&](const LanePoint& q) { return Distance(a.points[i].position, q.position) < clearance; });
+        if (isClose) return a.length * static_cast<float>(i) / static_cast<float>(a.points.size() - 1);
+    }
+    return {};
 }
 
 }  // namespace
@@ -113,10 +118,13 @@ void LaneNetwork::FindConflicts() {
     for (int a = 0; a < std::ssize(_lanes); ++a) {
         for (int b = 0; b < a && _lanes[a].IsCrossing(); ++b) {
             // Those that leave the same lane follow one another instead.
-            if (!_lanes[b].IsCrossing() || _lanes[a].from == _lanes[b].from || !ComeClose(_lanes[a], _lanes[b]))
-                continue;
+            if (!_lanes[b].IsCrossing() || _lanes[a].from == _lanes[b].from) continue;
+            const std::optional<float> endOnA = LastCloseOn(_lanes[a], _lanes[b]);
+            if (!endOnA) continue;
             _lanes[a].conflicts.push_back(b);
+            _lanes[a].conflictEnds.push_back(*endOnA);
             _lanes[b].conflicts.push_back(a);
+            _lanes[b].conflictEnds.push_back(LastCloseOn(_lanes[b], _lanes[a]).value_or(0));
         }
     }
 }

@@ -28,6 +28,8 @@ struct Lane {
     int from = -1;  ///< The lane that a crossing leaves.
     Blinker blinker = Blinker::Off;
     std::vector<int> conflicts;  ///< The crossings that cannot be in use together with this one.
+    /// For each of `conflicts`, the metres along this crossing beyond which it keeps clear of that one.
+    std::vector<float> conflictEnds;
 
     bool IsCrossing() const { return from >= 0; }
     /// `distance` is limited to the lane.

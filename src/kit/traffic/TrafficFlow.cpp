@@ -4,10 +4,11 @@ namespace vantrel {
 namespace {
 
 /// M/s².
-constexpr float ACCELERATION = 2.2f, HARDEST_BRAKING = 9;
+constexpr float ACCELERATION = 2.6f, HARDEST_BRAKING = 9;
 /// The distance that a driver keeps: metres at rest, and seconds on top of that.
 constexpr float STANDING_GAP = 2, HEADWAY = 1.1f;
 /// Metres.
+constexpr float MERGING_LEAD = 10;
 constexpr float BLINKING_DISTANCE = 35, ROOM_TO_APPEAR = 14, SIDE_MARGIN = 0.35f, PROBE_STEP = 0.5f;
 /// M/s.
 constexpr float STANDING_SPEED = 0.3f, FLOWING_SPEED = 4;
@@ -17,6 +18,12 @@ constexpr int LANES_IN_VIEW = 3;
 /// Within it, what lies ahead begins to matter.
 float Foresight(float speed) {
     return 12 + 2 * speed + Square(speed) / (2 * LaneNetwork::BRAKING);
+}
+
+/// Within it, a driver takes its place in the queue for the next crossing: near enough to hold that crossing only
+/// briefly, and far enough to slow down for the line if it has to wait.
+float CommitDistance(const TrafficDriver& driver) {
+    return driver.halfSize.y + 3 + driver.speed / 2 + Square(driver.speed) / (2 * LaneNetwork::BRAKING);
 }
 
 /// The acceleration that suits a gap: none at the distance that it likes, and hard braking when closing in.
@@ -96,22 +103,41 @@ void TrafficFlow::GrantCrossings() {
     for (const auto& driver : _drivers) {
         const Lane& lane = _network[driver->lane];
         if (lane.IsCrossing() || driver->heldCrossing >= 0) continue;
-        if (driver->ticket == 0 && lane.length - driver->distance < Foresight(driver->speed) &&
-            IsAtHeadOfQueue(*driver))
+        if (driver->ticket == 0 && lane.length - driver->distance < CommitDistance(*driver) && IsAtHeadOfQueue(*driver))
             driver->ticket = ++_lastTicket;
         if (driver->ticket != 0 && HasRoomBeyond(*driver)) queue.push_back(driver.get());
     }
     if (queue.empty()) return;
     std::ranges::sort(queue, {}, &TrafficDriver::ticket);
 
-    std::vector<int> spokenFor;
-    for (const auto& driver : _drivers) spokenFor.push_back(driver->heldCrossing);
-    for (TrafficDriver* driver : queue) {
-        const std::vector<int>& conflicts = _network[driver->nextLane].conflicts;
-        if (std::ranges::find_first_of(conflicts, spokenFor) == conflicts.end())
-            driver->heldCrossing = driver->nextLane;
-        spokenFor.push_back(driver->nextLane);
+    // A crossing is free for another once whoever holds one in its way has passed the part of it that comes close.
+    std::vector<Claim> claims;
+    for (const auto& driver : _drivers) {
+        if (driver->heldCrossing >= 0) claims.push_back({driver->heldCrossing, TailAlongHeldCrossing(*driver)});
     }
+    for (TrafficDriver* driver : queue) {
+        if (!IsClaimed(driver->nextLane, claims)) driver->heldCrossing = driver->nextLane;
+        claims.push_back({driver->nextLane, -INFINITY});
+    }
+}
+
+float TrafficFlow::TailAlongHeldCrossing(const TrafficDriver& driver) const {
+    const Lane& crossing = _network[driver.heldCrossing];
+    const float tail = driver.distance - driver.halfSize.y;
+    if (driver.lane == driver.heldCrossing) return tail;
+    return driver.lane == crossing.next[0] ? crossing.length + tail : -INFINITY;
+}
+
+bool TrafficFlow::IsClaimed(int crossing, std::span<const Claim> claims) const {
+    const Lane& wanted = _network[crossing];
+    return std::ranges::any_of(claims, [&](const Claim& claim) {
+        const Lane& held = _network[claim.crossing];
+        const auto conflict = std::ranges::find(held.conflicts, crossing);
+        if (conflict == held.conflicts.end()) return false;
+        // Into the same road, the newcomer only has to be far enough behind to follow.
+        if (held.next[0] == wanted.next[0]) return held.length - claim.tail > wanted.length - MERGING_LEAD;
+        return claim.tail <= held.conflictEnds[conflict - held.conflicts.begin()];
+    });
 }
 
 bool TrafficFlow::IsAtHeadOfQueue(const TrafficDriver& driver) const {
@@ -170,11 +196,18 @@ float TrafficFlow::ChooseAcceleration(const TrafficDriver& driver, std::span<con
             allowed = std::min(allowed, std::sqrt(Square(lane.points[0].speed) +
                                                   2 * LaneNetwork::BRAKING * std::max(start - driver.speed / 2, 0.f)));
         for (const auto& other : _drivers) {
-            const bool isInTheWay =
-                other->lane == index || (lane.IsCrossing() && _network[other->lane].from == lane.from);
+            const Lane& otherLane = _network[other->lane];
+            const bool isInTheWay = other->lane == index || (lane.IsCrossing() && otherLane.from == lane.from);
             const bool isAhead = i > 0 || other->distance > driver.distance;
             if (isInTheWay && isAhead && other.get() != &driver)
                 stayBehind({start + other->distance - other->halfSize.y, other->speed});
+            // One that comes from another road into the same one is ahead while it is nearer to where they meet.
+            const bool merges = lane.IsCrossing() && otherLane.IsCrossing() && other->lane != index &&
+                                otherLane.next[0] == lane.next[0] && otherLane.from != lane.from;
+            const float gapAtMerge = start + lane.length - (otherLane.length - other->distance) - other->halfSize.y;
+            if (merges && gapAtMerge > -2 * other->halfSize.y &&
+                otherLane.length - other->distance < start + lane.length)
+                stayBehind({gapAtMerge, other->speed});
         }
 
         start += lane.length;

@@ -61,7 +61,15 @@ private:
     void ChooseNextLane(TrafficDriver& driver);
     void Move(TrafficDriver& driver, float delta);
 
+    /// A crossing that a driver holds or waits for, and how far its tail has gone along it.
+    struct Claim {
+        int crossing;
+        float tail;
+    };
+
     void GrantCrossings();
+    float TailAlongHeldCrossing(const TrafficDriver& driver) const;
+    bool IsClaimed(int crossing, std::span<const Claim> claims) const;
     bool IsAtHeadOfQueue(const TrafficDriver& driver) const;
     bool HasRoomBeyond(const TrafficDriver& driver) const;
 
