@@ -13,7 +13,7 @@ namespace {
 
 constexpr float KMH = 1 / 3.6f;
 /// Seconds.
-constexpr float REVIEW_INTERVAL = 0.2f, LONGEST_WAIT = 45;
+constexpr float REVIEW_INTERVAL = 0.2f, LONGEST_WAIT = 8;
 /// Metres.
 constexpr float SPOT_SPACING = 12, PLAYER_CLEARANCE = 40, WRECK_CLEARANCE = 40, REMOVAL_MARGIN = 25;
 constexpr Vec3 LARGEST_VEHICLE{9, 6, 9};
@@ -89,8 +89,8 @@ void Traffic::RemoveStragglers() {
     for (const Ref<TrafficVehicle>& vehicle : Vehicles()) {
         const Vec3 position = vehicle->GetNode().Position();
         const bool isIdle = !vehicle->IsDriving() || vehicle->Driver()->standingDuration > LONGEST_WAIT;
-        const bool isUnwanted = Distance(position, focus) > radius + REMOVAL_MARGIN ||
-                                (isIdle && Distance(position, player->Position()) > PLAYER_CLEARANCE);
+        // One that stands idle goes as soon as it is out of sight, however near the player it is.
+        const bool isUnwanted = isIdle || Distance(position, focus) > radius + REMOVAL_MARGIN;
         if (isUnwanted && !IsInSight(position)) RemoveVehicle(*vehicle);
     }
 }

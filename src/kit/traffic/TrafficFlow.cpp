@@ -12,6 +12,14 @@ constexpr float MERGING_LEAD = 10;
 constexpr float BLINKING_DISTANCE = 35, ROOM_TO_APPEAR = 14, SIDE_MARGIN = 0.35f, PROBE_STEP = 0.5f;
 /// M/s.
 constexpr float STANDING_SPEED = 0.3f, FLOWING_SPEED = 4;
+/// Going round what stands in a lane. Metres: where it waits behind it, how near it must be, how far from the road's
+/// edge it keeps, how much clearer it passes than it follows, how long it takes to pull back in, and how much further
+/// than they need to stop those who come its way must be. Seconds: how long it waits first.
+constexpr float STANDING_ROOM = 4, BLOCKING_REACH = 9, EDGE_MARGIN = 0.3f, PASSING_MARGIN = 0.3f, RETURN_LENGTH = 8,
+                ONCOMING_MARGIN = 3, OFFSET_STEP = 0.25f;
+constexpr float GO_ROUND_DELAY = 2;
+/// M/s: the most for swerving, and the least that counts as moving for something in the way.
+constexpr float SWERVE_SPEED = 4, STILL_SPEED = 0.5f;
 /// A road, its crossing and the next road.
 constexpr int LANES_IN_VIEW = 3;
 
@@ -26,6 +34,20 @@ float CommitDistance(const TrafficDriver& driver) {
     return driver.halfSize.y + 3 + driver.speed / 2 + Square(driver.speed) / (2 * LaneNetwork::BRAKING);
 }
 
+/// How far `position` lies outside the room that an obstacle takes from a vehicle that is `halfWidth` across.
+float ClearanceOf(Vec3 position, const TrafficObstacle& obstacle, float halfWidth) {
+    const Vec2 extent = obstacle.halfSize + (halfWidth + SIDE_MARGIN);
+    const Vec3 forward = Normalize(Flatten(obstacle.forward)), right = Cross(UP, forward);
+    const Vec3 offset = position - obstacle.position;
+    const Vec3 outside =
+        glm::abs(Vec3(Dot(offset, right), offset.y, Dot(offset, forward))) - Vec3(extent.x, 3, extent.y);
+    return std::max({outside.x, outside.y, outside.z});
+}
+
+Vec3 RightOf(const LanePoint& point) {
+    return Normalize(Cross(UP, Flatten(point.forward)));
+}
+
 /// The acceleration that suits a gap: none at the distance that it likes, and hard braking when closing in.
 float Follow(float speed, float gap, float speedAhead) {
     const float closing = speed * (speed - speedAhead) / (2 * std::sqrt(ACCELERATION * LaneNetwork::BRAKING));
@@ -34,6 +56,17 @@ float Follow(float speed, float gap, float speedAhead) {
 }
 
 }  // namespace
+
+float TrafficSwerve::OffsetAt(float distance) const {
+    if (distance <= from || distance >= in) return 0;
+    if (distance < out) return offset * SmoothStep(from, out, distance);
+    return distance <= back ? offset : offset * (1 - SmoothStep(back, in, distance));
+}
+
+float TrafficSwerve::SlopeAt(float distance) const {
+    constexpr float STEP = 0.25f;
+    return (OffsetAt(distance + STEP) - OffsetAt(distance - STEP)) / (2 * STEP);
+}
 
 bool TrafficFlow::HasRoomAt(int lane, float distance) const {
     const float room = ROOM_TO_APPEAR + _network[lane].speedLimit * HEADWAY;
@@ -76,7 +109,12 @@ void TrafficFlow::ChooseNextLane(TrafficDriver& driver) {
 void TrafficFlow::Step(float delta, std::span<const TrafficObstacle> obstacles) {
     std::erase_if(_drivers, [](const auto& driver) { return driver->hasLeft; });
     GrantCrossings();
-    for (const auto& driver : _drivers) driver->acceleration = ChooseAcceleration(*driver, obstacles);
+    MarkCorridors();
+    for (const auto& driver : _drivers) {
+        const Plan plan = ChooseAcceleration(*driver, obstacles);
+        driver->acceleration = plan.acceleration;
+        ConsiderGoingRound(*driver, plan, delta);
+    }
     for (const auto& driver : _drivers) Move(*driver, delta);
 }
 
@@ -86,8 +124,10 @@ void TrafficFlow::Move(TrafficDriver& driver, float delta) {
     driver.standingDuration = driver.speed < STANDING_SPEED ? driver.standingDuration + delta : 0;
 
     const Lane& lane = _network[driver.lane];
+    if (driver.swerve && driver.distance >= driver.swerve->in) driver.swerve.reset();
     if (driver.distance >= lane.length) {
         driver.distance -= lane.length;
+        driver.swerve.reset();
         driver.lane = driver.nextLane;
         // Even if it could not stop for the line, the others have to know that it is there.
         if (!lane.IsCrossing()) driver.heldCrossing = driver.lane;
@@ -177,15 +217,24 @@ LanePoint TrafficFlow::Ahead(const TrafficDriver& driver, float metres) const {
         distance -= _network[lane].length;
         lane = LaneAfter(driver, lane);
     }
-    return _network[lane].At(distance);
+    LanePoint point = _network[lane].At(distance);
+    if (lane == driver.lane && driver.swerve) {
+        const Vec3 right = RightOf(point);
+        point.position += right * driver.swerve->OffsetAt(distance);
+        point.forward = Normalize(point.forward + right * driver.swerve->SlopeAt(distance));
+    }
+    return point;
 }
 
-float TrafficFlow::ChooseAcceleration(const TrafficDriver& driver, std::span<const TrafficObstacle> obstacles) const {
+TrafficFlow::Plan TrafficFlow::ChooseAcceleration(const TrafficDriver& driver,
+                                                  std::span<const TrafficObstacle> obstacles) const {
     const float foresight = Foresight(driver.speed);
     float allowed = Ahead(driver, driver.speed / 2).speed;
-    float acceleration = ACCELERATION;
+    if (driver.swerve) allowed = std::min(allowed, SWERVE_SPEED);
+    Plan plan{.acceleration = ACCELERATION};
     const auto stayBehind = [&](Gap gap) {
-        acceleration = std::min(acceleration, Follow(driver.speed, gap.metres, gap.speed));
+        plan.acceleration = std::min(plan.acceleration, Follow(driver.speed, gap.metres, gap.speed));
+        plan.nearestGap = std::min(plan.nearestGap, gap.metres);
     };
 
     // From its nose to where each lane of its way starts.
@@ -218,22 +267,37 @@ float TrafficFlow::ChooseAcceleration(const TrafficDriver& driver, std::span<con
         }
     }
 
-    for (const TrafficObstacle& obstacle : obstacles) {
-        if (const std::optional<Gap> gap = GapTo(driver, obstacle)) stayBehind(*gap);
+    for (const Corridor& corridor : _corridors) {
+        if (corridor.driver == &driver || corridor.driver->lane == driver.lane) continue;
+        if (const std::optional<Gap> gap = GapTo(driver, corridor.room)) stayBehind(*gap);
     }
-    return Clamp(std::min(acceleration, 2 * (allowed * driver.haste - driver.speed)), -HARDEST_BRAKING, ACCELERATION);
+    // Out of its lane, it gives way to all the others.
+    for (const auto& other : _drivers) {
+        if (!driver.swerve || other->lane == driver.lane) continue;
+        if (const std::optional<Gap> gap = GapTo(driver, BodyOf(*other))) stayBehind(*gap);
+    }
+
+    for (const TrafficObstacle& obstacle : obstacles) {
+        const std::optional<Gap> gap = GapTo(driver, obstacle);
+        if (!gap) continue;
+        // It waits further back from what stands still, to have room to go round it.
+        const float room = STANDING_ROOM * (1 - Saturate(gap->speed / FLOWING_SPEED));
+        plan.acceleration = std::min(plan.acceleration, Follow(driver.speed, gap->metres - room, gap->speed));
+        if (gap->metres < plan.obstacleGap) {
+            plan.obstacleGap = gap->metres;
+            plan.obstacle = &obstacle;
+        }
+    }
+    plan.acceleration =
+        Clamp(std::min(plan.acceleration, 2 * (allowed * driver.haste - driver.speed)), -HARDEST_BRAKING, ACCELERATION);
+    return plan;
 }
 
 std::optional<TrafficFlow::Gap> TrafficFlow::GapTo(const TrafficDriver& driver, const TrafficObstacle& obstacle) const {
     const float reach = Foresight(driver.speed);
-    const Vec2 extent = obstacle.halfSize + (driver.halfSize.x + SIDE_MARGIN);
-    const Vec3 forward = Normalize(Flatten(obstacle.forward)), right = Cross(UP, forward);
     for (float metres = driver.halfSize.y; metres < reach;) {
         const LanePoint point = Ahead(driver, metres);
-        const Vec3 offset = point.position - obstacle.position;
-        const Vec3 outside =
-            glm::abs(Vec3(Dot(offset, right), offset.y, Dot(offset, forward))) - Vec3(extent.x, 3, extent.y);
-        const float clearance = std::max({outside.x, outside.y, outside.z});
+        const float clearance = ClearanceOf(point.position, obstacle, driver.halfSize.x);
         if (clearance <= 0.05f)
             return Gap{metres - driver.halfSize.y, std::max(Dot(obstacle.velocity, point.forward), 0.f)};
         metres += std::max(clearance, PROBE_STEP);
@@ -241,7 +305,107 @@ std::optional<TrafficFlow::Gap> TrafficFlow::GapTo(const TrafficDriver& driver, 
     return std::nullopt;
 }
 
+void TrafficFlow::ConsiderGoingRound(TrafficDriver& driver, const Plan& plan, float delta) {
+    const bool isHeldUp = driver.speed < STANDING_SPEED && plan.obstacle && plan.obstacleGap < plan.nearestGap &&
+                          plan.obstacleGap < BLOCKING_REACH && Length(plan.obstacle->velocity) < STILL_SPEED;
+    driver.blockedDuration = isHeldUp ? driver.blockedDuration + delta : 0;
+    if (driver.blockedDuration < GO_ROUND_DELAY || driver.swerve) return;
+    const std::optional<TrafficSwerve> swerve = WayRound(driver, *plan.obstacle, plan.obstacleGap);
+    if (!swerve || IsAnyoneComing(driver, CorridorOf(driver, *swerve))) return;
+    // Those that go round from the other side pass one at a time; from the same lane, one after the other.
+    const Lane& lane = _network[driver.lane];
+    for (const Corridor& corridor : _corridors) {
+        if (corridor.driver->lane == driver.lane) continue;
+        for (float distance = swerve->from; distance <= swerve->in; distance += 2 * PROBE_STEP) {
+            const LanePoint point = lane.At(distance);
+            const Vec3 place = point.position + RightOf(point) * swerve->OffsetAt(distance);
+            if (ClearanceOf(place, corridor.room, driver.halfSize.x) <= 0) return;
+        }
+    }
+    driver.swerve = swerve;
+}
+
+std::optional<TrafficSwerve> TrafficFlow::WayRound(const TrafficDriver& driver, const TrafficObstacle& obstacle,
+                                                   float gap) const {
+    const Lane& lane = _network[driver.lane];
+    if (lane.IsCrossing()) return std::nullopt;
+    const auto clearance = [&](float distance, float offset) {
+        const LanePoint point = lane.At(distance);
+        return ClearanceOf(point.position + RightOf(point) * offset, obstacle, driver.halfSize.x);
+    };
+    const float nearFace = driver.distance + driver.halfSize.y + gap;
+    float farFace = nearFace;
+    while (farFace < lane.length && clearance(farFace, 0) <= 0.05f) farFace += PROBE_STEP;
+    const float back = farFace + driver.halfSize.y, in = back + RETURN_LENGTH;
+    // It has to be back in its lane before the junction.
+    if (in + driver.halfSize.y > lane.length) return std::nullopt;
+
+    std::optional<float> best;
+    for (const float side : {-1.f, 1.f}) {
+        const float reach = (side < 0 ? lane.room.x : lane.room.y) - driver.halfSize.x - EDGE_MARGIN;
+        for (float metres = OFFSET_STEP; metres <= reach && (!best || metres < std::abs(*best));
+             metres += OFFSET_STEP) {
+            bool isClear = true;
+            for (float distance = nearFace - 1; distance <= farFace + 1 && isClear; distance += PROBE_STEP)
+                isClear = clearance(distance, side * metres) > PASSING_MARGIN;
+            if (isClear) best = side * metres;
+        }
+    }
+    if (!best) return std::nullopt;
+    const TrafficSwerve swerve{*best, driver.distance, nearFace - PROBE_STEP, back, in};
+
+    // Nor may it run into those that stand beside it.
+    for (const auto& other : _drivers) {
+        if (other->lane == driver.lane || other->speed >= STANDING_SPEED) continue;
+        const TrafficObstacle body = BodyOf(*other);
+        for (float distance = swerve.from; distance <= swerve.in; distance += PROBE_STEP) {
+            const LanePoint point = lane.At(distance);
+            const Vec3 place = point.position + RightOf(point) * swerve.OffsetAt(distance);
+            if (ClearanceOf(place, body, driver.halfSize.x) <= PASSING_MARGIN) return std::nullopt;
+        }
+    }
+    return swerve;
+}
+
+bool TrafficFlow::IsAnyoneComing(const TrafficDriver& driver, const TrafficObstacle& corridor) const {
+    return std::ranges::any_of(_drivers, [&](const auto& other) {
+        if (other->lane == driver.lane || other->speed < STANDING_SPEED) return false;
+        const float reach = other->halfSize.y + STANDING_GAP + ONCOMING_MARGIN + other->speed / 2 +
+                            Square(other->speed) / (2 * LaneNetwork::BRAKING);
+        for (float metres = 0; metres <= reach; metres += 2 * PROBE_STEP) {
+            if (ClearanceOf(Ahead(*other, metres).position, corridor, other->halfSize.x) <= 0) return true;
+        }
+        return false;
+    });
+}
+
+void TrafficFlow::MarkCorridors() {
+    _corridors.clear();
+    for (const auto& driver : _drivers) {
+        if (driver->swerve) _corridors.push_back({driver.get(), CorridorOf(*driver, *driver->swerve)});
+    }
+}
+
+TrafficObstacle TrafficFlow::CorridorOf(const TrafficDriver& driver, const TrafficSwerve& swerve) const {
+    const Lane& lane = _network[driver.lane];
+    const LanePoint from = Ahead(driver, 0), to = lane.At(swerve.in);
+    const Vec3 along = Flatten(to.position - from.position);
+    return {.position = Mix(from.position, to.position, 0.5f) + RightOf(lane.At(swerve.back)) * swerve.offset / 2.f,
+            .forward = Length(along) > 0.1f ? Normalize(along) : from.forward,
+            .velocity = {},
+            .halfSize = {driver.halfSize.x + std::abs(swerve.offset) / 2, Length(along) / 2 + driver.halfSize.y}};
+}
+
+TrafficObstacle TrafficFlow::BodyOf(const TrafficDriver& driver) const {
+    const LanePoint point = Ahead(driver, 0);
+    return {point.position, point.forward, point.forward * driver.speed, driver.halfSize};
+}
+
 Blinker TrafficFlow::BlinkerOf(const TrafficDriver& driver) const {
+    if (driver.swerve) {
+        const bool isPullingOut = driver.distance < driver.swerve->back;
+        return (driver.swerve->offset < 0) == isPullingOut ? Blinker::Left : Blinker::Right;
+    }
     const Lane& lane = _network[driver.lane];
     if (lane.IsCrossing()) return lane.blinker;
     return lane.length - driver.distance < BLINKING_DISTANCE ? _network[driver.nextLane].blinker : Blinker::Off;

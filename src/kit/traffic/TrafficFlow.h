@@ -9,6 +9,17 @@
 
 namespace vantrel {
 
+/// A way round something that stands in a lane, in metres along that lane: out to `offset` to the right of the lane's
+/// middle (to the left when it is negative) between `from` and `out`, and back between `back` and `in`.
+struct TrafficSwerve {
+    float offset = 0;
+    float from = 0, out = 0, back = 0, in = 0;
+
+    float OffsetAt(float distance) const;
+    /// Metres sideways for each metre along.
+    float SlopeAt(float distance) const;
+};
+
 /// Where one vehicle means to be. Distances are metres along its lane, to its middle.
 struct TrafficDriver {
     int lane = 0;
@@ -21,8 +32,10 @@ struct TrafficDriver {
     float acceleration = 0;
     float standingDuration = 0;  ///< Seconds.
     int nextLane = -1;
-    int heldCrossing = -1;  ///< From when it may enter until its tail has left.
-    int64_t ticket = 0;     ///< Its place in the queue for the next crossing; 0 before it has joined that.
+    int heldCrossing = -1;      ///< From when it may enter until its tail has left.
+    int64_t ticket = 0;         ///< Its place in the queue for the next crossing; 0 before it has joined that.
+    float blockedDuration = 0;  ///< Seconds for which something that takes no part in the flow has held it up.
+    std::optional<TrafficSwerve> swerve;
 };
 
 /// Something on the road that takes no part in the flow.
@@ -57,6 +70,18 @@ private:
         float metres;
         float speed;
     };
+    /// How a driver means to go on, and what holds it up.
+    struct Plan {
+        float acceleration = 0;
+        float nearestGap = INFINITY;   ///< Metres to whatever else is ahead.
+        float obstacleGap = INFINITY;  ///< Metres to the nearest obstacle ahead.
+        const TrafficObstacle* obstacle = nullptr;
+    };
+    /// The room that a swerving driver needs, for the others to keep out of.
+    struct Corridor {
+        const TrafficDriver* driver;
+        TrafficObstacle room;
+    };
 
     void ChooseNextLane(TrafficDriver& driver);
     void Move(TrafficDriver& driver, float delta);
@@ -75,12 +100,24 @@ private:
 
     /// The lane after `lane` on its way, as far as that is settled; else -1.
     int LaneAfter(const TrafficDriver& driver, int lane) const;
-    float ChooseAcceleration(const TrafficDriver& driver, std::span<const TrafficObstacle> obstacles) const;
+    Plan ChooseAcceleration(const TrafficDriver& driver, std::span<const TrafficObstacle> obstacles) const;
     std::optional<Gap> GapTo(const TrafficDriver& driver, const TrafficObstacle& obstacle) const;
+
+    /// Once something that stands still has held a driver up for a while, it swerves round if the road has room and
+    /// nobody comes the other way.
+    void ConsiderGoingRound(TrafficDriver& driver, const Plan& plan, float delta);
+    std::optional<TrafficSwerve> WayRound(const TrafficDriver& driver, const TrafficObstacle& obstacle,
+                                          float gap) const;
+    /// Whether another driver could not stop before that room.
+    bool IsAnyoneComing(const TrafficDriver& driver, const TrafficObstacle& corridor) const;
+    void MarkCorridors();
+    TrafficObstacle CorridorOf(const TrafficDriver& driver, const TrafficSwerve& swerve) const;
+    TrafficObstacle BodyOf(const TrafficDriver& driver) const;
 
     LaneNetwork _network;
     Random _random;
     std::vector<std::shared_ptr<TrafficDriver>> _drivers;
+    std::vector<Corridor> _corridors;
     int64_t _lastTicket = 0;
 };
 

@@ -105,8 +105,8 @@ TEST_F(RoadTraffic, BrakesForThePlayerAndThenDrivesOn) {
     CarPhysics& player = AddPlayer({1.75f, 0, 110}, 60);
     lanes->WatchOutFor(player.GetRigidbody());
     TrafficVehicle& vehicle = SendOneVehicle();
-    game.RunFor(15);
-    EXPECT_NEAR(vehicle.GetNode().Position().z, 103, 2.5);
+    for (int i = 0; i < 300 && vehicle.Driver()->standingDuration < 0.5f; ++i) game.RunFor(0.05);
+    EXPECT_NEAR(vehicle.GetNode().Position().z, 99, 2.5) << "it waits with room to go round";
     EXPECT_TRUE(vehicle.Lights().brakeGlare->IsActive());
 
     player.SetPosition({-2, 0, 110}, true);
@@ -114,6 +114,29 @@ TEST_F(RoadTraffic, BrakesForThePlayerAndThenDrivesOn) {
     game.RunFor(5);
     EXPECT_GT(vehicle.GetNode().Position().z, 120);
     EXPECT_FALSE(vehicle.Lights().brakeGlare->IsActive());
+}
+
+TEST_F(RoadTraffic, GoesRoundACarThatStandsAcrossItsLane) {
+    const Vec3 across{1.75f, 0, 110};
+    CarPhysics& player = AddPlayer(across, 90);
+    lanes->WatchOutFor(player.GetRigidbody());
+    TrafficVehicle& vehicle = SendOneVehicle();
+    float stood = 0, closest = 100, widest = 0;
+    for (int i = 0; i < 600 && vehicle.GetNode().Position().z < 140; ++i) {
+        game.RunFor(0.05);
+        const Vec3 position = vehicle.GetNode().Position();
+        if (vehicle.Driver()->speed < 0.3f) stood += 0.05f;
+        closest = std::min(closest, Distance(Flatten(position), Flatten(across)));
+        widest = std::max(widest, std::abs(position.x - across.x));
+    }
+    ASSERT_TRUE(vehicle.IsDriving());
+    EXPECT_GT(vehicle.GetNode().Position().z, 140);
+    EXPECT_GT(stood, 1.5) << "it first waits to see whether the car moves";
+    EXPECT_LT(stood, 5);
+    EXPECT_GT(closest, 3.2) << "it keeps clear of the car";
+    EXPECT_LT(widest, 6) << "on the road";
+    game.RunFor(2);
+    EXPECT_NEAR(vehicle.GetNode().Position().x, across.x, 0.2) << "back in its lane";
 }
 
 TEST_F(RoadTraffic, IsPaintedAlikeInItsCoarserBodyFromAfar) {

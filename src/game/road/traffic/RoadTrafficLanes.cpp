@@ -34,11 +34,18 @@ private:
         RoadLanes& lanes = _roads.emplace_back();
         if (stretch.trafficSpeed <= 0) return;
         const int backwardCount = stretch.isOneWay ? 0 : stretch.numLanes / 2;
+        float width = INFINITY;
+        for (const int point : road.points) width = std::min(width, _layout.points[point].width);
         for (int i = 0; i < stretch.numLanes; ++i) {
-            std::vector<Vec3> line = Beside(
-                road, (static_cast<float>(i) - static_cast<float>(stretch.numLanes - 1) / 2) * stretch.laneWidth);
-            if (i < backwardCount) std::ranges::reverse(line);
-            const int lane = _network.AddLane(line, UnitsSpeed::GetUnitsFromKMH(stretch.trafficSpeed));
+            const float toTheRight =
+                (static_cast<float>(i) - static_cast<float>(stretch.numLanes - 1) / 2) * stretch.laneWidth;
+            std::vector<Vec3> line = Beside(road, toTheRight);
+            Vec2 room(width / 2 + toTheRight, width / 2 - toTheRight);
+            if (i < backwardCount) {
+                std::ranges::reverse(line);
+                room = {room.y, room.x};
+            }
+            const int lane = _network.AddLane(line, UnitsSpeed::GetUnitsFromKMH(stretch.trafficSpeed), room);
             (i < backwardCount ? lanes.backwards : lanes.forwards).push_back(lane);
         }
         std::ranges::reverse(lanes.backwards);
