@@ -65,6 +65,11 @@ Vec3 RigidBody::WorldCenterOfMass() {
     return _pose * LocalCenterOfMass();
 }
 
+Bounds RigidBody::SolidBounds() {
+    Synchronize();
+    return _solidBounds;
+}
+
 Vec3 RigidBody::Position() {
     AdoptNodePose();
     return _pose.position;

@@ -44,6 +44,8 @@ public:
     /// Gives the body the inertia of a solid box of this size instead.
     void SetInertiaBox(Vec3 size);
     Vec3 WorldCenterOfMass();
+    /// In the body's own frame, around its solid colliders; empty when it has none.
+    Bounds SolidBounds();
 
     /// The pose of the node as of the last step. Setting it moves the node too.
     Vec3 Position();

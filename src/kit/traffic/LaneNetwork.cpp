@@ -75,13 +75,14 @@ LanePoint Lane::At(float distance) const {
     return {Mix(a.position, b.position, t), Mix(a.forward, b.forward, t), Mix(a.up, b.up, t), Mix(a.speed, b.speed, t)};
 }
 
-int LaneNetwork::AddLane(std::span<const Vec3> line, float speedLimit, Vec2 room) {
+int LaneNetwork::AddLane(std::span<const Vec3> line, float speedLimit, Vec2 room, Vec2 ownRoom) {
     Lane& lane = _lanes.emplace_back();
     for (size_t i = 1; i < line.size(); ++i) lane.length += Distance(line[i - 1], line[i]);
     lane.length = std::max(lane.length, 0.01f);
     lane.points = SpreadEvenly(line, lane.length);
     lane.speedLimit = speedLimit;
     lane.room = room;
+    lane.ownRoom = ownRoom;
     return static_cast<int>(_lanes.size()) - 1;
 }
 

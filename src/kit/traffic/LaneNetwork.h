@@ -24,6 +24,7 @@ struct Lane {
     float length = 0;
     float speedLimit = 0;   ///< M/s.
     Vec2 room;              ///< Metres from its middle to the edges of its road, on its left and on its right.
+    Vec2 ownRoom;           ///< The same, to the edges of the part of its road that runs its way.
     std::vector<int> next;  ///< A crossing has exactly one.
 
     int from = -1;  ///< The lane that a crossing leaves.
@@ -44,7 +45,7 @@ public:
     static constexpr float BRAKING = 2.6f, CORNERING = 3;
 
     /// Each returns the new lane's index. `line` has at least two points.
-    int AddLane(std::span<const Vec3> line, float speedLimit, Vec2 room = {});
+    int AddLane(std::span<const Vec3> line, float speedLimit, Vec2 room = {}, Vec2 ownRoom = {});
     int AddCrossing(int from, int to, std::span<const Vec3> line, Blinker blinker);
     /// Lays the lanes onto the ground, closes every way that leads only to a dead end, and finds the conflicts.
     void Finish(LayerSet ground);

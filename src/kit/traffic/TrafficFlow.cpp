@@ -16,12 +16,19 @@ constexpr float STANDING_SPEED = 0.3f, FLOWING_SPEED = 4;
 /// edge it keeps, how much clearer it passes than it follows, how long it takes to pull back in, and how much further
 /// than they need to stop those who come its way must be. Seconds: how long it waits first.
 constexpr float STANDING_ROOM = 4, BLOCKING_REACH = 9, EDGE_MARGIN = 0.3f, PASSING_MARGIN = 0.3f, RETURN_LENGTH = 8,
-                ONCOMING_MARGIN = 3, OFFSET_STEP = 0.25f;
+                ONCOMING_MARGIN = 1, OFFSET_STEP = 0.25f;
 constexpr float GO_ROUND_DELAY = 2;
+/// M/s²: the braking with which a driver still makes way for one that waits to go round.
+constexpr float YIELDING_BRAKING = 4.5f;
 /// M/s: the most for swerving, and the least that counts as moving for something in the way.
 constexpr float SWERVE_SPEED = 4, STILL_SPEED = 0.5f;
 /// A road, its crossing and the next road.
 constexpr int LANES_IN_VIEW = 3;
+
+/// Within it, a driver can still stop for one that waits to go round.
+float YieldingDistance(float speed) {
+    return speed / 2 + Square(speed) / (2 * YIELDING_BRAKING);
+}
 
 /// Within it, what lies ahead begins to matter.
 float Foresight(float speed) {
@@ -269,7 +276,9 @@ TrafficFlow::Plan TrafficFlow::ChooseAcceleration(const TrafficDriver& driver,
 
     for (const Corridor& corridor : _corridors) {
         if (corridor.driver == &driver || corridor.driver->lane == driver.lane) continue;
-        if (const std::optional<Gap> gap = GapTo(driver, corridor.room)) stayBehind(*gap);
+        const std::optional<Gap> gap = GapTo(driver, corridor.room);
+        const bool canStop = gap && gap->metres >= YieldingDistance(driver.speed);
+        if (gap && (!corridor.isAwaited || canStop)) stayBehind(*gap);
     }
     // Out of its lane, it gives way to all the others.
     for (const auto& other : _drivers) {
@@ -309,13 +318,23 @@ void TrafficFlow::ConsiderGoingRound(TrafficDriver& driver, const Plan& plan, fl
     const bool isHeldUp = driver.speed < STANDING_SPEED && plan.obstacle && plan.obstacleGap < plan.nearestGap &&
                           plan.obstacleGap < BLOCKING_REACH && Length(plan.obstacle->velocity) < STILL_SPEED;
     driver.blockedDuration = isHeldUp ? driver.blockedDuration + delta : 0;
-    if (driver.blockedDuration < GO_ROUND_DELAY || driver.swerve) return;
-    const std::optional<TrafficSwerve> swerve = WayRound(driver, *plan.obstacle, plan.obstacleGap);
-    if (!swerve || IsAnyoneComing(driver, CorridorOf(driver, *swerve))) return;
-    // Those that go round from the other side pass one at a time; from the same lane, one after the other.
+    if (driver.swerve) return;
+    std::optional<TrafficSwerve> swerve;
+    if (driver.blockedDuration >= GO_ROUND_DELAY) swerve = WayRound(driver, *plan.obstacle, plan.obstacleGap);
+    if (!swerve) {
+        driver.awaitedSwerve.reset();
+        return;
+    }
+    // Once it has asked, those who can still stop leave it a gap, so that a steady stream cannot hold it up for good.
+    if (!driver.awaitedSwerve) driver.request = ++_lastRequest;
+    driver.awaitedSwerve = swerve;
+    if (IsAnyoneComing(driver, CorridorOf(driver, *swerve))) return;
+    // Those that go round from the other side pass one at a time, in the order in which they asked; from the same
+    // lane, one after the other.
     const Lane& lane = _network[driver.lane];
     for (const Corridor& corridor : _corridors) {
         if (corridor.driver->lane == driver.lane) continue;
+        if (corridor.isAwaited && corridor.driver->request > driver.request) continue;
         for (float distance = swerve->from; distance <= swerve->in; distance += 2 * PROBE_STEP) {
             const LanePoint point = lane.At(distance);
             const Vec3 place = point.position + RightOf(point) * swerve->OffsetAt(distance);
@@ -323,6 +342,7 @@ void TrafficFlow::ConsiderGoingRound(TrafficDriver& driver, const Plan& plan, fl
         }
     }
     driver.swerve = swerve;
+    driver.awaitedSwerve.reset();
 }
 
 std::optional<TrafficSwerve> TrafficFlow::WayRound(const TrafficDriver& driver, const TrafficObstacle& obstacle,
@@ -340,16 +360,20 @@ std::optional<TrafficSwerve> TrafficFlow::WayRound(const TrafficDriver& driver, 
     // It has to be back in its lane before the junction.
     if (in + driver.halfSize.y > lane.length) return std::nullopt;
 
+    // Into the other way's lanes only when its own have no room.
     std::optional<float> best;
-    for (const float side : {-1.f, 1.f}) {
-        const float reach = (side < 0 ? lane.room.x : lane.room.y) - driver.halfSize.x - EDGE_MARGIN;
-        for (float metres = OFFSET_STEP; metres <= reach && (!best || metres < std::abs(*best));
-             metres += OFFSET_STEP) {
-            bool isClear = true;
-            for (float distance = nearFace - 1; distance <= farFace + 1 && isClear; distance += PROBE_STEP)
-                isClear = clearance(distance, side * metres) > PASSING_MARGIN;
-            if (isClear) best = side * metres;
+    for (const Vec2 room : {lane.ownRoom, lane.room}) {
+        for (const float side : {-1.f, 1.f}) {
+            const float reach = (side < 0 ? room.x : room.y) - driver.halfSize.x - EDGE_MARGIN;
+            for (float metres = OFFSET_STEP; metres <= reach && (!best || metres < std::abs(*best));
+                 metres += OFFSET_STEP) {
+                bool isClear = true;
+                for (float distance = nearFace - 1; distance <= farFace + 1 && isClear; distance += PROBE_STEP)
+                    isClear = clearance(distance, side * metres) > PASSING_MARGIN;
+                if (isClear) best = side * metres;
+            }
         }
+        if (best) break;
     }
     if (!best) return std::nullopt;
     const TrafficSwerve swerve{*best, driver.distance, nearFace - PROBE_STEP, back, in};
@@ -368,21 +392,20 @@ std::optional<TrafficSwerve> TrafficFlow::WayRound(const TrafficDriver& driver, 
 }
 
 bool TrafficFlow::IsAnyoneComing(const TrafficDriver& driver, const TrafficObstacle& corridor) const {
+    // The others stop for it, as soon as it asks, if they can.
     return std::ranges::any_of(_drivers, [&](const auto& other) {
         if (other->lane == driver.lane || other->speed < STANDING_SPEED) return false;
-        const float reach = other->halfSize.y + STANDING_GAP + ONCOMING_MARGIN + other->speed / 2 +
-                            Square(other->speed) / (2 * LaneNetwork::BRAKING);
-        for (float metres = 0; metres <= reach; metres += 2 * PROBE_STEP) {
-            if (ClearanceOf(Ahead(*other, metres).position, corridor, other->halfSize.x) <= 0) return true;
-        }
-        return false;
+        const std::optional<Gap> gap = GapTo(*other, corridor);
+        return gap && gap->metres < YieldingDistance(other->speed) + ONCOMING_MARGIN;
     });
 }
 
 void TrafficFlow::MarkCorridors() {
     _corridors.clear();
     for (const auto& driver : _drivers) {
-        if (driver->swerve) _corridors.push_back({driver.get(), CorridorOf(*driver, *driver->swerve)});
+        if (driver->swerve) _corridors.push_back({driver.get(), CorridorOf(*driver, *driver->swerve), false});
+        if (driver->awaitedSwerve)
+            _corridors.push_back({driver.get(), CorridorOf(*driver, *driver->awaitedSwerve), true});
     }
 }
 

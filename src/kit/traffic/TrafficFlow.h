@@ -36,6 +36,8 @@ struct TrafficDriver {
     int64_t ticket = 0;         ///< Its place in the queue for the next crossing; 0 before it has joined that.
     float blockedDuration = 0;  ///< Seconds for which something that takes no part in the flow has held it up.
     std::optional<TrafficSwerve> swerve;
+    std::optional<TrafficSwerve> awaitedSwerve;  ///< The way round that it waits to take.
+    int64_t request = 0;                         ///< When it asked for that, in turn with the others.
 };
 
 /// Something on the road that takes no part in the flow.
@@ -81,6 +83,7 @@ private:
     struct Corridor {
         const TrafficDriver* driver;
         TrafficObstacle room;
+        bool isAwaited;  ///< Kept clear only by those who can still stop before it.
     };
 
     void ChooseNextLane(TrafficDriver& driver);
@@ -118,7 +121,7 @@ private:
     Random _random;
     std::vector<std::shared_ptr<TrafficDriver>> _drivers;
     std::vector<Corridor> _corridors;
-    int64_t _lastTicket = 0;
+    int64_t _lastTicket = 0, _lastRequest = 0;
 };
 
 }  // namespace vantrel

@@ -6,10 +6,26 @@
 namespace vantrel {
 namespace {
 
+/// For a car with no solid collider to measure.
 constexpr Vec2 CAR_HALF_SIZE{1, 2.4f};
 
 TrafficObstacle AsObstacle(RigidBody& body, Vec2 halfSize) {
     return {body.Position(), body.Rotation() * FORWARD, body.Velocity(), halfSize};
+}
+
+/// A car that moves is given a wider berth, as its driver may swerve: up to that many metres more across and along, on
+/// each side, from that speed in m/s on.
+constexpr Vec2 BERTH{0.15f, 0.5f};
+constexpr float BERTH_SPEED = 10;
+
+/// As large as its colliders once it stands, so that a car across one lane of a narrow road leaves the other lane free.
+TrafficObstacle AsObstacle(RigidBody& car) {
+    const Bounds bounds = car.SolidBounds();
+    if (bounds.IsEmpty()) return AsObstacle(car, CAR_HALF_SIZE);
+    const Vec2 berth = BERTH * Saturate(Length(car.Velocity()) / BERTH_SPEED);
+    TrafficObstacle obstacle = AsObstacle(car, GroundPlane(bounds.Size()) / 2.f + berth);
+    obstacle.position += car.Rotation() * bounds.Center();
+    return obstacle;
 }
 
 }  // namespace
@@ -39,7 +55,7 @@ void TrafficLanes::OnPhysicsStep() {
     std::erase_if(_vehicles, [](const Ref<TrafficVehicle>& vehicle) { return !vehicle || !vehicle->IsRunning(); });
 
     _obstacles.clear();
-    for (const Ref<RigidBody>& car : _cars) _obstacles.push_back(AsObstacle(*car, CAR_HALF_SIZE));
+    for (const Ref<RigidBody>& car : _cars) _obstacles.push_back(AsObstacle(*car));
     for (const Ref<TrafficVehicle>& vehicle : _vehicles) {
         if (!vehicle->IsDriving()) _obstacles.push_back(AsObstacle(vehicle->Body(), vehicle->HalfSize()));
     }

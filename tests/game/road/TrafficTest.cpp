@@ -33,12 +33,12 @@ protected:
         game.RunFrames(3);
     }
 
-    /// Going north along x = 1.75, from z = 32.
-    TrafficVehicle& SendOneVehicle() {
+    /// By default going north along x = 1.75, from z = 32; from (-1.75, 268) it goes south.
+    TrafficVehicle& SendOneVehicle(Vec3 laneStart = {1.75f, 0, 12}) {
         TrafficVehicle& vehicle = *Place("templates/traffic/Saloon.yaml", {}).Get<TrafficVehicle>();
         const std::vector<Lane>& all = lanes->Flow().Network().Lanes();
         const auto lane = std::ranges::find_if(
-            all, [](const Lane& l) { return !l.IsCrossing() && IsNear(l.points[0].position, {1.75f, 0, 12}, 0.1f); });
+            all, [&](const Lane& l) { return !l.IsCrossing() && IsNear(l.points[0].position, laneStart, 0.1f); });
         vehicle.SetOff(lanes->Flow(), static_cast<int>(lane - all.begin()), 20);
         lanes->Add(vehicle);
         return vehicle;
@@ -121,9 +121,13 @@ TEST_F(RoadTraffic, GoesRoundACarThatStandsAcrossItsLane) {
     CarPhysics& player = AddPlayer(across, 90);
     lanes->WatchOutFor(player.GetRigidbody());
     TrafficVehicle& vehicle = SendOneVehicle();
-    float stood = 0, closest = 100, widest = 0;
+    // The car takes no more of the other lane than it covers.
+    TrafficVehicle& oncoming = SendOneVehicle({-1.75f, 0, 288});
+    float stood = 0, closest = 100, widest = 0, slowestOncoming = 100;
     for (int i = 0; i < 600 && vehicle.GetNode().Position().z < 140; ++i) {
         game.RunFor(0.05);
+        if (oncoming.IsDriving() && oncoming.GetNode().Position().z > 60)
+            slowestOncoming = std::min(slowestOncoming, oncoming.Driver()->speed);
         const Vec3 position = vehicle.GetNode().Position();
         if (vehicle.Driver()->speed < 0.3f) stood += 0.05f;
         closest = std::min(closest, Distance(Flatten(position), Flatten(across)));
@@ -135,8 +139,70 @@ TEST_F(RoadTraffic, GoesRoundACarThatStandsAcrossItsLane) {
     EXPECT_LT(stood, 5);
     EXPECT_GT(closest, 3.2) << "it keeps clear of the car";
     EXPECT_LT(widest, 6) << "on the road";
+    EXPECT_GT(slowestOncoming, 10);
     game.RunFor(2);
     EXPECT_NEAR(vehicle.GetNode().Position().x, across.x, 0.2) << "back in its lane";
+}
+
+TEST_F(RoadTraffic, GoesRoundThroughASteadyStreamOnItsOwnSideOfTheRoadWhenItCan) {
+    // A car 4 m long across the lane that runs north along x = 1.75, and a stream so dense that no gap would do.
+    const TrafficObstacle across{.position = {1.75f, 0, 110}, .forward = RIGHT, .velocity = {}, .halfSize = {0.9f, 2}};
+    struct Case {
+        const char* road;
+        int lanes;
+        float width;
+        float streamX;  ///< Of the lane that the stream takes, southwards when negative.
+        bool goesRight;
+    };
+    for (const Case& c : {Case{"two lanes, through the oncoming one", 2, 12, -1.75f, false},
+                          Case{"two lanes each way, through the outer one", 4, 15, 5.25f, true}}) {
+        SCOPED_TRACE(c.road);
+        const std::shared_ptr<RoadGraph> graph = Blocks();
+        graph->stretches[4].numLanes = c.lanes;
+        for (RoadGraph::Point& point : graph->points) point.width = c.width;
+        TrafficFlow flow(RoadTrafficLanes::LayOut(*graph), 1);
+        // The lane along x, northwards or southwards.
+        const auto laneAlong = [&](float x, bool isNorthwards) {
+            const std::vector<Lane>& all = flow.Network().Lanes();
+            return static_cast<int>(std::ranges::find_if(all,
+                                                         [&](const Lane& lane) {
+                                                             const Vec3 from = lane.points.front().position,
+                                                                        to = lane.points.back().position;
+                                                             return !lane.IsCrossing() && std::abs(from.x - x) < 0.1f &&
+                                                                    std::abs(to.x - x) < 0.1f &&
+                                                                    (to.z > from.z) == isNorthwards;
+                                                         }) -
+                                    all.begin());
+        };
+        const int blockedLane = laneAlong(1.75f, true), streamLane = laneAlong(c.streamX, c.streamX > 0);
+        ASSERT_LT(streamLane, std::ssize(flow.Network().Lanes()));
+        const std::shared_ptr<TrafficDriver> blocked = flow.Add({.lane = blockedLane, .distance = 40});
+        std::vector<std::shared_ptr<TrafficDriver>> stream;
+
+        std::optional<float> offset;
+        float stood = 0, longestInStream = 0, closest = 100, passedAfter = 0;
+        for (int step = 0; step < 600 && passedAfter == 0; ++step) {
+            if (flow.HasRoomAt(streamLane, 5)) stream.push_back(flow.Add({.lane = streamLane, .distance = 5}));
+            flow.Step(0.05f, std::span(&across, 1));
+            if (blocked->swerve && !offset) offset = blocked->swerve->offset;
+            stood += blocked->speed < 0.3f ? 0.05f : 0;
+            const LanePoint own = flow.Ahead(*blocked, 0);
+            if (own.position.z > 140) passedAfter = static_cast<float>(step) * 0.05f;
+            for (const auto& other : stream) {
+                longestInStream = std::max(longestInStream, other->standingDuration);
+                const LanePoint there = flow.Ahead(*other, 0);
+                for (const Vec2 ends : {Vec2(1, 1), {1, -1}, {-1, 1}, {-1, -1}})
+                    closest = std::min(closest, Distance(own.position + own.forward * (1.3f * ends.x),
+                                                         there.position + there.forward * (1.3f * ends.y)));
+            }
+        }
+        ASSERT_TRUE(offset) << "it never went round";
+        EXPECT_EQ(*offset > 0, c.goesRight);
+        EXPECT_GT(passedAfter, 0);
+        EXPECT_LT(stood, 8) << "those who could stop let it out";
+        EXPECT_LT(longestInStream, 10);
+        EXPECT_GT(closest, 2);
+    }
 }
 
 TEST_F(RoadTraffic, IsPaintedAlikeInItsCoarserBodyFromAfar) {

@@ -36,16 +36,23 @@ private:
         const int backwardCount = stretch.isOneWay ? 0 : stretch.numLanes / 2;
         float width = INFINITY;
         for (const int point : road.points) width = std::min(width, _layout.points[point].width);
+        // Where the two ways meet, to the right of the middle.
+        const float divide =
+            stretch.isOneWay
+                ? -width / 2
+                : (static_cast<float>(backwardCount) - static_cast<float>(stretch.numLanes) / 2) * stretch.laneWidth;
         for (int i = 0; i < stretch.numLanes; ++i) {
             const float toTheRight =
                 (static_cast<float>(i) - static_cast<float>(stretch.numLanes - 1) / 2) * stretch.laneWidth;
             std::vector<Vec3> line = Beside(road, toTheRight);
             Vec2 room(width / 2 + toTheRight, width / 2 - toTheRight);
+            Vec2 ownRoom(toTheRight - divide, room.y);
             if (i < backwardCount) {
                 std::ranges::reverse(line);
                 room = {room.y, room.x};
+                ownRoom = {divide - toTheRight, room.y};
             }
-            const int lane = _network.AddLane(line, UnitsSpeed::GetUnitsFromKMH(stretch.trafficSpeed), room);
+            const int lane = _network.AddLane(line, UnitsSpeed::GetUnitsFromKMH(stretch.trafficSpeed), room, ownRoom);
             (i < backwardCount ? lanes.backwards : lanes.forwards).push_back(lane);
         }
         std::ranges::reverse(lanes.backwards);
