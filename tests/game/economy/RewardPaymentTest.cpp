@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 return [&daily] { daily.ClaimReward(); };
                             },
                             [] {
-                                const Value* day = Stored("DailyReward").Find("currentDayIndex");
+                                const Value stored = Stored("DailyReward");
+                                const Value* day = stored.Find("currentDayIndex");
                                 return day && day->AsInteger() == 1;
                             }},
                     Payment{"AchievementClaim", 800,
@@ -138,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 return [&row] { row.OnRewardButtonPressed(); };
                             },
                             [] {
-                                const Value* claimed = Stored("Achievement").At("_achievements").Find("done");
+                                const Value stored = Stored("Achievement");
+                                const Value* claimed = stored.At("_achievements").Find("done");
                                 return claimed && claimed->At("isRewarded").AsBool();
                             }}),
     [](const auto& row) { return row.param.name; });
